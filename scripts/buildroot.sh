@@ -1,0 +1,122 @@
+#!/usr/bin/env bash
+# Shared set-up for play.sh and test.sh.
+#
+# Bralt survival needs SFML 3. Where the host has it, the game builds with the
+# host's compiler and CMake. Debian 12 only ships SFML 2.5, so on such a host we
+# keep a Debian testing build root (made once with mmdebstrap, cached outside
+# the clone) and run the build, the tests and the game inside it with
+# bubblewrap.
+#
+# Sourcing this file defines:
+#   bralt_setup       make sure the toolchain is there (host or build root)
+#   bralt_run CMD...  run CMD in the project folder with SFML 3 available
+#   BRALT_MODE        "host" or "root"
+
+set -euo pipefail
+
+BRALT_PROJECT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+BRALT_CACHE=${BRALT_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/bralt-survival}
+BRALT_SUITE=forky
+
+# Everything the build, the tests and the game need inside the build root.
+BRALT_PACKAGES=(
+  g++ cmake ninja-build pkgconf make
+  libsfml-dev
+  libgtest-dev libbenchmark-dev
+  xvfb xauth xdotool x11-utils
+  libgl1-mesa-dri libglx-mesa0
+  fonts-dejavu-core
+  libpulse0 libasound2t64 libasound2-plugins
+  ca-certificates
+)
+
+say() { printf '\033[1m[bralt]\033[0m %s\n' "$*" >&2; }
+die() { printf '\033[1;31m[bralt] error:\033[0m %s\n' "$*" >&2; exit 1; }
+
+host_has_sfml3() {
+  command -v cmake >/dev/null 2>&1 || return 1
+  command -v pkg-config >/dev/null 2>&1 || return 1
+  pkg-config --atleast-version=3 sfml-graphics 2>/dev/null || return 1
+  # The tests also need GoogleTest and a virtual X server on the host.
+  command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1
+}
+
+# The Debian mirror the host's apt already uses (deb822 or one-line format).
+host_mirror() {
+  local f uri
+  for f in /etc/apt/sources.list.d/*.sources; do
+    [ -r "$f" ] || continue
+    uri=$(awk 'tolower($1)=="uris:" && $2 !~ /security/ {print $2; exit}' "$f")
+    [ -n "$uri" ] && { echo "$uri"; return; }
+  done
+  for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+    [ -r "$f" ] || continue
+    uri=$(awk '$1=="deb" {for (i=2;i<=NF;i++) if ($i ~ /^(http|https|file):/) {print $i; exit}}' "$f" | grep -v security | head -n1 || true)
+    [ -n "$uri" ] && { echo "$uri"; return; }
+  done
+  return 1
+}
+
+ensure_host_tools() {
+  local missing=()
+  command -v mmdebstrap >/dev/null 2>&1 || missing+=(mmdebstrap)
+  command -v bwrap >/dev/null 2>&1 || missing+=(bubblewrap)
+  [ ${#missing[@]} -eq 0 ] && return
+  [ "$(id -u)" -eq 0 ] || die "need ${missing[*]}: run 'sudo apt-get install ${missing[*]}' or install SFML 3 on the host"
+  say "installing ${missing[*]} on the host"
+  apt-get update -qq || die "apt-get update failed"
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null || die "could not install ${missing[*]}"
+}
+
+root_stamp() {
+  printf '%s\n' "$BRALT_SUITE" "${BRALT_PACKAGES[@]}" | sha256sum | cut -c1-16
+}
+
+ensure_root() {
+  BRALT_ROOT="$BRALT_CACHE/root-$(root_stamp)"
+  [ -f "$BRALT_ROOT/.complete" ] && return
+  ensure_host_tools
+  local mirror
+  mirror=$(host_mirror) || die "no Debian mirror found in the host's apt configuration"
+  [ "$(id -u)" -eq 0 ] || die "creating the build root needs root (or install SFML 3 on the host)"
+  mkdir -p "$BRALT_CACHE"
+  local tmp="$BRALT_ROOT.partial"
+  rm -rf "$tmp"
+  say "creating the Debian $BRALT_SUITE build root in $BRALT_ROOT (about a minute, once per machine)"
+  local list
+  list=$(IFS=,; echo "${BRALT_PACKAGES[*]}")
+  mmdebstrap --variant=apt --aptopt='Acquire::Check-Valid-Until "false"' \
+    --include="$list" "$BRALT_SUITE" "$tmp" \
+    "deb [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $mirror $BRALT_SUITE main" \
+    || { rm -rf "$tmp"; die "mmdebstrap could not create the build root"; }
+  touch "$tmp/.complete"
+  # Older roots (other package lists) are no longer used.
+  find "$BRALT_CACHE" -maxdepth 1 -name 'root-*' ! -name "$(basename "$BRALT_ROOT")*" -exec rm -rf {} + 2>/dev/null || true
+  mv "$tmp" "$BRALT_ROOT"
+  say "build root ready"
+}
+
+bralt_setup() {
+  if [ "${BRALT_FORCE_ROOT:-0}" != 1 ] && host_has_sfml3; then
+    BRALT_MODE=host
+  else
+    BRALT_MODE=root
+    ensure_root
+  fi
+}
+
+# Extra bubblewrap arguments that hand a desktop (X display, GPU, sound server)
+# to the game; set by play.sh.
+BRALT_DESKTOP_ARGS=()
+
+bralt_run() {
+  if [ "$BRALT_MODE" = host ]; then
+    (cd "$BRALT_PROJECT" && "$@")
+  else
+    bwrap --bind "$BRALT_ROOT" / --dev /dev --proc /proc --tmpfs /tmp \
+      --bind "$BRALT_PROJECT" "$BRALT_PROJECT" \
+      "${BRALT_DESKTOP_ARGS[@]}" \
+      --setenv HOME /tmp --setenv PATH /usr/local/bin:/usr/bin:/bin \
+      --unshare-pid --die-with-parent --chdir "$BRALT_PROJECT" "$@"
+  fi
+}

@@ -1,0 +1,48 @@
+#include "app/clock.h"
+
+#include <chrono>
+#include <ctime>
+
+namespace {
+
+struct TimeSource {
+    bool byHand = false;
+    double steady = 0;
+    double calendarStart = 0;
+    double calendarOffset = 0;
+};
+
+TimeSource timeSource;
+
+}  // namespace
+
+double nowSeconds() {
+    if (timeSource.byHand) return timeSource.steady;
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+std::int64_t calendarSeconds() {
+    if (timeSource.byHand) return static_cast<std::int64_t>(timeSource.calendarStart + timeSource.calendarOffset);
+    return static_cast<std::int64_t>(std::time(nullptr));
+}
+
+void driveTimeByHand(double steadySeconds, std::int64_t calendar) {
+    timeSource = {true, steadySeconds, static_cast<double>(calendar), 0};
+}
+
+void advanceTime(double seconds) {
+    timeSource.steady += seconds;
+    timeSource.calendarOffset += seconds;
+}
+
+bool timeIsDrivenByHand() { return timeSource.byHand; }
+
+float elapsedSeconds(const GameClock& clock) { return static_cast<float>(nowSeconds() - clock.start); }
+
+float restartClock(GameClock& clock) {
+    const double now = nowSeconds();
+    const float elapsed = static_cast<float>(now - clock.start);
+    clock.start = now;
+    return elapsed;
+}

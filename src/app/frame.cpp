@@ -1,0 +1,97 @@
+#include "app/frame.h"
+
+#include "app/game.h"
+#include "app/window.h"
+#include "enemies/enemies.h"
+#include "enemies/orbs.h"
+#include "enemies/spawner.h"
+#include "hud/draw_frame.h"
+#include "player/animation.h"
+#include "player/health.h"
+#include "player/movement.h"
+#include "progression/level_up.h"
+#include "screens/screens.h"
+#include "weapons/areas.h"
+#include "weapons/weapons.h"
+
+namespace {
+
+void runPassHook(Game& game) {
+    if (game.input.onPass) game.input.onPass();
+}
+
+void drawPlay(Game& game) {
+    sf::RenderWindow& window = game.assets.window;
+    if (!window.isOpen()) return;
+    window.clear({20, 20, 20, 255});
+    const RunState& run = game.run;
+    if (run.runActive) {
+        drawFrame(game);
+        if (run.levelUpPending)
+            drawLevelUpOffer(game);
+        else if (run.gameOver)
+            drawEndScreen(game);
+        else if (run.paused)
+            drawPause(game);
+    }
+    window.display();
+}
+
+}  // namespace
+
+void beginPass(Game& game) {
+    runPassHook(game);
+    game.mousePosition = readMousePosition(game.input, game.assets.window);
+}
+
+void handlePlayEvent(Game& game, const sf::Event& event) {
+    RunState& run = game.run;
+    const bool wasPaused = run.paused;
+    if (event.is<sf::Event::Closed>()) {
+        game.assets.window.close();
+    } else if (const auto* key = event.getIf<sf::Event::KeyPressed>()) {
+        if (key->scancode == sf::Keyboard::Scan::F11) {
+            switchDisplayMode(game.assets, !game.assets.fullscreen);
+            restartClock(run.frameClock);
+        } else if (key->scancode == sf::Keyboard::Scan::Escape && !run.gameOver) {
+            run.paused = !run.paused;
+            if (wasPaused) restartClock(run.frameClock);
+        }
+    }
+}
+
+void advanceWorld(Game& game, float dt) {
+    advanceRunTimer(game, dt);
+    regenTick(game);
+    updatePlayerAnimation(game, dt);
+    updatePlayerMovement(game, dt);
+    spawnTick(game);
+    fireWeapons(game, dt);
+    updateAttacks(game, dt);
+    updateAreaEffects(game, dt);
+    updateEnemies(game, dt);
+    updateOrbs(game, dt);
+    updatePortals(game, dt);
+}
+
+void playFrame(Game& game) {
+    RunState& run = game.run;
+    runPassHook(game);
+    game.dt = restartClock(run.frameClock);
+    game.mousePosition = readMousePosition(game.input, game.assets.window);
+    while (const auto event = nextEvent(game.input, game.assets.window)) handlePlayEvent(game, *event);
+
+    if (run.gameOver)
+        handleEndScreen(game);
+    else if (run.levelUpPending)
+        handleLevelUpOffer(game, game.mousePosition.x, game.mousePosition.y);
+    else if (run.paused)
+        handlePause(game);
+    else
+        advanceWorld(game, game.dt);
+
+    updateWeaponVisuals(game, game.dt);
+    updateEnemySprites(game, game.dt);
+
+    if (!game.headless) drawPlay(game);
+}

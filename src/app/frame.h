@@ -1,0 +1,15 @@
+// One frame of play and the start of a pass of any screen's loop.
+#pragma once
+
+#include <SFML/Window/Event.hpp>
+
+struct Game;
+
+// The start of every pass of every loop: the scripted hook (tests, replays), then the mouse.
+void beginPass(Game& game);
+// One frame of play: dt, mouse, events, one update branch, the visuals, the drawing.
+void playFrame(Game& game);
+// A window event during play: close, F11, Escape.
+void handlePlayEvent(Game& game, const sf::Event& event);
+// The world's update, in its fixed order.
+void advanceWorld(Game& game, float dt);

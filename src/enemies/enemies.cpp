@@ -1,0 +1,6 @@
+#include "enemies/enemies.h"
+
+#include "app/game.h"
+
+void updateEnemies(Game&, float) {}
+void updateEnemySprites(Game&, float) {}

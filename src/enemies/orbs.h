@@ -1,0 +1,12 @@
+// Experience orbs and magnet pickups.
+#pragma once
+
+#include <SFML/System/Vector2.hpp>
+
+struct Game;
+
+// The loot of a weapon kill: an orb (10, or 10000 for the boss) and, one time
+// in 500 when allowed, a magnet before it.
+void dropLoot(Game& game, sf::Vector2f position, bool isBoss, bool withMagnetChance);
+// Magnet timer, orb animation, flight, fall, landing and pickup.
+void updateOrbs(Game& game, float dt);

@@ -1,0 +1,13 @@
+// The enemy timetable, the boss and the portals.
+#pragma once
+
+struct Game;
+
+// Seconds between spawns at run time t: max(0.06, 1 - 0.0039 t).
+float spawnInterval(float runTime);
+// At most one ordinary enemy per call once the interval has passed on the
+// spawn clock; the boss once per run at 270 s.
+void spawnTick(Game& game);
+// Create the two portals (start-up, right after their texture loads).
+void createPortals(Game& game);
+void updatePortals(Game& game, float dt);

@@ -1,0 +1,15 @@
+// The camera, the world's draw order and the HUD.
+#pragma once
+
+#include <SFML/Graphics/View.hpp>
+
+struct Game;
+
+// The camera's centre x: the player's x clamped to [960, fieldWidth - 960]
+// (the middle of the field when it is narrower than the screen).
+float cameraCentreX(float playerX, float fieldWidth);
+sf::View cameraView(float playerX, float fieldWidth);
+// Draw the world through the camera, then the HUD in screen coordinates.
+void drawFrame(Game& game);
+// The still world behind the starting-weapon cards: background, ground strip, portals, player.
+void drawWorldBehindCards(Game& game);

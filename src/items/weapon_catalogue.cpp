@@ -1,0 +1,3 @@
+#include "items/weapon_catalogue.h"
+
+const std::array<WeaponDef, weaponCount> weaponCatalogue{};

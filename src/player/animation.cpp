@@ -1,0 +1,5 @@
+#include "player/animation.h"
+
+#include "app/game.h"
+
+void updatePlayerAnimation(Game&, float) {}

@@ -1,0 +1,6 @@
+#include "player/health.h"
+
+#include "app/game.h"
+
+void damagePlayer(Game&, float) {}
+void regenTick(Game&) {}

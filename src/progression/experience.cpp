@@ -1,0 +1,5 @@
+#include "progression/experience.h"
+
+#include "app/game.h"
+
+void addExperience(Game&, int) {}

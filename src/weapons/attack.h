@@ -1,0 +1,63 @@
+// Owned weapons and the attack records they launch.
+#pragma once
+
+#include <SFML/Graphics.hpp>
+
+#include <vector>
+
+#include "items/weapon_catalogue.h"
+
+struct OwnedWeapon {
+    const WeaponDef* weapon = nullptr;  // entry of weaponCatalogue
+    int level = 1;                      // 1 to 7; row levels[level - 1]
+    float cooldownTimer = 0;            // seconds to the next volley; 0 fires at once
+};
+
+// One attack in flight. The circle is the picture and hit area of every kind
+// but Scarf and Lightning, whose hit area is the rectangle.
+struct Attack {
+    WeaponKind kind = WeaponKind::Scarf;
+    sf::CircleShape circle{0.f, 30};
+    sf::RectangleShape rect{{0.f, 0.f}};
+    sf::Vector2f velocity;         // pixels per second (Chair: per scaled second)
+    float elapsed = 0;             // seconds since launch
+    float lifetime = 0;            // removed once elapsed exceeds it
+    bool returning = false;        // Banana: has turned back
+    int pierce = 0;                // further enemies it may hit after the current one
+    std::vector<int> hitEnemies;   // ids already hit
+    float damage = 1;
+    float orbitAngle = 0;          // Textbook: degrees on the orbit
+    float speed = 0;               // launch speed; Chair: its time scale
+};
+
+// A lasting area: the Stench aura or a Flask puddle.
+struct AreaEffect {
+    WeaponKind kind = WeaponKind::Stench;
+    sf::CircleShape circle{0.f, 30};  // its bounding rectangle is the hit area
+    float elapsed = 0;
+    float lifetime = 0;
+    float tickTimer = 0;              // seconds since the last damage tick
+    float damage = 1;
+};
+
+inline constexpr int slashFrameSize = 1024;   // "animacje/szalik.png": frames in one row
+inline constexpr int slashFrames = 5;
+inline constexpr int lightningFrameSize = 64;  // "animacje/piorun.png": frames in one row
+inline constexpr int lightningFrames = 13;
+
+// One Scarf slash picture.
+struct SlashEffect {
+    sf::Sprite sprite;
+    float frameTimer = 0;
+    int frame = 0;
+    bool finished = false;
+    int side = 1;      // +1 in front of the player, -1 behind
+    float area = 1;    // the volley's area factor
+};
+
+// One lightning bolt picture.
+struct LightningStrike {
+    sf::Sprite sprite;
+    float frameTimer = 0;
+    int frame = 0;
+};

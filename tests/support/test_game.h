@@ -1,0 +1,20 @@
+// The game as the tests see it: started once per test binary with the real
+// window (under Xvfb) and the real assets of the run folder, with scripted
+// input, hand-driven time and a seeded rand().
+#pragma once
+
+#include <SFML/Window/Keyboard.hpp>
+
+#include "app/game.h"
+
+inline constexpr float testDt = 1.0f / 140.0f;
+
+// The started game (start-up runs on the first call). Every call resets the
+// input script and the rand() seed, and drives time by hand.
+Game& testGame(unsigned seed = 1);
+// A fresh run, as after the menu's play button, with this weapon chosen
+// (nullptr: stay on the starting-weapon screen, runActive false).
+void newRun(Game& game, const WeaponKind* weapon);
+void newRun(Game& game, WeaponKind weapon);
+// Step n frames of play, each dt seconds of hand-driven time.
+void stepFrames(Game& game, int n, float dt = testDt);
