@@ -12,10 +12,11 @@
 #include "app/no_texture.h"
 
 struct AssetCatalogue {
-    sf::RenderWindow window;
-    bool fullscreen = false;
+    // The window refers to the cursor, so the cursor is declared first and outlives it.
     std::optional<sf::Image> icon;    // kept to set it again after the window is re-created
     std::optional<sf::Cursor> cursor; // made from "sprites/kursor.png" when it loads
+    sf::RenderWindow window;
+    bool fullscreen = false;
     sf::Font font;
     std::array<sf::Texture, textureCount> textures;
     sf::Sprite menuBackground{noTexture()};   // "sprites/mainmenu.png" at (0, 0)

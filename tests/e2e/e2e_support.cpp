@@ -1,0 +1,222 @@
+#include "e2e_support.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <stdexcept>
+#include <thread>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+namespace {
+
+Display* openDisplay(const XServer& x) {
+    Display* d = XOpenDisplay(x.display.c_str());
+    if (!d) throw std::runtime_error("cannot open X display " + x.display);
+    return d;
+}
+
+struct DisplayConnection {
+    Display* d;
+    explicit DisplayConnection(const XServer& x) : d(openDisplay(x)) {}
+    ~DisplayConnection() { XCloseDisplay(d); }
+    DisplayConnection(const DisplayConnection&) = delete;
+    DisplayConnection& operator=(const DisplayConnection&) = delete;
+};
+
+// The first mapped top-level window that has a name (the game's only window).
+unsigned long findNamedWindow(Display* d) {
+    Window root = DefaultRootWindow(d), parent = 0, *children = nullptr;
+    unsigned count = 0;
+    unsigned long found = 0;
+    if (!XQueryTree(d, root, &root, &parent, &children, &count)) return 0;
+    for (unsigned i = 0; i < count && !found; ++i) {
+        XWindowAttributes a;
+        char* name = nullptr;
+        if (XGetWindowAttributes(d, children[i], &a) && a.map_state == IsViewable && XFetchName(d, children[i], &name) &&
+            name) {
+            found = children[i];
+        }
+        if (name) XFree(name);
+    }
+    if (children) XFree(children);
+    return found;
+}
+
+void drain(GameProcess& game) {
+    char buffer[4096];
+    for (;;) {
+        const ssize_t n = read(game.stdoutFd, buffer, sizeof buffer);
+        if (n <= 0) return;
+        game.output.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+}  // namespace
+
+XServer::XServer() {
+    int fds[2];
+    if (pipe(fds) != 0) throw std::runtime_error("pipe");
+    pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        const std::string fd = std::to_string(fds[1]);
+        const int devnull = open("/dev/null", O_WRONLY);
+        dup2(devnull, 1);
+        dup2(devnull, 2);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24", "-noreset", "-nolisten",
+               "tcp", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    std::string number;
+    char c;
+    while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
+    close(fds[0]);
+    if (number.empty()) throw std::runtime_error("Xvfb did not start");
+    display = ":" + number;
+}
+
+XServer::~XServer() {
+    if (pid > 0) {
+        kill(pid, SIGTERM);
+        waitpid(pid, nullptr, 0);
+    }
+}
+
+fs::path linkedRunFolder(const std::string& name) {
+    const fs::path target = fs::temp_directory_path() / ("bralt-e2e-" + std::to_string(getpid())) / name;
+    fs::remove_all(target);
+    fs::create_directories(target);
+    for (const auto& entry : fs::recursive_directory_iterator(BRALT_RUN_DIR)) {
+        const fs::path rel = fs::relative(entry.path(), BRALT_RUN_DIR);
+        if (entry.is_directory())
+            fs::create_directories(target / rel);
+        else
+            fs::create_symlink(entry.path(), target / rel);
+    }
+    return target;
+}
+
+GameProcess launchGame(const XServer& x, const fs::path& runFolder) {
+    int fds[2];
+    if (pipe(fds) != 0) throw std::runtime_error("pipe");
+    GameProcess game;
+    game.pid = fork();
+    if (game.pid == 0) {
+        close(fds[0]);
+        dup2(fds[1], 1);
+        const int devnull = open("/dev/null", O_WRONLY);
+        dup2(devnull, 2);
+        if (chdir(runFolder.c_str()) != 0) _exit(126);
+        setenv("DISPLAY", x.display.c_str(), 1);
+        execl(BRALT_GAME_BINARY, BRALT_GAME_BINARY, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(fds[1]);
+    fcntl(fds[0], F_SETFL, O_NONBLOCK);
+    game.stdoutFd = fds[0];
+    return game;
+}
+
+bool waitForExit(GameProcess& game, std::chrono::milliseconds timeout) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < end) {
+        drain(game);
+        int status = 0;
+        if (waitpid(game.pid, &status, WNOHANG) == game.pid) {
+            pause(20ms);
+            drain(game);
+            close(game.stdoutFd);
+            game.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            return true;
+        }
+        pause(10ms);
+    }
+    kill(game.pid, SIGKILL);
+    waitpid(game.pid, nullptr, 0);
+    close(game.stdoutFd);
+    return false;
+}
+
+unsigned long waitForWindow(const XServer& x, std::chrono::milliseconds timeout) {
+    DisplayConnection c(x);
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < end) {
+        if (const unsigned long w = findNamedWindow(c.d)) {
+            pause(300ms);  // let the first frames be drawn
+            return w;
+        }
+        pause(20ms);
+    }
+    return 0;
+}
+
+std::string windowTitle(const XServer& x, unsigned long window) {
+    DisplayConnection c(x);
+    char* name = nullptr;
+    std::string title;
+    if (XFetchName(c.d, window, &name) && name) title = name;
+    if (name) XFree(name);
+    return title;
+}
+
+std::pair<int, int> windowSize(const XServer& x, unsigned long window) {
+    DisplayConnection c(x);
+    XWindowAttributes a;
+    XGetWindowAttributes(c.d, window, &a);
+    return {a.width, a.height};
+}
+
+void requestClose(const XServer& x, unsigned long window) {
+    DisplayConnection c(x);
+    XEvent e{};
+    e.xclient.type = ClientMessage;
+    e.xclient.window = window;
+    e.xclient.message_type = XInternAtom(c.d, "WM_PROTOCOLS", False);
+    e.xclient.format = 32;
+    e.xclient.data.l[0] = static_cast<long>(XInternAtom(c.d, "WM_DELETE_WINDOW", False));
+    e.xclient.data.l[1] = CurrentTime;
+    XSendEvent(c.d, window, False, NoEventMask, &e);
+    XFlush(c.d);
+}
+
+void xdotool(const XServer& x, const std::string& args) {
+    const std::string command = "DISPLAY=" + x.display + " xdotool " + args;
+    if (std::system(command.c_str()) != 0) throw std::runtime_error("xdotool failed: " + args);
+}
+
+sf::Image screenshot(const XServer& x) {
+    DisplayConnection c(x);
+    const Window root = DefaultRootWindow(c.d);
+    XWindowAttributes a;
+    XGetWindowAttributes(c.d, root, &a);
+    const auto w = static_cast<unsigned>(a.width), h = static_cast<unsigned>(a.height);
+    XImage* shot = XGetImage(c.d, root, 0, 0, w, h, AllPlanes, ZPixmap);
+    sf::Image image({w, h});
+    for (unsigned y = 0; y < h; ++y)
+        for (unsigned xx = 0; xx < w; ++xx) {
+            const unsigned long p = XGetPixel(shot, static_cast<int>(xx), static_cast<int>(y));
+            image.setPixel({xx, y}, sf::Color(static_cast<std::uint8_t>((p >> 16) & 0xff),
+                                              static_cast<std::uint8_t>((p >> 8) & 0xff),
+                                              static_cast<std::uint8_t>(p & 0xff)));
+        }
+    XDestroyImage(shot);
+    return image;
+}
+
+void saveScreenshot(const sf::Image& image, const std::string& name) {
+    fs::create_directories("screenshots");
+    if (!image.saveToFile("screenshots/" + name + ".png")) throw std::runtime_error("cannot save screenshot " + name);
+}
+
+void pause(std::chrono::milliseconds ms) { std::this_thread::sleep_for(ms); }

@@ -1,0 +1,49 @@
+// Driving the real game binary: a private Xvfb, the game process, X input
+// through xdotool (XTEST, as a real keyboard and mouse), close requests as a
+// window manager sends them, and screenshots of the X screen.
+#pragma once
+
+#include <SFML/Graphics/Image.hpp>
+
+#include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+// A private X server on a free display; stopped when the record is destroyed.
+struct XServer {
+    int pid = -1;
+    std::string display;  // ":N"
+    XServer();
+    ~XServer();
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+};
+
+// The game running in a folder, its standard output collected.
+struct GameProcess {
+    int pid = -1;
+    int stdoutFd = -1;
+    std::string output;
+    std::optional<int> exitStatus;  // once it has ended
+};
+
+// A copy of the run folder made of links to its files (cheap to alter per test).
+std::filesystem::path linkedRunFolder(const std::string& name);
+
+GameProcess launchGame(const XServer& x, const std::filesystem::path& runFolder);
+// Wait for the process to end; collects its output. False after the timeout (the game is then killed).
+bool waitForExit(GameProcess& game, std::chrono::milliseconds timeout);
+// The game window's X id once it is mapped, or 0 after the timeout.
+unsigned long waitForWindow(const XServer& x, std::chrono::milliseconds timeout);
+std::string windowTitle(const XServer& x, unsigned long window);
+// Width and height of the window.
+std::pair<int, int> windowSize(const XServer& x, unsigned long window);
+// Ask the window to close, as a window manager does (WM_DELETE_WINDOW).
+void requestClose(const XServer& x, unsigned long window);
+// Run xdotool with these arguments on the server (e.g. "mousemove 960 540 click 1").
+void xdotool(const XServer& x, const std::string& args);
+sf::Image screenshot(const XServer& x);
+// Save a screenshot for people to look at: screenshots/NAME.png in the test's folder.
+void saveScreenshot(const sf::Image& image, const std::string& name);
+void pause(std::chrono::milliseconds ms);
