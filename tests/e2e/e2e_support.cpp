@@ -161,7 +161,7 @@ unsigned long waitForWindow(const XServer& x, std::chrono::milliseconds timeout)
     return 0;
 }
 
-std::string windowTitle(const XServer& x, unsigned long window) {
+std::string titleOf(const XServer& x, unsigned long window) {
     DisplayConnection c(x);
     char* name = nullptr;
     std::string title;
@@ -175,6 +175,22 @@ std::pair<int, int> windowSize(const XServer& x, unsigned long window) {
     XWindowAttributes a;
     XGetWindowAttributes(c.d, window, &a);
     return {a.width, a.height};
+}
+
+bool windowHasIcon(const XServer& x, unsigned long window) {
+    DisplayConnection c(x);
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(c.d, window, XInternAtom(c.d, "_NET_WM_ICON", False), 0, 1, False, AnyPropertyType, &type,
+                       &format, &items, &after, &data);
+    if (data) XFree(data);
+    if (items > 0) return true;
+    XWMHints* hints = XGetWMHints(c.d, window);
+    const bool pixmap = hints && (hints->flags & IconPixmapHint);
+    if (hints) XFree(hints);
+    return pixmap;
 }
 
 void requestClose(const XServer& x, unsigned long window) {

@@ -36,9 +36,11 @@ GameProcess launchGame(const XServer& x, const std::filesystem::path& runFolder)
 bool waitForExit(GameProcess& game, std::chrono::milliseconds timeout);
 // The game window's X id once it is mapped, or 0 after the timeout.
 unsigned long waitForWindow(const XServer& x, std::chrono::milliseconds timeout);
-std::string windowTitle(const XServer& x, unsigned long window);
+std::string titleOf(const XServer& x, unsigned long window);
 // Width and height of the window.
 std::pair<int, int> windowSize(const XServer& x, unsigned long window);
+// Whether the window carries an icon (_NET_WM_ICON or an icon pixmap in its WM hints).
+bool windowHasIcon(const XServer& x, unsigned long window);
 // Ask the window to close, as a window manager does (WM_DELETE_WINDOW).
 void requestClose(const XServer& x, unsigned long window);
 // Run xdotool with these arguments on the server (e.g. "mousemove 960 540 click 1").

@@ -69,7 +69,7 @@ TEST(Startup, FullSetPrintsNothingAndOpensTheWindowWhateverIconAndCursor) {
         GameProcess game = launchGame(x, folder);
         const unsigned long window = waitForWindow(x, 30s);
         ASSERT_NE(window, 0u);
-        EXPECT_EQ(windowTitle(x, window), "Bralt survival");
+        EXPECT_EQ(titleOf(x, window), "Bralt survival");
         EXPECT_EQ(windowSize(x, window), std::make_pair(1920, 1080));
         if (removed.empty()) saveScreenshot(screenshot(x), "startup");
         requestClose(x, window);

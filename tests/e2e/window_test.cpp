@@ -1,0 +1,55 @@
+// The game window on a private X server with real X input: what re-creating it
+// for the other display mode keeps.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <thread>
+
+#include "app/assets.h"
+#include "app/window.h"
+#include "e2e_support.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// Holds a key for a while with real X input and counts the press events the window gets.
+int pressesWhileHeld(const XServer& x, sf::RenderWindow& window, const char* key) {
+    while (window.pollEvent()) {
+    }
+    xdotool(x, "mousemove 960 540");
+    std::thread holder([&] { xdotool(x, std::string("keydown ") + key + " sleep 0.8 keyup " + key); });
+    int presses = 0;
+    const auto end = std::chrono::steady_clock::now() + 1500ms;
+    while (std::chrono::steady_clock::now() < end) {
+        while (const auto e = window.pollEvent())
+            if (e->is<sf::Event::KeyPressed>()) ++presses;
+        window.clear();
+        window.display();
+    }
+    holder.join();
+    return presses;
+}
+
+}  // namespace
+
+TEST(Window, SwitchingTheDisplayModeKeepsKeyRepeatOffAndTheIcon) {
+    const XServer x;
+    setenv("DISPLAY", x.display.c_str(), 1);
+    AssetCatalogue assets;
+    createGameWindow(assets);
+    sf::Image icon({16, 16}, sf::Color::Red);
+    assets.icon = icon;
+    assets.window.setIcon(icon);
+
+    switchDisplayMode(assets, true);
+    EXPECT_TRUE(assets.fullscreen);
+    switchDisplayMode(assets, false);
+    EXPECT_FALSE(assets.fullscreen);
+    EXPECT_EQ(assets.window.getSize(), sf::Vector2u(1920, 1080));
+
+    EXPECT_EQ(pressesWhileHeld(x, assets.window, "Escape"), 1);
+    const unsigned long id = waitForWindow(x, 5s);
+    ASSERT_NE(id, 0u);
+    EXPECT_TRUE(windowHasIcon(x, id));
+}
