@@ -5,7 +5,11 @@
 
 #include <SFML/Graphics/Image.hpp>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <chrono>
+#include <functional>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -49,3 +53,23 @@ sf::Image screenshot(const XServer& x);
 // Save a screenshot for people to look at: screenshots/NAME.png in the test's folder.
 void saveScreenshot(const sf::Image& image, const std::string& name);
 void pause(std::chrono::milliseconds ms);
+
+// Runs work in a forked child and hands its plain result back to the parent.
+template <typename Result>
+Result inChildProcess(const std::function<Result()>& work) {
+    int fds[2];
+    if (pipe(fds) != 0) return {};
+    const pid_t child = fork();
+    if (child == 0) {
+        close(fds[0]);
+        const Result r = work();
+        const ssize_t written = write(fds[1], &r, sizeof r);
+        _exit(written == static_cast<ssize_t>(sizeof r) ? 0 : 1);
+    }
+    close(fds[1]);
+    Result r{};
+    const ssize_t got = read(fds[0], &r, sizeof r);
+    close(fds[0]);
+    waitpid(child, nullptr, 0);
+    return got == static_cast<ssize_t>(sizeof r) ? r : Result{};
+}

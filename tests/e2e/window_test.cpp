@@ -31,11 +31,19 @@ int pressesWhileHeld(const XServer& x, sf::RenderWindow& window, const char* key
     return presses;
 }
 
-}  // namespace
+struct SwitchResult {
+    bool fullscreenAfterFirst = false;
+    bool windowedAfterSecond = false;
+    bool sizeKept = false;
+    int escapePresses = 0;
+    bool iconKept = false;
+};
 
-TEST(Window, SwitchingTheDisplayModeKeepsKeyRepeatOffAndTheIcon) {
-    const XServer x;
+// Runs in a child process: SFML keeps its X connection for the life of the
+// process, so the private X server can only go away after that process has ended.
+SwitchResult switchTwiceAndHoldEscape(const XServer& x) {
     setenv("DISPLAY", x.display.c_str(), 1);
+    SwitchResult r;
     AssetCatalogue assets;
     createGameWindow(assets);
     sf::Image icon({16, 16}, sf::Color::Red);
@@ -43,13 +51,24 @@ TEST(Window, SwitchingTheDisplayModeKeepsKeyRepeatOffAndTheIcon) {
     assets.window.setIcon(icon);
 
     switchDisplayMode(assets, true);
-    EXPECT_TRUE(assets.fullscreen);
+    r.fullscreenAfterFirst = assets.fullscreen;
     switchDisplayMode(assets, false);
-    EXPECT_FALSE(assets.fullscreen);
-    EXPECT_EQ(assets.window.getSize(), sf::Vector2u(1920, 1080));
-
-    EXPECT_EQ(pressesWhileHeld(x, assets.window, "Escape"), 1);
+    r.windowedAfterSecond = !assets.fullscreen;
+    r.sizeKept = assets.window.getSize() == sf::Vector2u(1920, 1080);
+    r.escapePresses = pressesWhileHeld(x, assets.window, "Escape");
     const unsigned long id = waitForWindow(x, 5s);
-    ASSERT_NE(id, 0u);
-    EXPECT_TRUE(windowHasIcon(x, id));
+    r.iconKept = id != 0 && windowHasIcon(x, id);
+    return r;
+}
+
+}  // namespace
+
+TEST(Window, SwitchingTheDisplayModeKeepsKeyRepeatOffAndTheIcon) {
+    const XServer x;
+    const SwitchResult r = inChildProcess<SwitchResult>([&] { return switchTwiceAndHoldEscape(x); });
+    EXPECT_TRUE(r.fullscreenAfterFirst);
+    EXPECT_TRUE(r.windowedAfterSecond);
+    EXPECT_TRUE(r.sizeKept);
+    EXPECT_EQ(r.escapePresses, 1);
+    EXPECT_TRUE(r.iconKept);
 }
