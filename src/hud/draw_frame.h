@@ -9,7 +9,9 @@ struct Game;
 // (the middle of the field when it is narrower than the screen).
 float cameraCentreX(float playerX, float fieldWidth);
 sf::View cameraView(float playerX, float fieldWidth);
-// Draw the world through the camera, then the HUD in screen coordinates.
+// Draw the world through the camera, then the HUD in screen coordinates; the
+// window's default view stays set for the overlays.
 void drawFrame(Game& game);
-// The still world behind the starting-weapon cards: background, ground strip, portals, player.
+// The still world behind the starting-weapon cards: background, ground strip,
+// portals, player; the default view stays set for the cards.
 void drawWorldBehindCards(Game& game);

@@ -1,3 +1,98 @@
+// The weapon catalogue: ten weapons, seven level rows each. Rows read left to
+// right as damage, cooldown, duration, speed, area, amount, pierce, card text.
+// A column a weapon does not use keeps its value all the same (the Stench aura
+// ignores cooldown, hence its level-3 cooldown of 0).
 #include "items/weapon_catalogue.h"
 
-const std::array<WeaponDef, weaponCount> weaponCatalogue{};
+const std::array<WeaponDef, weaponCount> weaponCatalogue{{
+    {WeaponKind::Scarf, "Szalik Bralt", {139, 69, 19, 255}, {{
+        {10, 1, 0.4f, 0, 1, 1, 100, "Atakuje poziomo"},
+        {10, 1, 0.4f, 0, 1, 2, 100, "Ilosc +1 (Atakuje tyl)"},
+        {15, 1, 0.4f, 0, 1, 2, 100, "Obrazenia +5"},
+        {20, 1, 0.4f, 0, 1.1f, 2, 100, "Obrazenia +5 i Obszar 10%"},
+        {25, 1, 0.4f, 0, 1.1f, 2, 100, "Obrazenia +5"},
+        {30, 1, 0.4f, 0, 1.2f, 2, 100, "Obrazenia +5 i Obszar 10%"},
+        {35, 1, 0.4f, 0, 1.2f, 2, 100, "Obrazenia +5"},
+    }}},
+    {WeaponKind::Beer, "Piwo Bralt-owskie", {0, 255, 255, 255}, {{
+        {5, 1, 1.5f, 600, 1, 1, 0, "Strzela w najblizszego wroga"},
+        {5, 1, 1.5f, 600, 1, 2, 0, "Ilosc +1"},
+        {5, 0.8f, 1.5f, 600, 1, 2, 0, "Szybkostrzelnosc zwiekszona \no 20%"},
+        {5, 0.8f, 1.5f, 600, 1, 3, 0, "Ilosc +1"},
+        {10, 0.8f, 1.5f, 600, 1, 3, 0, "Obrazenia +5"},
+        {15, 0.8f, 1.5f, 600, 1, 3, 0, "Obrazenia +5"},
+        {15, 0.8f, 1.5f, 600, 1, 3, 1, "Przechodzi przez \njednego wroga wiecej"},
+    }}},
+    {WeaponKind::Pencil, "Olowek", {200, 200, 200, 255}, {{
+        {3, 1, 1, 900, 1, 1, 1, "Leci w kierunku patrzenia"},
+        {3, 1, 1, 900, 1, 2, 1, "Ilosc +1"},
+        {8, 1, 1, 900, 1, 3, 1, "Ilosc +1 i obrazenia +5"},
+        {8, 1, 1, 900, 1, 3, 1, "Przechodzi przez \njednego wroga wiecej"},
+        {8, 1, 1, 900, 1, 4, 2, "Ilosc +1 przebicie +1"},
+        {13, 1, 1, 900, 1, 4, 2, "Obrazenia +5"},
+        {13, 1, 1, 900, 1, 4, 2, "Przechodzi przez \njednego wroga wiecej"},
+    }}},
+    {WeaponKind::Chair, "Krzeslo", {129, 69, 19, 255}, {{
+        {20, 1.5f, 3, 500, 1, 1, 5, "Leci w gore po paraboli"},
+        {20, 1.5f, 3, 500, 1, 2, 5, "Ilosc +1"},
+        {40, 1.5f, 3, 500, 1, 2, 5, "Obrazenia +20"},
+        {40, 1.5f, 3, 500, 1, 3, 5, "Ilosc +1"},
+        {60, 1.5f, 3, 500, 1, 3, 5, "Obrazenia +20"},
+        {80, 1.5f, 3, 500, 1, 3, 10, "Obrazenia +20 przebicie +5"},
+        {80, 1.5f, 3, 500, 1.5f, 3, 10, "Obszar zwiekszony o 50%"},
+    }}},
+    {WeaponKind::Banana, "Banan", {255, 255, 0, 255}, {{
+        {5, 1, 2, 600, 1, 1, 1, "Leci i wraca jak bumerang"},
+        {10, 1, 2, 600, 1, 1, 1, "Obrazenia +5"},
+        {10, 1, 2, 750, 1.1f, 1, 1, "Obszar zwiekszony o 10% \ni szybkosc o 25%"},
+        {10, 1, 2, 750, 1.1f, 2, 2, "Ilosc +1 przebicie +1"},
+        {15, 1, 2, 750, 1.1f, 2, 2, "Obrazenia +5"},
+        {15, 1, 2, 937.5f, 1.2f, 2, 2, "Obszar zwiekszony o 10% \ni szybkosc o 25%"},
+        {15, 1, 2, 937.5f, 1.2f, 3, 3, "Ilosc +1 przebicie +1"},
+    }}},
+    {WeaponKind::Textbook, "Podrecznik do analizy", {255, 0, 0, 255}, {{
+        {10, 1, 3, 600, 1, 1, 100, "Orbituje wokol ciebie"},
+        {10, 1, 3, 600, 1, 2, 100, "Ilosc +1"},
+        {10, 1, 3, 780, 1.25f, 2, 100, "Obszar zwiekszony o 25% \ni szybkosc o 30%"},
+        {15, 1, 3, 780, 1.25f, 2, 100, "Obrazenia +5"},
+        {15, 1, 3, 780, 1.25f, 3, 100, "Ilosc +1"},
+        {15, 1, 3, 1014, 1.5f, 3, 100, "Obszar zwiekszony o 25% \ni szybkosc o 30%"},
+        {20, 1, 3, 1014, 1.5f, 3, 100, "Obrazenia +5"},
+    }}},
+    {WeaponKind::SteelShards, "Kawalki stali", {128, 128, 128, 255}, {{
+        {20, 1, 3, 200, 1, 3, 1, "Potezne pociski"},
+        {30, 1, 3, 200, 1, 3, 3, "Obrazenia +10 przebicie +2"},
+        {40, 1, 3, 200, 1, 4, 3, "Obrazenia +10 i ilosc +1"},
+        {50, 1, 3, 240, 1, 4, 3, "Obrazenia +10 i szybkosc o 20%"},
+        {60, 1, 3, 240, 1, 4, 5, "Obrazenia +10 przebicie +2"},
+        {70, 1, 3, 288, 1, 4, 5, "Obrazenia +10 i szybkosc o 20%"},
+        {80, 1, 3, 288, 1, 6, 5, "Obrazenia +10 i ilosc +2"},
+    }}},
+    {WeaponKind::Stench, "Smierdzacy zapach", {0, 255, 0, 255}, {{
+        {5, 1, 3, 600, 1, 1, 1, "Aura raniaca wrogow"},
+        {7, 1, 3, 600, 1.25f, 1, 1, "Obszar zwiekszony o 25% \ni obrazenia +2"},
+        {9, 0, 3, 600, 1.25f, 1, 1, "Obrazenia +2"},
+        {9, 0.8f, 3, 600, 1.25f, 1, 1, "Szybkostrzelnosc zwiekszona \no 20%"},
+        {11, 0.8f, 3, 600, 1.5f, 1, 1, "Obszar zwiekszony o 25% \ni obrazenia +2"},
+        {11, 0.6f, 3, 600, 1.5f, 1, 1, "Szybkostrzelnosc zwiekszona o 20%"},
+        {13, 0.6f, 3, 600, 2, 1, 1, "Obszar zwiekszony o 50% \ni obrazenia +2"},
+    }}},
+    {WeaponKind::Flask, "Fiolka z laboratorium", {0, 100, 255, 255}, {{
+        {15, 0.8f, 2, 175, 1, 1, 0, "Tworzy plame"},
+        {15, 0.8f, 2, 175, 1, 2, 0, "Ilosc +1"},
+        {25, 0.8f, 2.5f, 175, 1, 2, 0, "Efekt trwa 0,5s dluzej \ni obrazenia +10"},
+        {25, 0.8f, 2.5f, 175, 1, 3, 0, "Ilosc +1"},
+        {25, 0.8f, 2.8f, 175, 1, 3, 0, "Efekt trwa 0,3s dluzej"},
+        {35, 0.8f, 2.8f, 175, 1, 3, 0, "Obrazenia +10"},
+        {50, 0.8f, 3.3f, 175, 1, 4, 0, "Efekt trwa 0,5s dluzej,\n ilosc +1 i obr +15"},
+    }}},
+    {WeaponKind::Lightning, "Piorun", {255, 255, 0, 255}, {{
+        {5, 1.2f, 0.2f, 0, 1, 1, 100, "Razi losowych wrogow"},
+        {7, 1.2f, 0.2f, 0, 1, 1, 100, "Obrazenia +2"},
+        {7, 1.2f, 0.2f, 0, 1, 2, 100, "Ilosc +1"},
+        {7, 1, 0.2f, 0, 1, 2, 100, "Szybkostrzelnosc zwiekszona \no 20%"},
+        {8, 1, 0.2f, 0, 1, 2, 100, "Obrazenia +1"},
+        {10, 1, 0.2f, 0, 1, 2, 100, "Obrazenia +2"},
+        {10, 1, 0.2f, 0, 1, 3, 100, "Ilosc +1"},
+    }}},
+}};

@@ -1,0 +1,216 @@
+// Key bindings and the movement step: speeds, edges, jumps, turns, death.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "app/sound.h"
+#include "player/movement.h"
+#include "player_test_support.h"
+
+using Scan = sf::Keyboard::Scan;
+
+namespace {
+
+void holdOnly(Game& g, std::initializer_list<Scan> keys) {
+    g.input.keys.reset();
+    for (Scan k : keys) holdKey(g.input, k);
+}
+
+}  // namespace
+
+TEST(KeyBindings, DefaultsAreTheScancodesOfTheFourActions) {
+    KeyBindings keys;
+    resetKeyBindings(keys);
+    const std::int32_t expected[4][3] = {{89, 22, 40}, {87, 0, -1}, {88, 18, 128}, {86, 3, -1}};
+    for (int a = 0; a < 4; ++a)
+        for (int s = 0; s < keySlots; ++s) EXPECT_EQ(keys.slots[a][s], expected[a][s]) << a << "/" << s;
+}
+
+TEST(KeyBindings, AnyBoundSlotHoldsTheActionAndUnboundNever) {
+    Game& g = testGame();
+    KeyBindings keys;
+    resetKeyBindings(keys);
+    EXPECT_FALSE(isActionHeld(keys, g.input, KeyAction::ActionLeft));
+    holdKey(g.input, Scan::A);
+    EXPECT_TRUE(isActionHeld(keys, g.input, KeyAction::ActionLeft));
+    EXPECT_FALSE(isActionHeld(keys, g.input, KeyAction::ActionRight));
+    holdOnly(g, {Scan::LShift});
+    EXPECT_TRUE(isActionHeld(keys, g.input, KeyAction::ActionRun));
+    keySlot(keys, KeyAction::ActionRun, 2) = unboundKey;
+    EXPECT_FALSE(isActionHeld(keys, g.input, KeyAction::ActionRun));
+}
+
+TEST(Movement, KeysSetTheHorizontalSpeed) {
+    struct Case {
+        std::vector<Scan> keys;
+        float velocityX;
+    };
+    const Case cases[] = {
+        {{}, 0},
+        {{Scan::Right}, 300},
+        {{Scan::D}, 300},
+        {{Scan::Left}, -300},
+        {{Scan::A}, -300},
+        {{Scan::Right, Scan::LShift}, 510},
+        {{Scan::D, Scan::S}, 510},
+        {{Scan::Left, Scan::Down}, -510},
+        {{Scan::Left, Scan::Right}, 0},
+        {{Scan::Left, Scan::Right, Scan::LShift}, 0},
+        {{Scan::LShift}, 0},
+    };
+    Game& g = testGame();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.velocityX);
+        Player& p = standingPlayer(g);
+        g.input.keys.reset();
+        for (Scan k : c.keys) holdKey(g.input, k);
+        const float x0 = p.hitbox.getPosition().x;
+        updatePlayerMovement(g, testDt);
+        EXPECT_FLOAT_EQ(p.velocity.x, c.velocityX);
+        EXPECT_FLOAT_EQ(p.hitbox.getPosition().x, x0 + c.velocityX * testDt);
+        EXPECT_EQ(p.sprite.getPosition(), p.hitbox.getPosition());
+        EXPECT_EQ(p.hitbox.getPosition().y, 980);
+        EXPECT_TRUE(p.onGround);
+    }
+}
+
+TEST(Movement, TheFieldsEdgesHoldTheCharacterWhileItKeepsWalking) {
+    Game& g = testGame();
+    const float w = g.assets.fieldWidth;
+    struct Case {
+        float startX;
+        Scan key;
+        float dt;
+        float endX;
+        float velocityX;
+    };
+    const Case cases[] = {
+        {35, Scan::Left, testDt, 30, -300},
+        {w - 35, Scan::Right, testDt, w - 30, 300},
+        {w * 0.5f, Scan::Right, 100, w - 30, 300},  // a long stall crosses the field in one step
+        {w * 0.5f, Scan::Left, 100, 30, -300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.startX);
+        Player& p = standingPlayer(g);
+        placePlayer(p, {c.startX, 980});
+        holdOnly(g, {c.key});
+        for (int i = 0; i < 5; ++i) updatePlayerMovement(g, c.dt);
+        EXPECT_EQ(p.hitbox.getPosition().x, c.endX);
+        EXPECT_EQ(p.velocity.x, c.velocityX);
+    }
+}
+
+TEST(Movement, AFreshRunLandsInItsFirstStep) {
+    Game& g = testGame();
+    newRun(g, WeaponKind::Scarf);
+    Player& p = g.run.player;
+    EXPECT_EQ(p.hitbox.getPosition(), sf::Vector2f(g.assets.fieldWidth * 0.5f, 981));
+    EXPECT_FALSE(p.onGround);
+    updatePlayerMovement(g, testDt);
+    EXPECT_TRUE(p.onGround);
+    EXPECT_EQ(p.hitbox.getPosition().y, 980);
+    EXPECT_EQ(p.velocity.y, 0);
+    EXPECT_EQ(p.sprite.getScale(), sf::Vector2f(2, 2));
+}
+
+TEST(Movement, AJumpRises242PixelsAndAHeldJumpJumpsAgainAfterLanding) {
+    Game& g = testGame();
+    Player& p = standingPlayer(g);
+    sound(g.assets, SoundId::Jump).stop();
+    holdOnly(g, {Scan::Space});
+    updatePlayerMovement(g, testDt);
+    EXPECT_FLOAT_EQ(p.velocity.y, -1100 + 2500 * testDt);
+    EXPECT_FALSE(p.onGround);
+    EXPECT_EQ(sound(g.assets, SoundId::Jump).getStatus(), sf::Sound::Status::Playing);
+
+    float top = 980;
+    int frames = 1;
+    while (!p.onGround && frames < 1000) {
+        updatePlayerMovement(g, testDt);
+        top = std::min(top, p.hitbox.getPosition().y);
+        ++frames;
+    }
+    ASSERT_TRUE(p.onGround);
+    EXPECT_NEAR(980 - top, 242, 1100 * testDt);
+    EXPECT_NEAR(static_cast<float>(frames) * testDt, 2 * 1100 / 2500.f, 2 * testDt);  // 0.88 s in the air
+
+    updatePlayerMovement(g, testDt);  // the frame after landing
+    EXPECT_FALSE(p.onGround);
+    EXPECT_LT(p.velocity.y, 0);
+}
+
+TEST(Movement, LeftWhileFacingRightTurnsOnTheGroundButFlipsAtOnceInTheAir) {
+    Game& g = testGame();
+    Player& p = standingPlayer(g);
+    p.animFrame = 3;
+    p.animTimer = 0.05f;
+    holdOnly(g, {Scan::Left});
+    updatePlayerMovement(g, testDt);
+    EXPECT_TRUE(p.isTurning);
+    EXPECT_EQ(p.facing, 1);            // reversed only when the turn animation ends
+    EXPECT_EQ(p.velocity.x, -300);     // already moving the new way
+    EXPECT_EQ(p.animFrame, 0);
+    EXPECT_EQ(p.animTimer, 0);
+    updatePlayerMovement(g, testDt);   // still turning: nothing more
+    EXPECT_TRUE(p.isTurning);
+    EXPECT_EQ(p.facing, 1);
+
+    // In the air.
+    standingPlayer(g);
+    holdOnly(g, {Scan::Up});
+    updatePlayerMovement(g, testDt);
+    holdOnly(g, {Scan::Left});
+    updatePlayerMovement(g, testDt);
+    EXPECT_FALSE(p.isTurning);
+    EXPECT_EQ(p.facing, -1);
+    EXPECT_EQ(p.sprite.getScale().x, 2);  // the sprite shows the flip one frame later
+    updatePlayerMovement(g, testDt);
+    EXPECT_EQ(p.sprite.getScale(), sf::Vector2f(-2, 2));
+}
+
+TEST(Movement, AJumpCancelsATurnWithoutReversingTheFacing) {
+    Game& g = testGame();
+    Player& p = standingPlayer(g);
+    holdOnly(g, {Scan::Left});
+    updatePlayerMovement(g, testDt);
+    ASSERT_TRUE(p.isTurning);
+    holdOnly(g, {Scan::Left, Scan::W});
+    updatePlayerMovement(g, testDt);
+    EXPECT_FALSE(p.isTurning);
+    EXPECT_EQ(p.facing, 1);
+    EXPECT_FALSE(p.onGround);
+    updatePlayerMovement(g, testDt);  // in the air: the held direction sets the facing at once
+    EXPECT_EQ(p.facing, -1);
+    EXPECT_FALSE(p.isTurning);
+}
+
+TEST(Movement, ADeadCharacterIgnoresKeysButFallsAndLands) {
+    Game& g = testGame();
+    Player& p = standingPlayer(g);
+    p.facing = -1;
+    placePlayer(p, {1000, 700});
+    p.onGround = false;
+    p.isDead = true;
+    holdOnly(g, {Scan::Right, Scan::Up, Scan::LShift});
+    for (int i = 0; i < 140 && !p.onGround; ++i) updatePlayerMovement(g, testDt);
+    EXPECT_TRUE(p.onGround);
+    EXPECT_EQ(p.hitbox.getPosition(), sf::Vector2f(1000, 980));
+    EXPECT_EQ(p.velocity.x, 0);
+    EXPECT_EQ(p.facing, -1);
+    updatePlayerMovement(g, testDt);
+    EXPECT_TRUE(p.onGround);  // no jump
+}
+
+TEST(Movement, AKeyBoundToTwoActionsDrivesBoth) {
+    Game& g = testGame();
+    Player& p = standingPlayer(g);
+    const KeyBindings saved = g.keys;
+    keySlot(g.keys, KeyAction::ActionRight, 2) = static_cast<std::int32_t>(Scan::Space);
+    holdOnly(g, {Scan::Space});
+    updatePlayerMovement(g, testDt);
+    g.keys = saved;
+    EXPECT_EQ(p.velocity.x, 300);
+    EXPECT_FALSE(p.onGround);
+}
