@@ -1,6 +1,162 @@
 #include "enemies/enemies.h"
 
-#include "app/game.h"
+#include <unordered_map>
+#include <vector>
 
-void updateEnemies(Game&, float) {}
-void updateEnemySprites(Game&, float) {}
+#include "app/game.h"
+#include "app/sound.h"
+#include "player/health.h"
+
+namespace {
+
+// An ordinary enemy's centre rests 25 above the ground top; the boss's 50.
+constexpr float ordinaryLift = 25;
+constexpr float bossMargin = 50;
+constexpr float farLeftLimit = -10000;
+constexpr float ordinaryContactDamage = 1;
+constexpr float bossContactDamage = 100;
+
+bool isGone(sf::Vector2f position) { return position.x < farLeftLimit || position == parkedPosition; }
+
+void walkAndFall(Enemy& e, float playerX, float dt) {
+    const sf::Vector2f pos = e.hitbox.getPosition();
+    e.velocity.x = pos.x > playerX ? -enemyWalkSpeed : enemyWalkSpeed;
+    e.velocity.y += enemyGravity * dt;
+    e.hitbox.move({e.velocity.x * dt, e.velocity.y * dt});
+
+    const float lift = e.isBoss ? 0 : ordinaryLift;
+    const float margin = e.isBoss ? bossMargin : 0;
+    sf::Vector2f p = e.hitbox.getPosition();
+    if (p.y + lift > groundTop - margin) {
+        p.y = groundTop - margin - lift;
+        e.hitbox.setPosition(p);
+        e.velocity.y = 0;
+    }
+}
+
+// Finds the enemy a visual shows. Enemies and visuals are both kept in spawn
+// order, so their ids increase along both lists and one forward walk per list
+// finds every match. The walk goes over a compact copy of the ids, taken once
+// per frame, rather than over the enemy records themselves. Lists that are not
+// in that order (hand-made ones) fall back to a map of the first enemy with
+// each id.
+class EnemyFinder {
+public:
+    EnemyFinder(std::vector<Enemy>& enemies, std::vector<int>& idScratch) : enemies_(enemies), ids_(idScratch) {
+        ids_.resize(enemies.size());
+        for (std::size_t i = 0; i < enemies.size(); ++i) {
+            ids_[i] = enemies[i].id;
+            if (i > 0 && ids_[i - 1] >= ids_[i]) sorted_ = false;
+        }
+        if (!sorted_)
+            for (std::size_t i = 0; i < ids_.size(); ++i) byId_.emplace(ids_[i], i);
+    }
+
+    // Start of a visual list.
+    void rewind() {
+        cursor_ = 0;
+        lastId_ = 0;
+        started_ = false;
+    }
+
+    Enemy* find(int id) {
+        if (!sorted_) {
+            const auto it = byId_.find(id);
+            return it == byId_.end() ? nullptr : &enemies_[it->second];
+        }
+        if (started_ && id < lastId_) cursor_ = 0;  // a visual out of spawn order
+        started_ = true;
+        lastId_ = id;
+        while (cursor_ < ids_.size() && ids_[cursor_] < id) ++cursor_;
+        if (cursor_ < ids_.size() && ids_[cursor_] == id) return &enemies_[cursor_];
+        return nullptr;
+    }
+
+private:
+    std::vector<Enemy>& enemies_;
+    std::vector<int>& ids_;
+    bool sorted_ = true;
+    std::unordered_map<int, std::size_t> byId_;
+    std::size_t cursor_ = 0;
+    int lastId_ = 0;
+    bool started_ = false;
+};
+
+void updateSpriteList(std::vector<EnemySprite>& list, EnemyKind kind, EnemyFinder& finder, float playerX,
+                      float dt) {
+    const EnemyKindDef& def = enemyKind(kind);
+    const bool boss = kind == EnemyKind::Boss;
+    finder.rewind();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        EnemySprite& v = list[i];
+        const Enemy* e = finder.find(v.enemyId);
+        if (!e) continue;  // its enemy is gone: the visual goes too
+
+        // Set only what changed: an unchanged sprite keeps its computed transform for drawing.
+        const sf::Vector2f pos = e->hitbox.getPosition();
+        if (v.sprite.getPosition() != pos) v.sprite.setPosition(pos);
+        const float s = def.scale;
+        const bool rightOfPlayer = pos.x > playerX;
+        // Ordinary sheets face right, the boss's sheet faces left.
+        const sf::Vector2f scale{(rightOfPlayer != boss) ? -s : s, s};
+        if (v.sprite.getScale() != scale) v.sprite.setScale(scale);
+
+        v.frameTimer += dt;
+        if (v.frameTimer >= def.secondsPerFrame) {
+            v.frameTimer = 0;
+            v.frame += 1;
+            if (v.frame >= def.frames) v.frame = 0;
+            v.sprite.setTextureRect(
+                sf::IntRect({def.frameSize.x * v.frame, 0}, {def.frameSize.x, def.frameSize.y}));
+        }
+        if (kept != i) list[kept] = std::move(v);
+        ++kept;
+    }
+    list.erase(list.begin() + static_cast<std::ptrdiff_t>(kept), list.end());
+}
+
+}  // namespace
+
+void updateEnemies(Game& game, float dt) {
+    RunState& run = game.run;
+    Player& player = run.player;
+    if (player.isDead) return;
+
+    const float playerX = player.hitbox.getPosition().x;
+    const sf::FloatRect playerBox = player.hitbox.getGlobalBounds();  // contacts do not move the player
+    std::vector<Enemy>& enemies = run.enemies;
+    // One stable compaction: the enemies that stay are moved down over the
+    // removed ones, in order, as if each removal kept its index.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < enemies.size(); ++i) {
+        Enemy& e = enemies[i];
+        if (isGone(e.hitbox.getPosition())) continue;
+
+        walkAndFall(e, playerX, dt);
+
+        // Once this frame's contacts have killed the player, the enemies after
+        // that contact no longer touch a body that already lies dead.
+        bool usedUp = false;
+        if (!player.isDead && e.hitbox.getGlobalBounds().findIntersection(playerBox)) {
+            playSound(game.assets, e.isBoss ? SoundId::BossHit : SoundId::Hurt);
+            damagePlayer(game, e.isBoss ? bossContactDamage : ordinaryContactDamage);
+            usedUp = !e.isBoss;
+        }
+        if (usedUp) continue;
+        if (kept != i) enemies[kept] = std::move(e);
+        ++kept;
+    }
+    enemies.erase(enemies.begin() + static_cast<std::ptrdiff_t>(kept), enemies.end());
+}
+
+void updateEnemySprites(Game& game, float dt) {
+    RunState& run = game.run;
+    const float playerX = run.player.sprite.getPosition().x;
+    static std::vector<int> ids;  // scratch, kept between frames
+    EnemyFinder finder(run.enemies, ids);
+    updateSpriteList(run.guardSprites, EnemyKind::Guard, finder, playerX, dt);
+    updateSpriteList(run.ratSprites, EnemyKind::Rat, finder, playerX, dt);
+    updateSpriteList(run.examSprites, EnemyKind::Exam, finder, playerX, dt);
+    updateSpriteList(run.bossSprites, EnemyKind::Boss, finder, playerX, dt);
+}

@@ -1,8 +1,108 @@
 #include "enemies/spawner.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "app/game.h"
 
-float spawnInterval(float) { return 1; }
-void spawnTick(Game&) {}
-void createPortals(Game&) {}
-void updatePortals(Game&, float) {}
+namespace {
+
+constexpr float bossSpawnTime = 270;
+constexpr float sideInset = 80;          // enemies come in 80 pixels from either end
+constexpr float ordinarySpawnY = 980;
+constexpr float bossSpawnY = 930;        // ground top - 80
+constexpr float portalInset = 100;
+constexpr float portalY = 995;
+
+// The kind for run time t and a roll r from 0 to 99.
+EnemyKind kindFor(float t, int r) {
+    if (t < 90) return EnemyKind::Rat;
+    if (t < 180) return r < 60 ? EnemyKind::Rat : EnemyKind::Guard;
+    if (t < 300) return r < 50 ? EnemyKind::Rat : (r < 80 ? EnemyKind::Guard : EnemyKind::Exam);
+    return r < 50 ? EnemyKind::Guard : EnemyKind::Exam;
+}
+
+// Odd: the right end of the field, even: the left end.
+float sideX(float fieldWidth) { return (std::rand() & 1) ? fieldWidth - sideInset : sideInset; }
+
+Enemy newEnemy(RunState& run, float hp, float radius) {
+    Enemy e;
+    e.id = run.nextEnemyId++;
+    e.hp = e.maxHp = hp;
+    e.hitbox.setRadius(radius);
+    e.hitbox.setFillColor(sf::Color::Transparent);
+    e.hitbox.setOrigin({radius, radius});
+    return e;
+}
+
+EnemySprite newVisual(const Game& game, const EnemyKindDef& def, int enemyId) {
+    EnemySprite v{sf::Sprite(texture(game.assets, def.sheet), sf::IntRect({0, 0}, def.frameSize))};
+    v.sprite.setOrigin(def.origin);
+    v.enemyId = enemyId;
+    return v;
+}
+
+void spawnBoss(Game& game) {
+    RunState& run = game.run;
+    const EnemyKindDef& def = enemyKind(EnemyKind::Boss);
+    Enemy boss = newEnemy(run, def.hp, def.radius);
+    boss.isBoss = true;
+    const sf::Vector2f pos{sideX(game.assets.fieldWidth), bossSpawnY};
+    boss.hitbox.setPosition(pos);
+
+    EnemySprite v = newVisual(game, def, boss.id);
+    v.sprite.setPosition(pos);
+    v.sprite.setScale({def.scale, def.scale});
+    run.bossSprites.push_back(std::move(v));
+
+    run.enemies.push_back(std::move(boss));
+    run.bossSpawned = true;
+    restartClock(run.spawnClock);
+}
+
+void spawnOrdinary(Game& game) {
+    RunState& run = game.run;
+    const int id = run.nextEnemyId;
+    const EnemyKind kind = kindFor(run.runTime, std::rand() % 100);
+    const EnemyKindDef& def = enemyKind(kind);
+    Enemy e = newEnemy(run, def.hp, def.radius);
+    enemySpriteList(run, kind).push_back(newVisual(game, def, id));
+    e.hitbox.setPosition({sideX(game.assets.fieldWidth), ordinarySpawnY});
+    run.enemies.push_back(std::move(e));
+    restartClock(run.spawnClock);
+}
+
+}  // namespace
+
+float spawnInterval(float runTime) { return std::max(0.06f, 1.0f - 0.0039f * runTime); }
+
+void spawnTick(Game& game) {
+    RunState& run = game.run;
+    if (!(elapsedSeconds(run.spawnClock) > spawnInterval(run.runTime))) return;
+    if (!run.bossSpawned && run.runTime >= bossSpawnTime) spawnBoss(game);
+    spawnOrdinary(game);
+}
+
+void createPortals(Game& game) {
+    const sf::Texture& sheet = texture(game.assets, TextureId::Portal);
+    const float xs[] = {portalInset, game.assets.fieldWidth - portalInset};
+    game.run.portals.clear();
+    for (const float x : xs) {
+        Portal p{sf::Sprite(sheet, sf::IntRect({0, 0}, {portalFrameSize, portalFrameSize}))};
+        p.sprite.setOrigin({20, 30});
+        p.sprite.setScale({5, 5});
+        p.sprite.setPosition({x, portalY});
+        game.run.portals.push_back(std::move(p));
+    }
+}
+
+void updatePortals(Game& game, float dt) {
+    for (Portal& p : game.run.portals) {
+        p.frameTimer += dt;
+        if (p.frameTimer >= portalSecondsPerFrame) {
+            p.frameTimer = 0;
+            p.frame = (p.frame + 1) % portalFrames;
+            p.sprite.setTextureRect(sf::IntRect({portalFrameSize * p.frame, 0}, {portalFrameSize, portalFrameSize}));
+        }
+    }
+}

@@ -1,7 +1,152 @@
 #include "weapons/areas.h"
 
 #include "app/game.h"
+#include "app/sound.h"
+#include "weapons/weapon_kinds.h"
+#include "weapons/weapons.h"
 
-void leavePuddle(Game&, const Attack&) {}
-void updateAreaEffects(Game&, float) {}
-void updateWeaponVisuals(Game&, float) {}
+namespace {
+
+constexpr float auraLifetime = 99999;       // the aura lasts the whole run in practice
+constexpr float tickInterval = 0.2f;
+constexpr float puddleRadius = 60;
+constexpr float puddleLifetime = 3;
+constexpr float strikeSecondsPerFrame = 0.04f;
+constexpr float slashSecondsPerFrame = 0.08f;
+
+void setRadius(sf::CircleShape& c, float r) {
+    c.setRadius(r);
+    c.setOrigin({r, r});
+}
+
+// One damage tick of an area against every enemy under its bounding square.
+void tick(Game& game, AreaEffect& area, std::vector<sf::FloatRect>& bounds) {
+    std::vector<Enemy>& enemies = game.run.enemies;
+    const sf::FloatRect box = area.circle.getGlobalBounds();
+    bool sounded = false;
+    for (std::size_t j = 0; j < enemies.size(); ++j) {
+        if (!overlaps(box, bounds[j])) continue;
+        // The aura's hit sound plays once per tick, however many it hurts.
+        if (area.kind == WeaponKind::Stench && !sounded) {
+            playSoundAt(game.assets, SoundId::GarlicHit, randomPitch());
+            sounded = true;
+        }
+        Enemy& e = enemies[j];
+        e.hp -= area.damage;
+        if (e.hp <= 0) {
+            killEnemy(game, e, false);
+            bounds[j] = e.hitbox.getGlobalBounds();
+        }
+    }
+}
+
+}  // namespace
+
+void upkeepAura(Game& game, const WeaponLevel& row) {
+    const PlayerStats& stats = game.run.stats;
+    const float r = row.area * 100 * stats.area;
+    const float d = stats.damage * row.damage;
+    bool found = false;
+    for (AreaEffect& a : game.run.areaEffects) {
+        if (a.kind != WeaponKind::Stench) continue;
+        if (a.circle.getRadius() != r) setRadius(a.circle, r);
+        a.damage = d;
+        found = true;
+    }
+    if (found) return;
+    AreaEffect aura;
+    aura.kind = WeaponKind::Stench;
+    aura.lifetime = auraLifetime;
+    aura.damage = d;
+    setRadius(aura.circle, r);
+    aura.circle.setFillColor({0, 150, 0, 100});
+    game.run.areaEffects.push_back(std::move(aura));
+}
+
+void leavePuddle(Game& game, const Attack& flask) {
+    const PlayerStats& stats = game.run.stats;
+    AreaEffect puddle;
+    puddle.kind = WeaponKind::Flask;
+    puddle.lifetime = stats.duration * puddleLifetime;
+    puddle.damage = flask.damage;
+    setRadius(puddle.circle, stats.area * puddleRadius);
+    puddle.circle.setFillColor({0, 0, 255, 100});
+    puddle.circle.setPosition(flask.circle.getPosition());
+    game.run.areaEffects.push_back(std::move(puddle));
+}
+
+void updateAreaEffects(Game& game, float dt) {
+    // The enemies' rectangles, taken once per call and only when an area ticks.
+    static std::vector<sf::FloatRect> bounds;
+    bool haveBounds = false;
+    const sf::Vector2f playerPos = game.run.player.hitbox.getPosition();
+
+    std::vector<AreaEffect>& areas = game.run.areaEffects;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < areas.size(); ++i) {
+        AreaEffect& a = areas[i];
+        a.elapsed += dt;
+        a.tickTimer += dt;
+        if (a.kind == WeaponKind::Stench) a.circle.setPosition(playerPos);
+        if (a.tickTimer > tickInterval) {
+            a.tickTimer = 0;  // the overshoot is dropped
+            if (!haveBounds) enemyBounds(game.run.enemies, bounds);
+            haveBounds = true;
+            tick(game, a, bounds);
+        }
+        if (a.elapsed > a.lifetime) continue;
+        if (kept != i) areas[kept] = std::move(a);
+        ++kept;
+    }
+    areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(kept), areas.end());
+}
+
+void updateWeaponVisuals(Game& game, float dt) {
+    RunState& run = game.run;
+
+    std::vector<LightningStrike>& strikes = run.lightningStrikes;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < strikes.size(); ++i) {
+        LightningStrike& s = strikes[i];
+        s.frameTimer += dt;
+        if (s.frameTimer >= strikeSecondsPerFrame) {
+            s.frameTimer = 0;
+            s.frame += 1;
+            if (s.frame < lightningFrames)
+                s.sprite.setTextureRect(
+                    sf::IntRect({s.frame * lightningFrameSize, 0}, {lightningFrameSize, lightningFrameSize}));
+        }
+        if (s.frame >= lightningFrames) continue;
+        if (kept != i) strikes[kept] = std::move(s);
+        ++kept;
+    }
+    strikes.erase(strikes.begin() + static_cast<std::ptrdiff_t>(kept), strikes.end());
+
+    // Slashes follow the player and turn with it.
+    const sf::Vector2f P = run.player.hitbox.getPosition();
+    const int facing = run.player.facing;
+    std::vector<SlashEffect>& slashes = run.slashEffects;
+    kept = 0;
+    for (std::size_t i = 0; i < slashes.size(); ++i) {
+        SlashEffect& s = slashes[i];
+        const float m = static_cast<float>(s.side * facing);
+        s.sprite.setPosition(P + sf::Vector2f{(s.area * 75 + 10) * m, 0});
+        const float scale = s.area * 0.125f * 1.4f;
+        s.sprite.setScale({m < 0 ? -scale : scale, scale});
+        s.frameTimer += dt;
+        if (s.frameTimer >= slashSecondsPerFrame) {
+            s.frameTimer = 0;
+            s.frame += 1;
+            if (s.frame >= slashFrames) {
+                s.finished = true;
+                s.frame = slashFrames - 1;
+            } else {
+                s.sprite.setTextureRect(sf::IntRect({s.frame * slashFrameSize, 0}, {slashFrameSize, slashFrameSize}));
+            }
+        }
+        if (s.finished) continue;
+        if (kept != i) slashes[kept] = std::move(s);
+        ++kept;
+    }
+    slashes.erase(slashes.begin() + static_cast<std::ptrdiff_t>(kept), slashes.end());
+}

@@ -1,7 +1,158 @@
 #include "weapons/weapons.h"
 
-#include "app/game.h"
+#include <algorithm>
+#include <cstdlib>
 
-void fireWeapons(Game&, float) {}
-void updateAttacks(Game&, float) {}
-void killEnemy(Game&, Enemy&, bool) {}
+#include "app/game.h"
+#include "app/sound.h"
+#include "enemies/orbs.h"
+#include "weapons/areas.h"
+#include "weapons/weapon_kinds.h"
+
+namespace {
+
+constexpr float knockBackShare = 0.5f;  // a surviving enemy is pushed half a frame's travel
+
+Attack newAttack(const WeaponDef& def, const WeaponLevel& row, const PlayerStats& stats, float area,
+                 sf::Vector2f origin) {
+    Attack a;
+    a.kind = def.kind;
+    a.damage = stats.damage * row.damage;
+    a.lifetime = stats.duration * row.duration;
+    a.speed = stats.projectileSpeed * row.speed;
+    a.pierce = row.pierce;
+    const float radius = area * 10;
+    a.circle.setRadius(radius);
+    a.circle.setFillColor(sf::Color::White);
+    a.circle.setOrigin({radius, radius});
+    a.circle.setPosition(origin);
+    return a;
+}
+
+void fireVolley(Game& game, OwnedWeapon& w, const WeaponLevel& row, float dt) {
+    RunState& run = game.run;
+    const PlayerStats& stats = run.stats;
+    w.cooldownTimer = stats.cooldown * row.cooldown;
+    const float area = stats.area * row.area;
+    const int count = row.amount + stats.extraAmount;
+    const sf::Vector2f origin = run.player.hitbox.getPosition();
+    const float facing = static_cast<float>(run.player.facing);
+
+    if (w.weapon->kind == WeaponKind::Scarf) addSlashes(game, count, area);
+    for (int i = 0; i < count; ++i) {
+        Attack a = newAttack(*w.weapon, row, stats, area, origin);
+        const float pitch = randomPitch();
+        const Launch launch{w, i, count, area, origin, facing, pitch, dt};
+        if (launchAttack(game, a, launch)) run.attacks.push_back(std::move(a));
+    }
+}
+
+bool hitBoxIsRect(WeaponKind k) { return k == WeaponKind::Scarf || k == WeaponKind::Lightning; }
+
+bool alreadyHit(const Attack& a, int id) {
+    return std::find(a.hitEnemies.begin(), a.hitEnemies.end(), id) != a.hitEnemies.end();
+}
+
+// Hit test of one record against every enemy in list order; true when the
+// record is used up.
+bool hitEnemies(Game& game, Attack& a, std::vector<sf::FloatRect>& bounds, float dt) {
+    std::vector<Enemy>& enemies = game.run.enemies;
+    const sf::FloatRect box = hitBoxIsRect(a.kind) ? a.rect.getGlobalBounds() : a.circle.getGlobalBounds();
+    for (std::size_t j = 0; j < enemies.size(); ++j) {
+        // Both skips of a hit are side-effect free; the cheap overlap goes first.
+        if (!overlaps(box, bounds[j])) continue;
+        Enemy& e = enemies[j];
+        if (alreadyHit(a, e.id)) continue;
+        a.hitEnemies.push_back(e.id);
+        if (a.kind == WeaponKind::Textbook) playSoundAt(game.assets, SoundId::BibleHit, randomPitch());
+
+        e.hp -= a.damage;
+        if (e.hp <= 0)
+            killEnemy(game, e, true);
+        else
+            e.hitbox.move(a.velocity * dt * knockBackShare);
+        bounds[j] = e.hitbox.getGlobalBounds();
+
+        if (a.kind == WeaponKind::Flask) {
+            leavePuddle(game, a);
+            return true;
+        }
+        if (a.pierce <= 0) return true;
+        a.pierce -= 1;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool overlaps(const sf::FloatRect& a, const sf::FloatRect& b) {
+    const float left = std::max(a.position.x, b.position.x);
+    const float right = std::min(a.position.x + a.size.x, b.position.x + b.size.x);
+    const float top = std::max(a.position.y, b.position.y);
+    const float bottom = std::min(a.position.y + a.size.y, b.position.y + b.size.y);
+    return left < right && top < bottom;
+}
+
+void enemyBounds(const std::vector<Enemy>& enemies, std::vector<sf::FloatRect>& out) {
+    out.resize(enemies.size());
+    for (std::size_t j = 0; j < enemies.size(); ++j) out[j] = enemies[j].hitbox.getGlobalBounds();
+}
+
+bool launchAttack(Game& game, Attack& attack, const Launch& launch) {
+    switch (attack.kind) {
+        case WeaponKind::Scarf: return launchScarf(game, attack, launch);
+        case WeaponKind::Lightning: return launchLightning(game, attack, launch);
+        case WeaponKind::Stench: return false;  // the aura is kept up instead of a volley
+        default: return launchThrown(game, attack, launch);
+    }
+}
+
+void moveAttack(Game& game, Attack& attack, float dt) {
+    switch (attack.kind) {
+        case WeaponKind::Scarf: moveScarf(game, attack); break;
+        case WeaponKind::Lightning:
+        case WeaponKind::Stench: break;  // a strike stands where it fell
+        default: moveThrown(game, attack, dt); break;
+    }
+}
+
+void fireWeapons(Game& game, float dt) {
+    for (OwnedWeapon& w : game.run.ownedWeapons) {
+        w.cooldownTimer -= dt;
+        const WeaponLevel& row = w.weapon->levels[static_cast<std::size_t>(w.level - 1)];
+        if (w.weapon->kind == WeaponKind::Stench) {
+            upkeepAura(game, row);
+            continue;
+        }
+        if (w.cooldownTimer <= 0) fireVolley(game, w, row, dt);
+    }
+}
+
+void updateAttacks(Game& game, float dt) {
+    std::vector<Attack>& attacks = game.run.attacks;
+    static std::vector<sf::FloatRect> bounds;  // the enemies' rectangles, once per call
+    if (!attacks.empty()) enemyBounds(game.run.enemies, bounds);
+
+    // One stable compaction: records that stay move down over the removed ones.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < attacks.size(); ++i) {
+        Attack& a = attacks[i];
+        a.elapsed += dt;
+        if (a.elapsed > a.lifetime) {
+            if (a.kind == WeaponKind::Flask) leavePuddle(game, a);
+            continue;
+        }
+        moveAttack(game, a, dt);
+        if (hitEnemies(game, a, bounds, dt)) continue;
+        if (kept != i) attacks[kept] = std::move(a);
+        ++kept;
+    }
+    attacks.erase(attacks.begin() + static_cast<std::ptrdiff_t>(kept), attacks.end());
+}
+
+void killEnemy(Game& game, Enemy& enemy, bool allowMagnet) {
+    game.run.killCount += 1;
+    const sf::Vector2f dropPoint = enemy.hitbox.getPosition();
+    enemy.hitbox.setPosition(parkedPosition);
+    dropLoot(game, dropPoint, enemy.isBoss, allowMagnet);
+}

@@ -1,0 +1,158 @@
+#include "bench_game.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "app/clock.h"
+#include "app/run_state.h"
+#include "app/startup.h"
+#include "enemies/enemies.h"
+#include "weapons/weapons.h"
+
+Game& benchGame() {
+    static std::unique_ptr<Game> game;
+    if (!game) {
+        driveTimeByHand(1000, 1700000000);
+        game = std::make_unique<Game>();
+        if (startUp(*game) != 0) {
+            std::fprintf(stderr, "start-up failed: run the benchmark in the run folder with the generated assets\n");
+            std::exit(1);
+        }
+        game->input.scripted = true;
+        // Presenting must not wait for the frame-rate limit: drawing is what is measured.
+        game->assets.window.setFramerateLimit(0);
+        game->menuActive = false;
+        if (!startRun(*game)) {
+            std::fprintf(stderr, "a player sheet did not load\n");
+            std::exit(1);
+        }
+        beginPlay(*game, WeaponKind::Textbook);
+    }
+    std::srand(1);
+    return *game;
+}
+
+namespace {
+
+void addEnemy(Game& game, EnemyKind kind, sf::Vector2f pos) {
+    RunState& run = game.run;
+    const EnemyKindDef& def = enemyKind(kind);
+    Enemy e;
+    e.id = run.nextEnemyId++;
+    e.hp = e.maxHp = def.hp;
+    e.isBoss = kind == EnemyKind::Boss;
+    e.hitbox.setRadius(def.radius);
+    e.hitbox.setOrigin({def.radius, def.radius});
+    e.hitbox.setFillColor(sf::Color::Transparent);
+    e.hitbox.setPosition(pos);
+    EnemySprite v{sf::Sprite(texture(game.assets, def.sheet), sf::IntRect({0, 0}, def.frameSize))};
+    v.sprite.setOrigin(def.origin);
+    v.enemyId = e.id;
+    enemySpriteList(run, kind).push_back(std::move(v));
+    run.enemies.push_back(std::move(e));
+}
+
+// Six rats, three guards and one exam in every ten.
+EnemyKind kindOf(int i) {
+    const int k = i % 10;
+    return k < 6 ? EnemyKind::Rat : (k < 9 ? EnemyKind::Guard : EnemyKind::Exam);
+}
+
+}  // namespace
+
+void buildLateWorld(Game& game, int enemyCount) {
+    RunState& run = game.run;
+    run.enemies.clear();
+    run.attacks.clear();
+    run.areaEffects.clear();
+    run.orbs.clear();
+    run.ratSprites.clear();
+    run.guardSprites.clear();
+    run.examSprites.clear();
+    run.bossSprites.clear();
+    run.lightningStrikes.clear();
+    run.slashEffects.clear();
+    run.runTime = 250;
+    run.levelUpPending = run.gameOver = false;
+    run.player.hp = 1e9f;  // contacts cost health but never end the run
+    run.player.isDead = false;
+
+    const float width = game.assets.fieldWidth;
+    const float playerX = run.player.hitbox.getPosition().x;
+    for (int i = 0; i < enemyCount; ++i) {
+        float x = 100 + (width - 200) * (static_cast<float>(i) + 0.5f) / static_cast<float>(enemyCount);
+        // Nobody stands on the player yet; they walk in over the frames.
+        if (x > playerX - 80 && x < playerX + 80) x += x < playerX ? -160 : 160;
+        addEnemy(game, kindOf(i), {x, 985});
+    }
+    addEnemy(game, EnemyKind::Boss, {playerX + 900, 960});
+    run.bossSpawned = true;
+
+    // 30 records of mixed kinds, each launched by its own weapon's volley at level 7.
+    const WeaponKind thrown[] = {WeaponKind::Beer,     WeaponKind::Pencil,      WeaponKind::Chair,
+                                 WeaponKind::Banana,   WeaponKind::Textbook,    WeaponKind::SteelShards,
+                                 WeaponKind::Flask,    WeaponKind::Scarf,       WeaponKind::Lightning};
+    for (const WeaponKind k : thrown) {
+        run.ownedWeapons = {{&weaponDef(k), 7, 0}};
+        fireWeapons(game, 0);
+    }
+    if (run.attacks.size() > 30) run.attacks.resize(30);
+
+    // The weapons owned from here on; the aura exists from the first upkeep.
+    run.ownedWeapons = {{&weaponDef(WeaponKind::Textbook), 7, 0.3f},
+                        {&weaponDef(WeaponKind::Stench), 7, 0},
+                        {&weaponDef(WeaponKind::Lightning), 7, 0.6f}};
+    fireWeapons(game, 0);
+    updateEnemySprites(game, 0);
+}
+
+WorldSnapshot saveWorld(const Game& game) {
+    const RunState& r = game.run;
+    WorldSnapshot s{r.player,       r.stats,        r.ownedWeapons,     r.enemies,      r.attacks,
+                    r.areaEffects,  r.orbs,         r.levelUpCards,     r.ratSprites,   r.guardSprites,
+                    r.examSprites,  r.bossSprites,  r.lightningStrikes, r.slashEffects};
+    s.runTime = r.runTime;
+    s.magnetTimer = r.magnetTimer;
+    s.killCount = r.killCount;
+    s.magnetsCollected = r.magnetsCollected;
+    s.level = r.level;
+    s.experience = r.experience;
+    s.experienceToNext = r.experienceToNext;
+    s.nextEnemyId = r.nextEnemyId;
+    s.levelUpPending = r.levelUpPending;
+    s.gameOver = r.gameOver;
+    s.bossSpawned = r.bossSpawned;
+    return s;
+}
+
+void restoreWorld(Game& game, const WorldSnapshot& s) {
+    RunState& r = game.run;
+    r.player = s.player;
+    r.stats = s.stats;
+    r.ownedWeapons = s.ownedWeapons;
+    r.enemies = s.enemies;
+    r.attacks = s.attacks;
+    r.areaEffects = s.areaEffects;
+    r.orbs = s.orbs;
+    r.levelUpCards = s.levelUpCards;
+    r.ratSprites = s.ratSprites;
+    r.guardSprites = s.guardSprites;
+    r.examSprites = s.examSprites;
+    r.bossSprites = s.bossSprites;
+    r.lightningStrikes = s.lightningStrikes;
+    r.slashEffects = s.slashEffects;
+    r.runTime = s.runTime;
+    r.magnetTimer = s.magnetTimer;
+    r.killCount = s.killCount;
+    r.magnetsCollected = s.magnetsCollected;
+    r.level = s.level;
+    r.experience = s.experience;
+    r.experienceToNext = s.experienceToNext;
+    r.nextEnemyId = s.nextEnemyId;
+    r.levelUpPending = s.levelUpPending;
+    r.gameOver = s.gameOver;
+    r.bossSpawned = s.bossSpawned;
+    restartClock(r.spawnClock);
+    restartClock(r.regenClock);
+}

@@ -1,0 +1,38 @@
+// The game as the benchmarks see it: started once with the real window and
+// assets of the run folder, hand-driven time, a seeded rand(), and a late-run
+// world that can be put back the way it was built.
+#pragma once
+
+#include <vector>
+
+#include "app/game.h"
+
+// The started game, in a run with a starting weapon chosen (start-up on the first call).
+Game& benchGame();
+
+// A run late in the game: the given number of enemies spread over the field
+// (kept clear of the player's spot), 30 attacks of mixed kinds in flight, and
+// three weapons owned at level 7.
+void buildLateWorld(Game& game, int enemyCount);
+
+// Everything frames of the world change, copied so that a series of frames
+// can start again from the same state.
+struct WorldSnapshot {
+    Player player;
+    PlayerStats stats;
+    std::vector<OwnedWeapon> ownedWeapons;
+    std::vector<Enemy> enemies;
+    std::vector<Attack> attacks;
+    std::vector<AreaEffect> areaEffects;
+    std::vector<ExperienceOrb> orbs;
+    std::vector<LevelUpCard> levelUpCards;
+    std::vector<EnemySprite> ratSprites, guardSprites, examSprites, bossSprites;
+    std::vector<LightningStrike> lightningStrikes;
+    std::vector<SlashEffect> slashEffects;
+    float runTime = 0, magnetTimer = 0;
+    int killCount = 0, magnetsCollected = 0, level = 1, experience = 0, experienceToNext = 50, nextEnemyId = 0;
+    bool levelUpPending = false, gameOver = false, bossSpawned = false;
+};
+
+WorldSnapshot saveWorld(const Game& game);
+void restoreWorld(Game& game, const WorldSnapshot& s);

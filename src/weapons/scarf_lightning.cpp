@@ -1,0 +1,89 @@
+// The Scarf's sweeping boxes with their slash pictures, and the Lightning's
+// strikes on enemies near the player.
+#include <cmath>
+#include <cstdlib>
+
+#include "app/game.h"
+#include "app/sound.h"
+#include "weapons/weapon_kinds.h"
+
+namespace {
+
+constexpr float lightningReach = 800;
+constexpr float lightningRetry = 0.05f;  // seconds until a volley with nobody in reach tries again
+constexpr float strikeLifetime = 0.2f;
+
+float distance(sf::Vector2f a, sf::Vector2f b) {
+    const sf::Vector2f d = a - b;
+    return std::sqrt(d.x * d.x + d.y * d.y);
+}
+
+}  // namespace
+
+void addSlashes(Game& game, int count, float area) {
+    const sf::Texture& sheet = texture(game.assets, TextureId::Scarf);
+    // One picture in front, and one behind as soon as the volley has a second box.
+    for (const int side : {1, -1}) {
+        if (side < 0 && count <= 1) break;
+        SlashEffect s{sf::Sprite(sheet, sf::IntRect({0, 0}, {slashFrameSize, slashFrameSize}))};
+        s.sprite.setOrigin({slashFrameSize / 2.f, slashFrameSize / 2.f});
+        s.side = side;
+        s.area = area;
+        game.run.slashEffects.push_back(std::move(s));
+    }
+}
+
+bool launchScarf(Game& game, Attack& a, const Launch& l) {
+    playSoundAt(game.assets, SoundId::Scarf, l.pitch);
+    // Even records sweep the side the player faces, odd ones the other side.
+    const float g = (l.index % 2 == 0) ? l.facing : -l.facing;
+    a.rect.setSize({l.area * 100, l.area * 30});
+    a.rect.setFillColor(sf::Color::Transparent);
+    a.rect.setOrigin({0, l.area * 20});
+    a.rect.setPosition(l.origin);
+    a.rect.setScale({g * 1.5f, 1.5f});
+    return true;
+}
+
+void moveScarf(Game& game, Attack& a) { a.rect.setPosition(game.run.player.hitbox.getPosition()); }
+
+bool launchLightning(Game& game, Attack& a, const Launch& l) {
+    const std::vector<Enemy>& enemies = game.run.enemies;
+    if (enemies.empty()) return false;  // nobody at all: wait for the full cooldown
+
+    std::size_t inReach = 0;
+    for (const Enemy& e : enemies)
+        if (distance(e.hitbox.getPosition(), l.origin) <= lightningReach) ++inReach;
+    if (inReach == 0) {
+        l.weapon.cooldownTimer = lightningRetry;
+        return false;
+    }
+
+    // The chosen candidate, counted in enemy-list order.
+    std::size_t pick = static_cast<std::size_t>(std::rand()) % inReach;
+    sf::Vector2f target;
+    for (const Enemy& e : enemies) {
+        const sf::Vector2f pos = e.hitbox.getPosition();
+        if (distance(pos, l.origin) > lightningReach) continue;
+        if (pick == 0) {
+            target = pos;
+            break;
+        }
+        --pick;
+    }
+
+    playSoundAt(game.assets, SoundId::Lightning, l.pitch);
+
+    LightningStrike strike{sf::Sprite(texture(game.assets, TextureId::Lightning),
+                                      sf::IntRect({0, 0}, {lightningFrameSize, lightningFrameSize}))};
+    strike.sprite.setOrigin({16, 56});
+    strike.sprite.setScale({4, 4});
+    strike.sprite.setPosition(target);
+    game.run.lightningStrikes.push_back(std::move(strike));
+
+    a.rect.setSize({40, 100});
+    a.rect.setOrigin({20, 100});
+    a.rect.setPosition(target);
+    a.lifetime = strikeLifetime;
+    return true;
+}

@@ -1,0 +1,151 @@
+// Beer, Pencil, Chair, Banana, Textbook, SteelShards and Flask: the records
+// whose circle carries the picture and is the hit area.
+#include <cmath>
+#include <cstdlib>
+
+#include "app/game.h"
+#include "app/sound.h"
+#include "weapons/weapon_kinds.h"
+
+namespace {
+
+constexpr float noTargetDistance = 10000;  // an enemy this far or farther is never aimed at
+constexpr float chairTimeScaleDivisor = 600;
+constexpr float chairGravity = 2500;
+constexpr float bananaTurnShare = 0.4f;     // share of its lifetime after which it flies back
+constexpr float flaskFlightTime = 1;
+constexpr float textbookOrbitRadius = 120;
+constexpr float textbookDegreesPerSecond = 200;
+
+float length(sf::Vector2f v) { return std::sqrt(v.x * v.x + v.y * v.y); }
+
+sf::Vector2f normalise(sf::Vector2f v) {
+    const float len = length(v);
+    return len == 0 ? v : v / len;
+}
+
+// The nearest enemy's position, or the fallback when none is nearer than 10000.
+sf::Vector2f nearestTarget(const std::vector<Enemy>& enemies, sf::Vector2f from, sf::Vector2f fallback) {
+    sf::Vector2f target = fallback;
+    float best = noTargetDistance;
+    for (const Enemy& e : enemies) {
+        const sf::Vector2f pos = e.hitbox.getPosition();
+        const float d = length(pos - from);
+        if (d < best) {
+            best = d;
+            target = pos;
+        }
+    }
+    return target;
+}
+
+void dress(Game& game, Attack& a, TextureId picture, sf::Vector2f scale) {
+    a.circle.setTexture(&texture(game.assets, picture), true);
+    a.circle.setScale(scale);
+}
+
+// A direction drawn from 0 to 359 degrees, turned to radians as the shards do.
+float shardAngle() { return static_cast<float>(std::rand() % 360) * 3.14f / 180.0f; }
+
+}  // namespace
+
+bool launchThrown(Game& game, Attack& a, const Launch& l) {
+    const sf::Vector2f P = l.origin;
+    const float i = static_cast<float>(l.index);
+    switch (a.kind) {
+        case WeaponKind::Beer: {
+            // Always to the right when nothing is near, whatever the facing.
+            const sf::Vector2f t = nearestTarget(game.run.enemies, P, P + sf::Vector2f{100, 0});
+            const sf::Vector2f dir = normalise(t - P);
+            a.velocity = dir * a.speed;
+            a.circle.setPosition(P - dir * (25 * i));
+            a.circle.rotate(sf::degrees(l.dt * 360));
+            dress(game, a, TextureId::Beer, {1.7f, 1.7f});
+            playSoundAt(game.assets, SoundId::Beer, l.pitch);
+            break;
+        }
+        case WeaponKind::Pencil: {
+            const sf::Vector2f dir{l.facing, 0};
+            a.velocity = dir * a.speed;
+            a.circle.setPosition(P - dir * (30 * i));
+            dress(game, a, TextureId::Pencil, {l.facing < 0 ? -2.f : 2.f, 2.f});
+            playSoundAt(game.assets, SoundId::Pencil, l.pitch);
+            break;
+        }
+        case WeaponKind::Chair:
+            a.velocity = {l.facing * (350 + 100 * i), -1100 - 50 * i};
+            a.speed = a.speed / chairTimeScaleDivisor;
+            dress(game, a, TextureId::Chair, {3.5f, 3.5f});
+            playSoundAt(game.assets, SoundId::Chair, l.pitch);
+            break;
+        case WeaponKind::Banana: {
+            const sf::Vector2f t = nearestTarget(game.run.enemies, P, P + sf::Vector2f{100 * l.facing, 0});
+            const sf::Vector2f dir = normalise(t - P);
+            a.velocity = dir * a.speed;
+            a.circle.setPosition(P - dir * (45 * i));
+            dress(game, a, TextureId::Banana, {2.f, 2.f});
+            // One throw sound per volley, at a pitch of its own.
+            if (l.index == 0) playSoundAt(game.assets, SoundId::Banana, randomPitch());
+            break;
+        }
+        case WeaponKind::Textbook:
+            a.orbitAngle = i * (360.0f / static_cast<float>(l.count));
+            dress(game, a, TextureId::Textbook, {2.f, 2.f});
+            break;
+        case WeaponKind::SteelShards: {
+            const float angle = shardAngle();
+            a.velocity = sf::Vector2f{std::cos(angle), std::sin(angle)} * a.speed;
+            dress(game, a, TextureId::Steel, {2.5f, 2.5f});
+            playSoundAt(game.assets, SoundId::Steel, l.pitch);
+            break;
+        }
+        case WeaponKind::Flask: {
+            // The whole degrees are taken as radians: any direction will do for a flask.
+            const float angle = static_cast<float>(std::rand() % 360);
+            a.velocity = sf::Vector2f{std::cos(angle), std::sin(angle)} * a.speed;
+            a.lifetime = flaskFlightTime;
+            dress(game, a, TextureId::Flask, {2.f, 2.f});
+            playSoundAt(game.assets, SoundId::Flask, l.pitch);
+            break;
+        }
+        default: return false;
+    }
+    return true;
+}
+
+void moveThrown(Game& game, Attack& a, float dt) {
+    switch (a.kind) {
+        case WeaponKind::Beer:
+            a.circle.move(a.velocity * dt);
+            a.circle.rotate(sf::degrees(dt * 360));
+            break;
+        case WeaponKind::Pencil:
+        case WeaponKind::SteelShards:
+        case WeaponKind::Flask: a.circle.move(a.velocity * dt); break;
+        case WeaponKind::Chair: {
+            // The chair's own clock runs at its time scale; its lifetime counts real seconds.
+            const float t = dt * a.speed;
+            a.velocity.y += chairGravity * t;
+            a.circle.move(a.velocity * t);
+            a.circle.rotate(sf::degrees(t * 360));
+            break;
+        }
+        case WeaponKind::Banana:
+            a.circle.move(a.velocity * dt);
+            a.circle.rotate(sf::degrees(dt * 720));
+            if (!a.returning && a.elapsed > a.lifetime * bananaTurnShare) {
+                a.velocity = -a.velocity;
+                a.returning = true;
+            }
+            break;
+        case WeaponKind::Textbook: {
+            const RunState& run = game.run;
+            const float radius = textbookOrbitRadius * run.stats.area;
+            const float angle = (run.runTime * textbookDegreesPerSecond + a.orbitAngle) * 3.14159f / 180.0f;
+            a.circle.setPosition(run.player.hitbox.getPosition() +
+                                 sf::Vector2f{std::cos(angle) * radius, std::sin(angle) * radius});
+            break;
+        }
+        default: break;
+    }
+}

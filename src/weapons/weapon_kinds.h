@@ -1,0 +1,51 @@
+// Inside the weapons subsystem: the per-kind launch and motion steps that the
+// volley loop and the attack update dispatch to, and helpers they share.
+#pragma once
+
+#include <SFML/Graphics/Rect.hpp>
+#include <SFML/System/Vector2.hpp>
+
+#include <vector>
+
+struct Game;
+struct Attack;
+struct Enemy;
+struct OwnedWeapon;
+struct WeaponLevel;
+
+// What a launch step knows about the record it places.
+struct Launch {
+    OwnedWeapon& weapon;  // the weapon firing (Lightning may set its retry time)
+    int index = 0;        // the record's index in its volley, from 0
+    int count = 1;        // records in the volley
+    float area = 1;       // the volley's area factor
+    sf::Vector2f origin;  // the player's position
+    float facing = 1;     // +1 right, -1 left
+    float pitch = 1;      // the launch sound's pitch drawn for this record
+    float dt = 0;         // this frame's time step
+};
+
+// The kind's launch step; false cancels the record (it is not appended).
+bool launchAttack(Game& game, Attack& attack, const Launch& launch);
+// The kind's motion step for a record that has not expired.
+void moveAttack(Game& game, Attack& attack, float dt);
+
+// Thrown and orbiting kinds: Beer, Pencil, Chair, Banana, Textbook, SteelShards, Flask.
+bool launchThrown(Game& game, Attack& attack, const Launch& launch);
+void moveThrown(Game& game, Attack& attack, float dt);
+
+// Scarf: its slash pictures (once per volley, before the records), launch and motion.
+void addSlashes(Game& game, int count, float area);
+bool launchScarf(Game& game, Attack& attack, const Launch& launch);
+void moveScarf(Game& game, Attack& attack);
+// Lightning: picks a target within reach or asks for a retry.
+bool launchLightning(Game& game, Attack& attack, const Launch& launch);
+
+// The Stench aura follows the weapon's level row and the player's stats.
+void upkeepAura(Game& game, const WeaponLevel& row);
+
+// Each enemy's hitbox bounding rectangle, in list order (one pass, reused for
+// every hit test of one update).
+void enemyBounds(const std::vector<Enemy>& enemies, std::vector<sf::FloatRect>& out);
+// Positive-area overlap of two rectangles.
+bool overlaps(const sf::FloatRect& a, const sf::FloatRect& b);

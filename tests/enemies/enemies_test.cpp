@@ -1,0 +1,239 @@
+// Enemies in the field: chase, gravity, contact, removal and their visuals.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "enemies/enemies.h"
+#include "enemy_setup.h"
+#include "support/test_game.h"
+
+namespace {
+
+Game& freshRun() {
+    Game& g = testGame();
+    newRun(g, WeaponKind::Scarf);
+    return g;
+}
+
+std::vector<int> enemyIds(const Game& g) {
+    std::vector<int> ids;
+    for (const Enemy& e : g.run.enemies) ids.push_back(e.id);
+    return ids;
+}
+
+std::vector<int> visualIds(const std::vector<EnemySprite>& list) {
+    std::vector<int> ids;
+    for (const EnemySprite& v : list) ids.push_back(v.enemyId);
+    return ids;
+}
+
+}  // namespace
+
+TEST(EnemyMovement, WalksTowardsThePlayerByTheSignOfTheDifference) {
+    struct Case {
+        float offset;  // enemy x - player x
+        float vx;
+    };
+    for (const Case c : {Case{300, -150}, Case{0, 150}, Case{-300, 150}}) {
+        Game& g = freshRun();
+        const sf::Vector2f start{playerPos(g).x + c.offset, 700};  // high up: no contact
+        const int id = addEnemy(g, EnemyKind::Rat, start);
+        updateEnemies(g, testDt);
+        const Enemy& e = *findEnemy(g, id);
+        EXPECT_FLOAT_EQ(e.velocity.x, c.vx) << c.offset;
+        EXPECT_FLOAT_EQ(e.hitbox.getPosition().x, start.x + c.vx * testDt) << c.offset;
+        EXPECT_FLOAT_EQ(e.velocity.y, enemyGravity * testDt);
+    }
+}
+
+TEST(EnemyMovement, TurnsBackAtOnceWhenItPassesThePlayer) {
+    Game& g = freshRun();
+    const float px = playerPos(g).x;
+    const int id = addEnemy(g, EnemyKind::Rat, {px - 0.5f, 500});
+    updateEnemies(g, 1.0f / 100);  // walks right past the player's x
+    ASSERT_GT(findEnemy(g, id)->hitbox.getPosition().x, px);
+    updateEnemies(g, 1.0f / 100);
+    EXPECT_FLOAT_EQ(findEnemy(g, id)->velocity.x, -150);
+}
+
+TEST(EnemyMovement, RestsOnTheGroundByKind) {
+    struct Case {
+        EnemyKind kind;
+        float spawnY, restY;
+    };
+    for (const Case c : {Case{EnemyKind::Rat, 980, 985}, Case{EnemyKind::Exam, 980, 985},
+                         Case{EnemyKind::Guard, 980, 985}, Case{EnemyKind::Boss, 930, 960}}) {
+        Game& g = freshRun();
+        const int id = addEnemy(g, c.kind, {200, c.spawnY});  // far from the player
+        for (int i = 0; i < 60; ++i) updateEnemies(g, testDt);
+        const Enemy& e = *findEnemy(g, id);
+        EXPECT_FLOAT_EQ(e.hitbox.getPosition().y, c.restY) << static_cast<int>(c.kind);
+        EXPECT_FLOAT_EQ(e.velocity.y, 0);
+    }
+}
+
+TEST(EnemyContact, OrdinaryTouchHurtsOnceAndUsesTheEnemyUp) {
+    Game& g = freshRun();
+    stopAllSounds(g);
+    const sf::Vector2f p = playerPos(g);
+    const int before = addEnemy(g, EnemyKind::Guard, {300, 985});
+    const int toucher = addEnemy(g, EnemyKind::Rat, p);
+    const int after = addEnemy(g, EnemyKind::Exam, {3000, 985});
+    updateEnemies(g, testDt);
+    EXPECT_EQ(enemyIds(g), (std::vector<int>{before, after}));
+    EXPECT_TRUE(isPlaying(g, SoundId::Hurt));
+    EXPECT_FALSE(isPlaying(g, SoundId::BossHit));
+    EXPECT_FLOAT_EQ(g.run.player.hp, 9);  // damagePlayer with 1
+    EXPECT_EQ(g.run.killCount, 0);
+    (void)toucher;
+}
+
+TEST(EnemyContact, TheBossStaysAndHurtsInEveryFrameOfOverlap) {
+    Game& g = freshRun();
+    stopAllSounds(g);
+    g.run.player.hp = 1000;
+    const int boss = addEnemy(g, EnemyKind::Boss, playerPos(g));
+    updateEnemies(g, testDt);
+    updateEnemies(g, testDt);
+    EXPECT_EQ(enemyIds(g), (std::vector<int>{boss}));
+    EXPECT_TRUE(isPlaying(g, SoundId::BossHit));
+    EXPECT_FALSE(isPlaying(g, SoundId::Hurt));
+    EXPECT_FLOAT_EQ(g.run.player.hp, 800);
+}
+
+// Three enemies on the player in one frame: each costs health and vanishes,
+// unless an earlier one of them has already killed the player.
+TEST(EnemyContact, SeveralTouchesInOneFrameStopAtTheKillingOne) {
+    struct Case {
+        float hp;
+        float hpAfter;
+        std::size_t left;
+        bool dead;
+    };
+    for (const Case c : {Case{10, 7, 0, false}, Case{0.5f, -0.5f, 2, true}}) {
+        Game& g = freshRun();
+        g.run.player.hp = c.hp;
+        const sf::Vector2f p = playerPos(g);
+        addEnemy(g, EnemyKind::Rat, p);
+        const int second = addEnemy(g, EnemyKind::Rat, p);
+        const int third = addEnemy(g, EnemyKind::Guard, p);
+        updateEnemies(g, testDt);
+        EXPECT_FLOAT_EQ(g.run.player.hp, c.hpAfter) << c.hp;
+        EXPECT_EQ(g.run.player.isDead, c.dead);
+        ASSERT_EQ(g.run.enemies.size(), c.left);
+        if (c.left == 2) {
+            EXPECT_EQ(enemyIds(g), (std::vector<int>{second, third}));
+        }
+    }
+}
+
+TEST(EnemyUpdate, RemovesParkedAndFarEnemiesKeepingTheOrder) {
+    Game& g = freshRun();
+    const int a = addEnemy(g, EnemyKind::Rat, {300, 985});
+    addEnemy(g, EnemyKind::Guard, parkedPosition);
+    addEnemy(g, EnemyKind::Rat, {-10001, 985});
+    const int d = addEnemy(g, EnemyKind::Exam, {3000, 985});
+    addEnemy(g, EnemyKind::Rat, parkedPosition);
+    addEnemy(g, EnemyKind::Rat, parkedPosition);
+    const int f = addEnemy(g, EnemyKind::Rat, {400, 985});
+    updateEnemies(g, testDt);
+    EXPECT_EQ(enemyIds(g), (std::vector<int>{a, d, f}));
+    EXPECT_FLOAT_EQ(findEnemy(g, f)->hitbox.getPosition().x, 400 + 150 * testDt);
+}
+
+TEST(EnemyUpdate, FrozenWhileThePlayerLiesDead) {
+    Game& g = freshRun();
+    g.run.player.isDead = true;
+    g.run.player.hp = -1;
+    const sf::Vector2f p = playerPos(g);
+    const int onPlayer = addEnemy(g, EnemyKind::Rat, p);
+    const int parked = addEnemy(g, EnemyKind::Guard, parkedPosition);
+    const int walker = addEnemy(g, EnemyKind::Rat, {300, 900});
+    for (int i = 0; i < 10; ++i) updateEnemies(g, testDt);
+    EXPECT_EQ(enemyIds(g), (std::vector<int>{onPlayer, parked, walker}));
+    EXPECT_EQ(findEnemy(g, walker)->hitbox.getPosition(), (sf::Vector2f{300, 900}));
+    EXPECT_FLOAT_EQ(g.run.player.hp, -1);
+}
+
+TEST(EnemySprites, FollowTheirEnemyAndFaceThePlayer) {
+    struct Case {
+        EnemyKind kind;
+        float offset;  // enemy x - player sprite x
+        sf::Vector2f scale;
+    };
+    const Case cases[] = {
+        {EnemyKind::Rat, 200, {-2, 2}},     {EnemyKind::Rat, -200, {2, 2}},    {EnemyKind::Rat, 0, {2, 2}},
+        {EnemyKind::Guard, 200, {-2, 2}},   {EnemyKind::Guard, -200, {2, 2}},
+        {EnemyKind::Exam, 200, {-2.5f, 2.5f}}, {EnemyKind::Exam, -200, {2.5f, 2.5f}},
+        {EnemyKind::Boss, 200, {4, 4}},     {EnemyKind::Boss, -200, {-4, 4}},  {EnemyKind::Boss, 0, {-4, 4}},
+    };
+    for (const Case& c : cases) {
+        Game& g = freshRun();
+        const sf::Vector2f pos{g.run.player.sprite.getPosition().x + c.offset, 700};
+        addEnemy(g, c.kind, pos);
+        updateEnemySprites(g, testDt);
+        const EnemySprite& v = enemySpriteList(g.run, c.kind).front();
+        EXPECT_EQ(v.sprite.getPosition(), pos);
+        EXPECT_EQ(v.sprite.getScale(), c.scale) << static_cast<int>(c.kind) << " " << c.offset;
+    }
+}
+
+TEST(EnemySprites, AnimateAtTheirKindsPaceAndWrap) {
+    Game& g = freshRun();
+    addEnemy(g, EnemyKind::Rat, {300, 985});
+    addEnemy(g, EnemyKind::Guard, {400, 985});
+    addEnemy(g, EnemyKind::Exam, {500, 985});
+    addEnemy(g, EnemyKind::Boss, {600, 960});
+    // 0.13 s a step: one frame a step at 0.12 s per frame, one every second step at 0.15.
+    for (int i = 0; i < 7; ++i) updateEnemySprites(g, 0.13f);
+    struct Case {
+        EnemyKind kind;
+        int frame;
+        sf::IntRect rect;
+    };
+    for (const Case c : {Case{EnemyKind::Rat, 2, {{96, 0}, {48, 48}}}, Case{EnemyKind::Guard, 7, {{896, 0}, {128, 128}}},
+                         Case{EnemyKind::Exam, 2, {{76, 0}, {38, 38}}}, Case{EnemyKind::Boss, 3, {{192, 0}, {64, 64}}}}) {
+        const EnemySprite& v = enemySpriteList(g.run, c.kind).front();
+        EXPECT_EQ(v.frame, c.frame) << static_cast<int>(c.kind);
+        EXPECT_EQ(v.sprite.getTextureRect(), c.rect) << static_cast<int>(c.kind);
+    }
+}
+
+TEST(EnemySprites, VisualsWhoseEnemyIsGoneAreRemoved) {
+    Game& g = freshRun();
+    std::vector<int> ids;
+    const EnemyKind kinds[] = {EnemyKind::Rat, EnemyKind::Guard, EnemyKind::Rat, EnemyKind::Exam,
+                               EnemyKind::Rat, EnemyKind::Guard, EnemyKind::Rat};
+    for (int i = 0; i < 7; ++i) ids.push_back(addEnemy(g, kinds[i], {300.f + 50.f * static_cast<float>(i), 985}));
+    // Remove the 1st, 2nd, 5th and 7th enemy (rat, guard, rat, rat).
+    auto& en = g.run.enemies;
+    en.erase(en.begin() + 6);
+    en.erase(en.begin() + 4);
+    en.erase(en.begin(), en.begin() + 2);
+    updateEnemySprites(g, testDt);
+    EXPECT_EQ(visualIds(g.run.ratSprites), (std::vector<int>{ids[2]}));
+    EXPECT_EQ(visualIds(g.run.guardSprites), (std::vector<int>{ids[5]}));
+    EXPECT_EQ(visualIds(g.run.examSprites), (std::vector<int>{ids[3]}));
+    EXPECT_EQ(g.run.guardSprites.front().sprite.getPosition(), findEnemy(g, ids[5])->hitbox.getPosition());
+}
+
+// Lists put together out of spawn order still pair each visual with its enemy.
+TEST(EnemySprites, PairVisualsWithEnemiesInAnyOrder) {
+    for (const bool shuffleEnemies : {false, true}) {
+        Game& g = freshRun();
+        std::vector<int> ids;
+        for (int i = 0; i < 5; ++i) ids.push_back(addEnemy(g, EnemyKind::Rat, {300.f + 100.f * static_cast<float>(i), 985}));
+        auto& vis = g.run.ratSprites;
+        std::swap(vis[0], vis[3]);  // visual ids 3, 1, 2, 0, 4
+        if (shuffleEnemies) std::swap(g.run.enemies[1], g.run.enemies[4]);
+        g.run.enemies.erase(g.run.enemies.begin() + 2);  // the enemy with the third id goes
+        const int gone = ids[2];
+        updateEnemySprites(g, testDt);
+        std::vector<int> expected;
+        for (const int id : {ids[3], ids[1], ids[2], ids[0], ids[4]})
+            if (id != gone) expected.push_back(id);
+        EXPECT_EQ(visualIds(vis), expected) << shuffleEnemies;
+        for (const EnemySprite& v : vis)
+            EXPECT_EQ(v.sprite.getPosition(), findEnemy(g, v.enemyId)->hitbox.getPosition());
+    }
+}

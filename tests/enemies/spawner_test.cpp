@@ -1,0 +1,188 @@
+// The timetable, the kind roll, the sides, the boss and the portals.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "app/clock.h"
+#include "enemies/enemies.h"
+#include "enemies/spawner.h"
+#include "enemy_setup.h"
+#include "support/test_game.h"
+
+namespace {
+
+// A seed whose first rand() modulo 100 is r and whose second is odd (right) or even (left).
+unsigned seedFor(int r, bool right) {
+    for (unsigned s = 1;; ++s) {
+        std::srand(s);
+        const int first = std::rand() % 100;
+        const bool odd = (std::rand() & 1) != 0;
+        if (first == r && odd == right) return s;
+    }
+}
+
+// A run whose spawn clock has run past the interval.
+Game& runAt(float runTime) {
+    Game& g = testGame();
+    newRun(g, WeaponKind::Scarf);
+    g.run.runTime = runTime;
+    restartClock(g.run.spawnClock);
+    advanceTime(1.01);
+    return g;
+}
+
+}  // namespace
+
+TEST(Spawner, IntervalShrinksToItsFloor) {
+    struct Case {
+        float t, interval;
+    };
+    for (const Case c : {Case{0, 1}, Case{100, 0.61f}, Case{200, 0.22f}, Case{241, 0.0601f}, Case{242, 0.06f},
+                         Case{300, 0.06f}})
+        EXPECT_NEAR(spawnInterval(c.t), c.interval, 1e-5) << c.t;
+}
+
+TEST(Spawner, WaitsMoreThanTheIntervalAndBringsOneEnemyPerCall) {
+    Game& g = testGame();
+    newRun(g, WeaponKind::Scarf);
+    restartClock(g.run.spawnClock);
+    advanceTime(1.0);  // exactly the interval at t = 0: not yet
+    spawnTick(g);
+    EXPECT_TRUE(g.run.enemies.empty());
+    advanceTime(10);  // however long the wait, one enemy
+    spawnTick(g);
+    spawnTick(g);  // the clock has just restarted
+    EXPECT_EQ(g.run.enemies.size(), 1u);
+    EXPECT_FLOAT_EQ(elapsedSeconds(g.run.spawnClock), 0);
+}
+
+// The kind comes from the first rand() (modulo 100), the side from the lowest bit of the second.
+TEST(Spawner, KindByRunTimeAndRollSideByTheNextValue) {
+    struct Case {
+        float t;
+        int r;
+        bool right;
+        EnemyKind kind;
+    };
+    const Case cases[] = {
+        {0, 99, false, EnemyKind::Rat},     {89.9f, 0, true, EnemyKind::Rat},   {90, 59, false, EnemyKind::Rat},
+        {90, 60, true, EnemyKind::Guard},   {179, 99, false, EnemyKind::Guard}, {180, 49, true, EnemyKind::Rat},
+        {180, 50, false, EnemyKind::Guard}, {200, 79, true, EnemyKind::Guard},  {180, 80, false, EnemyKind::Exam},
+        {299, 99, true, EnemyKind::Exam},   {300, 49, false, EnemyKind::Guard}, {300, 50, true, EnemyKind::Exam},
+    };
+    for (const Case& c : cases) {
+        Game& g = runAt(c.t);
+        g.run.bossSpawned = true;  // keep the boss out of the rolls at 270 s and later
+        g.run.nextEnemyId = 41;
+        std::srand(seedFor(c.r, c.right));
+        spawnTick(g);
+        ASSERT_EQ(g.run.enemies.size(), 1u);
+        const Enemy& e = g.run.enemies.front();
+        const EnemyKindDef& def = enemyKind(c.kind);
+        const std::string where = std::to_string(c.t) + " r=" + std::to_string(c.r);
+        EXPECT_EQ(e.id, 41) << where;
+        EXPECT_EQ(g.run.nextEnemyId, 42);
+        EXPECT_FLOAT_EQ(e.hp, def.hp) << where;
+        EXPECT_FLOAT_EQ(e.maxHp, def.hp);
+        EXPECT_FLOAT_EQ(e.hitbox.getRadius(), def.radius) << where;
+        EXPECT_EQ(e.hitbox.getOrigin(), (sf::Vector2f{def.radius, def.radius}));
+        EXPECT_EQ(e.hitbox.getFillColor(), sf::Color::Transparent);
+        EXPECT_FALSE(e.isBoss);
+        const float x = c.right ? g.assets.fieldWidth - 80 : 80;
+        EXPECT_EQ(e.hitbox.getPosition(), (sf::Vector2f{x, 980})) << where;
+
+        const auto& list = enemySpriteList(g.run, c.kind);
+        ASSERT_EQ(list.size(), 1u) << where;
+        EXPECT_EQ(list.front().enemyId, 41);
+        EXPECT_EQ(list.front().frame, 0);
+        EXPECT_EQ(list.front().sprite.getTextureRect(), sf::IntRect({0, 0}, def.frameSize));
+        EXPECT_EQ(list.front().sprite.getOrigin(), def.origin);
+        EXPECT_EQ(list.front().sprite.getTexture().getNativeHandle(),
+                  texture(g.assets, def.sheet).getNativeHandle());
+    }
+}
+
+TEST(Spawner, BossComesOnceAt270WithAnOrdinaryEnemy) {
+    Game& g = runAt(269.9f);
+    spawnTick(g);
+    EXPECT_FALSE(g.run.bossSpawned);
+    EXPECT_TRUE(g.run.bossSprites.empty());
+
+    runAt(270);
+    // The boss's side comes from the first value (odd: right), then the
+    // ordinary enemy's roll and side from the next two.
+    unsigned seed = 1;
+    for (;; ++seed) {
+        std::srand(seed);
+        if (std::rand() & 1) break;
+    }
+    std::srand(seed);
+    std::rand();
+    const int roll = std::rand() % 100;
+    const bool ordinaryRight = (std::rand() & 1) != 0;
+    std::srand(seed);
+    spawnTick(g);
+    ASSERT_EQ(g.run.enemies.size(), 2u);
+    const Enemy& boss = g.run.enemies[0];
+    EXPECT_TRUE(boss.isBoss);
+    EXPECT_TRUE(g.run.bossSpawned);
+    EXPECT_FLOAT_EQ(boss.hp, 3000);
+    EXPECT_FLOAT_EQ(boss.maxHp, 3000);
+    EXPECT_FLOAT_EQ(boss.hitbox.getRadius(), 100);
+    EXPECT_EQ(boss.hitbox.getOrigin(), (sf::Vector2f{100, 100}));
+    const float right = g.assets.fieldWidth - 80;
+    EXPECT_EQ(boss.hitbox.getPosition(), (sf::Vector2f{right, 930}));
+    const Enemy& other = g.run.enemies[1];
+    EXPECT_FALSE(other.isBoss);
+    EXPECT_FLOAT_EQ(other.hp, enemyKind(roll < 50 ? EnemyKind::Rat : roll < 80 ? EnemyKind::Guard : EnemyKind::Exam).hp);
+    EXPECT_FLOAT_EQ(other.hitbox.getPosition().x, ordinaryRight ? right : 80);
+    EXPECT_EQ(g.run.enemies[1].id, boss.id + 1);
+    ASSERT_EQ(g.run.bossSprites.size(), 1u);
+    const EnemySprite& v = g.run.bossSprites.front();
+    EXPECT_EQ(v.enemyId, boss.id);
+    EXPECT_EQ(v.sprite.getPosition(), (sf::Vector2f{right, 930}));
+    EXPECT_EQ(v.sprite.getScale(), (sf::Vector2f{4, 4}));
+    EXPECT_EQ(v.sprite.getOrigin(), (sf::Vector2f{32, 32}));
+    EXPECT_EQ(v.sprite.getTextureRect(), sf::IntRect({0, 0}, {64, 64}));
+
+    // Never a second boss in the run, even once the first is gone.
+    g.run.enemies.erase(g.run.enemies.begin());
+    advanceTime(1);
+    g.run.runTime = 280;
+    spawnTick(g);
+    EXPECT_EQ(g.run.enemies.size(), 2u);
+    for (std::size_t i = 0; i < g.run.enemies.size(); ++i) EXPECT_FALSE(g.run.enemies[i].isBoss);
+}
+
+TEST(Spawner, EnemiesKeepComingWhileThePlayerLiesDeadAndStandStill) {
+    Game& g = runAt(10);
+    g.run.player.isDead = true;
+    spawnTick(g);
+    ASSERT_EQ(g.run.enemies.size(), 1u);
+    const sf::Vector2f at = g.run.enemies[0].hitbox.getPosition();
+    updateEnemies(g, testDt);
+    EXPECT_EQ(g.run.enemies[0].hitbox.getPosition(), at);
+}
+
+TEST(Portals, StandAtBothEndsAndAnimate) {
+    Game& g = testGame();
+    createPortals(g);
+    ASSERT_EQ(g.run.portals.size(), 2u);
+    EXPECT_EQ(g.run.portals[0].sprite.getPosition(), (sf::Vector2f{100, 995}));
+    EXPECT_EQ(g.run.portals[1].sprite.getPosition(), (sf::Vector2f{g.assets.fieldWidth - 100, 995}));
+    for (const Portal& p : g.run.portals) {
+        EXPECT_EQ(p.sprite.getOrigin(), (sf::Vector2f{20, 30}));
+        EXPECT_EQ(p.sprite.getScale(), (sf::Vector2f{5, 5}));
+        EXPECT_EQ(p.sprite.getTextureRect(), sf::IntRect({0, 0}, {32, 32}));
+        EXPECT_EQ(p.frame, 0);
+    }
+    updatePortals(g, 0.1f);
+    EXPECT_EQ(g.run.portals[0].frame, 0);
+    updatePortals(g, 0.1f);  // 0.2 s gathered: next frame, the timer starts again from 0
+    EXPECT_EQ(g.run.portals[0].frame, 1);
+    EXPECT_EQ(g.run.portals[0].sprite.getTextureRect(), sf::IntRect({32, 0}, {32, 32}));
+    EXPECT_FLOAT_EQ(g.run.portals[0].frameTimer, 0);
+    for (int i = 0; i < 5; ++i) updatePortals(g, 0.15f);
+    EXPECT_EQ(g.run.portals[1].frame, 0);  // six frames, then round again
+    EXPECT_EQ(g.run.portals[1].sprite.getTextureRect(), sf::IntRect({0, 0}, {32, 32}));
+}

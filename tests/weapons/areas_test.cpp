@@ -1,0 +1,114 @@
+// The Stench aura and the Flask puddles: upkeep, hit area, tick rhythm, expiry.
+#include <gtest/gtest.h>
+
+#include "weapon_setup.h"
+
+namespace {
+
+std::size_t auraCount(const Game& g) {
+    std::size_t n = 0;
+    for (const AreaEffect& a : g.run.areaEffects) n += a.kind == WeaponKind::Stench;
+    return n;
+}
+
+}  // namespace
+
+TEST(Aura, OneAuraFollowsTheLevelAndTheStats) {
+    Game& g = armedRun(WeaponKind::Stench);
+    fireWeapons(g, testDt);
+    ASSERT_EQ(g.run.areaEffects.size(), 1u);
+    const AreaEffect& aura = g.run.areaEffects[0];
+    EXPECT_EQ(aura.kind, WeaponKind::Stench);
+    EXPECT_FLOAT_EQ(aura.circle.getRadius(), 100);
+    EXPECT_EQ(aura.circle.getOrigin(), (sf::Vector2f{100, 100}));
+    EXPECT_EQ(aura.circle.getFillColor(), (sf::Color{0, 150, 0, 100}));
+    EXPECT_FLOAT_EQ(aura.damage, 5);
+    EXPECT_FLOAT_EQ(aura.lifetime, 99999);
+    EXPECT_TRUE(g.run.attacks.empty());
+
+    g.run.ownedWeapons[0].level = 7;
+    g.run.stats.area = 1.5f;
+    g.run.stats.damage = 2;
+    fireWeapons(g, testDt);
+    fireWeapons(g, testDt);
+    EXPECT_EQ(auraCount(g), 1u);
+    EXPECT_FLOAT_EQ(g.run.areaEffects[0].circle.getRadius(), 300);
+    EXPECT_EQ(g.run.areaEffects[0].circle.getOrigin(), (sf::Vector2f{300, 300}));
+    EXPECT_FLOAT_EQ(g.run.areaEffects[0].damage, 26);
+}
+
+// The aura's hit area is its bounding square, so a corner outside the circle still hurts.
+TEST(Aura, HitsEverythingUnderItsBoundingSquare) {
+    struct Case {
+        sf::Vector2f offset;  // from the player; aura radius 100, enemy radius 25 (30-point circles)
+        bool hit;
+    };
+    for (const Case c : {Case{{110, 110}, true}, Case{{-110, -110}, true}, Case{{120, 0}, true},
+                         Case{{125, 0}, false}, Case{{0, -126}, false}}) {
+        Game& g = armedRun(WeaponKind::Stench);
+        const int id = addEnemy(g, EnemyKind::Exam, playerPos(g) + c.offset);
+        findEnemy(g, id)->hitbox.setRadius(25);
+        findEnemy(g, id)->hitbox.setOrigin({25, 25});
+        fireWeapons(g, testDt);
+        g.run.areaEffects[0].tickTimer = 0.2f;
+        updateAreaEffects(g, testDt);
+        EXPECT_FLOAT_EQ(findEnemy(g, id)->hp, c.hit ? 55 : 60) << c.offset.x << "," << c.offset.y;
+    }
+}
+
+// Frames of 1/16 s: more than 0.2 s has gathered after every fourth frame, and
+// the time beyond it is dropped, so the ticks fall on frames 4, 8, 12, 16.
+TEST(Aura, TicksWhenMoreThanAFifthOfASecondHasGathered) {
+    Game& g = armedRun(WeaponKind::Stench);
+    stopAllSounds(g);
+    const sf::Vector2f P = playerPos(g);
+    std::vector<int> ids;
+    for (const float dx : {-40.f, 0.f, 40.f}) ids.push_back(addEnemy(g, EnemyKind::Exam, P + sf::Vector2f{dx, -60}));
+    std::vector<int> tickFrames;
+    for (int frame = 1; frame <= 16; ++frame) {
+        const float before = findEnemy(g, ids[0])->hp;
+        fireWeapons(g, 1.0f / 16);
+        const int draws = randDrawsOf(3, [&] { updateAreaEffects(g, 1.0f / 16); });
+        if (findEnemy(g, ids[0])->hp < before) {
+            tickFrames.push_back(frame);
+            EXPECT_EQ(draws, 1) << "one pitch for one sound per tick, frame " << frame;
+        } else {
+            EXPECT_EQ(draws, 0);
+        }
+    }
+    EXPECT_EQ(tickFrames, (std::vector<int>{4, 8, 12, 16}));
+    for (const int id : ids) EXPECT_FLOAT_EQ(findEnemy(g, id)->hp, 60 - 4 * 5);
+    EXPECT_TRUE(isPlaying(g, SoundId::GarlicHit));
+}
+
+TEST(Aura, MovesWithThePlayerAndKillsWithoutAMagnet) {
+    Game& g = armedRun(WeaponKind::Stench);
+    fireWeapons(g, testDt);
+    const sf::Vector2f to{700, 980};
+    g.run.player.hitbox.setPosition(to);
+    const int id = addEnemy(g, EnemyKind::Rat, to + sf::Vector2f{50, 0});
+    g.run.areaEffects[0].tickTimer = 0.2f;
+    updateAreaEffects(g, testDt);
+    EXPECT_EQ(g.run.areaEffects[0].circle.getPosition(), to);
+    EXPECT_EQ(g.run.killCount, 1);
+    EXPECT_EQ(findEnemy(g, id)->hitbox.getPosition(), parkedPosition);
+}
+
+TEST(Puddle, LastsThreeSecondsAndHurtsNoSound) {
+    Game& g = armedRun(WeaponKind::Pencil);
+    stopAllSounds(g);
+    const sf::Vector2f at{600, 985};
+    const int id = addEnemy(g, EnemyKind::Exam, at);
+    Attack flask;
+    flask.circle.setPosition(at);
+    flask.damage = 2;
+    leavePuddle(g, flask);
+    int frames = 0;
+    while (!g.run.areaEffects.empty() && frames < 1000) {
+        updateAreaEffects(g, 1.0f / 16);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 49);  // removed in the first frame past 3 s
+    EXPECT_FLOAT_EQ(findEnemy(g, id)->hp, 60 - 12 * 2);
+    EXPECT_FALSE(isPlaying(g, SoundId::GarlicHit));
+}

@@ -1,0 +1,176 @@
+// Hits of attack records: once per record and enemy, pierce, knock-back, kills.
+#include <gtest/gtest.h>
+
+#include "weapon_setup.h"
+
+namespace {
+
+// A run with no weapon firing (the owned one cools down for a long time).
+Game& quietRun() {
+    Game& g = armedRun(WeaponKind::Pencil);
+    g.run.ownedWeapons.front().cooldownTimer = 1000;
+    return g;
+}
+
+const sf::Vector2f spot{600, 985};  // far from the player
+
+}  // namespace
+
+TEST(Hits, EachRecordHitsAnEnemyOnceHoweverLongItOverlaps) {
+    Game& g = quietRun();
+    const int id = addEnemy(g, EnemyKind::Exam, spot);
+    addRecord(g, WeaponKind::SteelShards, spot, 100, 3);
+    addRecord(g, WeaponKind::SteelShards, spot, 100, 3);
+    for (int i = 0; i < 20; ++i) updateAttacks(g, testDt);
+    EXPECT_FLOAT_EQ(findEnemy(g, id)->hp, 60 - 2 * 3);
+    EXPECT_EQ(g.run.attacks.size(), 2u);
+    EXPECT_EQ(g.run.attacks[0].hitEnemies, (std::vector<int>{id}));
+}
+
+// Three enemies under one record in the same frame are hit in list order until pierce runs out.
+TEST(Hits, PierceDecidesHowManyEnemiesOneRecordHits) {
+    struct Case {
+        int pierce;
+        int hits;
+        bool kept;
+    };
+    for (const Case c : {Case{0, 1, false}, Case{1, 2, false}, Case{100, 3, true}}) {
+        Game& g = quietRun();
+        std::vector<int> ids;
+        for (int i = 0; i < 3; ++i) ids.push_back(addEnemy(g, EnemyKind::Exam, spot));
+        addRecord(g, WeaponKind::Pencil, spot, c.pierce, 5);
+        updateAttacks(g, testDt);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_FLOAT_EQ(findEnemy(g, ids[static_cast<std::size_t>(i)])->hp, i < c.hits ? 55 : 60)
+                << "pierce " << c.pierce << " enemy " << i;
+        EXPECT_EQ(g.run.attacks.size(), c.kept ? 1u : 0u) << c.pierce;
+    }
+}
+
+TEST(Hits, OnlyAMovingRecordPushesASurvivorAlongItsPath) {
+    struct Case {
+        WeaponKind kind;
+        sf::Vector2f velocity;
+        float damage;
+        sf::Vector2f expected;
+    };
+    const float dt = testDt;
+    const Case cases[] = {
+        {WeaponKind::Pencil, {600, -200}, 1, spot + sf::Vector2f{600, -200} * dt * 0.5f},
+        {WeaponKind::SteelShards, {0, 0}, 1, spot},
+        {WeaponKind::Pencil, {600, 0}, 100, parkedPosition},  // a kill parks it, no push
+    };
+    for (const Case& c : cases) {
+        Game& g = quietRun();
+        const int id = addEnemy(g, EnemyKind::Guard, spot);
+        // The record is placed where it stands after its own move in this frame.
+        addRecord(g, c.kind, spot - c.velocity * dt, 100, c.damage, c.velocity);
+        updateAttacks(g, dt);
+        const Enemy* e = findEnemy(g, id);
+        ASSERT_NE(e, nullptr);
+        EXPECT_NEAR(e->hitbox.getPosition().x, c.expected.x, 1e-3);
+        EXPECT_NEAR(e->hitbox.getPosition().y, c.expected.y, 1e-3);
+    }
+}
+
+TEST(Hits, TextbookHitsPlayTheirSoundAndPushNothing) {
+    Game& g = armedRun(WeaponKind::Textbook);
+    stopAllSounds(g);
+    g.run.runTime = 0;
+    const sf::Vector2f P = playerPos(g);
+    const sf::Vector2f bookAt = P + sf::Vector2f{120, 0};  // angle 0 at run time 0
+    const int id = addEnemy(g, EnemyKind::Exam, bookAt);
+    fireWeapons(g, testDt);
+    updateAttacks(g, testDt);
+    EXPECT_FLOAT_EQ(findEnemy(g, id)->hp, 50);
+    EXPECT_EQ(findEnemy(g, id)->hitbox.getPosition(), bookAt);
+    EXPECT_TRUE(isPlaying(g, SoundId::BibleHit));
+}
+
+TEST(Kills, AreCountedParkedAndDropTheirLoot) {
+    struct Case {
+        EnemyKind kind;
+        int orbValue;
+    };
+    for (const Case c : {Case{EnemyKind::Rat, 10}, Case{EnemyKind::Boss, 10000}}) {
+        Game& g = quietRun();
+        const int id = addEnemy(g, c.kind, spot);
+        findEnemy(g, id)->hp = 2;
+        addRecord(g, WeaponKind::SteelShards, spot, 0, 2);
+        updateAttacks(g, testDt);
+        EXPECT_EQ(g.run.killCount, 1);
+        EXPECT_EQ(findEnemy(g, id)->hitbox.getPosition(), parkedPosition);
+        ASSERT_FALSE(g.run.orbs.empty());
+        EXPECT_EQ(g.run.orbs.back().value, c.orbValue);
+        EXPECT_EQ(g.run.orbs.back().sprite.getPosition(), spot);
+    }
+}
+
+// The magnet chance belongs to kills by attack records only.
+TEST(Kills, OnlyRecordKillsMayDropAMagnet) {
+    // A seed whose second value (the magnet roll after the orb's sideways speed) is a multiple of 500.
+    unsigned seed = 1;
+    while (nthRand(seed, 2) % 500 != 0) ++seed;
+    for (const bool byRecord : {true, false}) {
+        Game& g = quietRun();
+        const int id = addEnemy(g, EnemyKind::Rat, spot);
+        if (byRecord) {
+            addRecord(g, WeaponKind::SteelShards, spot, 0, 5);
+            std::srand(seed);
+            updateAttacks(g, testDt);
+        } else {
+            Attack flask;
+            flask.circle.setPosition(spot);
+            flask.damage = 5;
+            leavePuddle(g, flask);
+            g.run.areaEffects.back().tickTimer = 0.2f;
+            std::srand(seed);
+            updateAreaEffects(g, testDt);
+        }
+        EXPECT_EQ(findEnemy(g, id)->hitbox.getPosition(), parkedPosition);
+        ASSERT_EQ(g.run.orbs.size(), byRecord ? 2u : 1u) << byRecord;
+        EXPECT_EQ(g.run.orbs.front().isMagnet, byRecord);
+    }
+}
+
+TEST(Hits, FlaskBurstsAtItsFirstHitIntoAPuddleThere) {
+    Game& g = quietRun();
+    g.run.stats.area = 1.5f;
+    const int a = addEnemy(g, EnemyKind::Exam, spot);
+    const int b = addEnemy(g, EnemyKind::Exam, spot);
+    addRecord(g, WeaponKind::Flask, spot, 5, 15);
+    const sf::Vector2f at = g.run.attacks.back().circle.getPosition();
+    updateAttacks(g, 0);  // no flight in this frame
+    EXPECT_TRUE(g.run.attacks.empty());
+    EXPECT_FLOAT_EQ(findEnemy(g, a)->hp, 45);
+    EXPECT_FLOAT_EQ(findEnemy(g, b)->hp, 60);
+    ASSERT_EQ(g.run.areaEffects.size(), 1u);
+    EXPECT_EQ(g.run.areaEffects[0].circle.getPosition(), at);
+    EXPECT_FLOAT_EQ(g.run.areaEffects[0].circle.getRadius(), 90);
+    EXPECT_FLOAT_EQ(g.run.areaEffects[0].damage, 15);
+}
+
+// Through whole frames of play: the killed guard and its visual are gone in
+// the frame of the kill, and nothing touches, hits or draws it afterwards.
+TEST(Kills, AKilledEnemyLeavesWithItsVisualInTheSameFrame) {
+    Game& g = armedRun(WeaponKind::Beer);
+    const sf::Vector2f P = playerPos(g);
+    const int id = addEnemy(g, EnemyKind::Guard, {P.x + 250, 985});
+    findEnemy(g, id)->hp = 1;
+    int frames = 0;
+    while (g.run.killCount == 0 && frames < 140) {
+        stepFrames(g, 1);
+        ++frames;
+        if (g.run.killCount == 0) {
+            ASSERT_NE(findEnemy(g, id), nullptr) << "frame " << frames;
+            EXPECT_EQ(g.run.guardSprites.size(), 1u);
+        }
+    }
+    ASSERT_EQ(g.run.killCount, 1);
+    EXPECT_EQ(findEnemy(g, id), nullptr);
+    EXPECT_TRUE(g.run.guardSprites.empty());
+    const float hp = g.run.player.hp;
+    stepFrames(g, 20);
+    EXPECT_EQ(g.run.killCount, 1);
+    EXPECT_FLOAT_EQ(g.run.player.hp, hp);
+}

@@ -1,0 +1,272 @@
+// Volleys and the launch and flight of the thrown and orbiting kinds.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "weapon_setup.h"
+
+namespace {
+
+void expectNear(sf::Vector2f a, sf::Vector2f b, const std::string& what = "") {
+    EXPECT_NEAR(a.x, b.x, 1e-3) << what;
+    EXPECT_NEAR(a.y, b.y, 1e-3) << what;
+}
+
+bool hasTexture(const Game& g, const Attack& a, TextureId id) {
+    return a.circle.getTexture() == &texture(g.assets, id);
+}
+
+}  // namespace
+
+TEST(Volley, BuildsEachRecordFromTheRowAndTheStats) {
+    Game& g = armedRun(WeaponKind::Pencil, 3);
+    g.run.stats.damage = 1.5f;
+    g.run.stats.duration = 2;
+    g.run.stats.projectileSpeed = 1.2f;
+    g.run.stats.area = 1.5f;
+    g.run.stats.cooldown = 0.6f;
+    fireWeapons(g, testDt);
+    const WeaponLevel& row = levelRow(WeaponKind::Pencil, 3);
+    ASSERT_EQ(g.run.attacks.size(), static_cast<std::size_t>(row.amount));
+    for (const Attack& a : g.run.attacks) {
+        EXPECT_EQ(a.kind, WeaponKind::Pencil);
+        EXPECT_FLOAT_EQ(a.damage, 1.5f * row.damage);
+        EXPECT_FLOAT_EQ(a.lifetime, 2 * row.duration);
+        EXPECT_FLOAT_EQ(a.speed, 1.2f * row.speed);
+        EXPECT_EQ(a.pierce, row.pierce);
+        EXPECT_FLOAT_EQ(a.circle.getRadius(), 15);
+        EXPECT_EQ(a.circle.getOrigin(), (sf::Vector2f{15, 15}));
+        EXPECT_EQ(a.circle.getFillColor(), sf::Color::White);
+        EXPECT_FLOAT_EQ(a.elapsed, 0);
+        EXPECT_TRUE(a.hitEnemies.empty());
+    }
+    EXPECT_FLOAT_EQ(g.run.ownedWeapons.front().cooldownTimer, 0.6f * row.cooldown);
+}
+
+// With a cooldown of 0.6 and frames of 0.25 s the timer goes 0.6, 0.35, 0.1,
+// -0.15: a volley every third frame, the overshoot dropped.
+TEST(Volley, CooldownRestartsFreshWithoutTheOvershoot) {
+    Game& g = armedRun(WeaponKind::Pencil);
+    g.run.stats.cooldown = 0.6f;
+    std::vector<int> volleyFrames;
+    for (int frame = 1; frame <= 10; ++frame) {
+        const std::size_t before = g.run.attacks.size();
+        fireWeapons(g, 0.25f);
+        if (g.run.attacks.size() > before) volleyFrames.push_back(frame);
+    }
+    EXPECT_EQ(volleyFrames, (std::vector<int>{1, 4, 7, 10}));
+}
+
+// A pitch is drawn for every record, whatever the kind; the kinds that roll a
+// direction or a target draw after it, and the banana's one sound has its own.
+TEST(Volley, RandomDrawsPerVolley) {
+    struct Case {
+        WeaponKind kind;
+        int level;
+        int draws;
+    };
+    const Case cases[] = {
+        {WeaponKind::Beer, 4, 3},        {WeaponKind::Pencil, 5, 4},    {WeaponKind::Chair, 4, 3},
+        {WeaponKind::Banana, 7, 4},      {WeaponKind::Textbook, 5, 3},  {WeaponKind::SteelShards, 1, 6},
+        {WeaponKind::Flask, 4, 6},       {WeaponKind::Scarf, 2, 2},     {WeaponKind::Lightning, 7, 6},
+        {WeaponKind::Stench, 7, 0},
+    };
+    for (const Case& c : cases) {
+        Game& g = armedRun(c.kind, c.level);
+        addEnemy(g, EnemyKind::Guard, playerPos(g) + sf::Vector2f{300, 0});
+        EXPECT_EQ(randDrawsOf(77, [&] { fireWeapons(g, testDt); }), c.draws) << static_cast<int>(c.kind);
+    }
+}
+
+TEST(Beer, VolleyStartsFurtherBackAlongTheLineToTheNearestEnemy) {
+    Game& g = armedRun(WeaponKind::Beer, 4, -1);
+    const sf::Vector2f P = playerPos(g);
+    addEnemy(g, EnemyKind::Rat, P + sf::Vector2f{900, 0});
+    addEnemy(g, EnemyKind::Guard, P + sf::Vector2f{-300, -400});  // nearest, 500 away
+    addEnemy(g, EnemyKind::Rat, P + sf::Vector2f{0, -500});       // as near: the earlier one wins
+    fireWeapons(g, testDt);
+    ASSERT_EQ(g.run.attacks.size(), 3u);
+    const sf::Vector2f d{-0.6f, -0.8f};
+    for (int i = 0; i < 3; ++i) {
+        const Attack& a = g.run.attacks[static_cast<std::size_t>(i)];
+        expectNear(a.circle.getPosition(), P - d * (25.f * static_cast<float>(i)), "beer " + std::to_string(i));
+        expectNear(a.velocity, d * 600.f);
+        EXPECT_EQ(a.circle.getScale(), (sf::Vector2f{1.7f, 1.7f}));
+        EXPECT_TRUE(hasTexture(g, a, TextureId::Beer));
+        EXPECT_NEAR(a.circle.getRotation().asDegrees(), testDt * 360, 1e-4);
+    }
+}
+
+TEST(Beer, WithoutAnEnemyNearerThan10000ItFliesRight) {
+    struct Case {
+        float enemyDx;  // none when 0
+        float vx;
+    };
+    for (const Case c : {Case{0, 600}, Case{-10000, 600}, Case{-9999, -600}}) {
+        Game& g = armedRun(WeaponKind::Beer, 1, -1);
+        if (c.enemyDx != 0) addEnemy(g, EnemyKind::Rat, playerPos(g) + sf::Vector2f{c.enemyDx, 0});
+        fireWeapons(g, testDt);
+        ASSERT_EQ(g.run.attacks.size(), 1u);
+        expectNear(g.run.attacks[0].velocity, {c.vx, 0}, std::to_string(c.enemyDx));
+    }
+}
+
+TEST(Pencil, FliesTheFacingWayAndMirrorsItsPicture) {
+    for (const int f : {1, -1}) {
+        Game& g = armedRun(WeaponKind::Pencil, 3, f);
+        const sf::Vector2f P = playerPos(g);
+        fireWeapons(g, testDt);
+        ASSERT_EQ(g.run.attacks.size(), 3u);
+        const float ff = static_cast<float>(f);
+        for (std::size_t i = 0; i < 3; ++i) {
+            const Attack& a = g.run.attacks[i];
+            expectNear(a.circle.getPosition(), P - sf::Vector2f{ff * 30.f * static_cast<float>(i), 0});
+            expectNear(a.velocity, {ff * 900, 0});
+            EXPECT_EQ(a.circle.getScale(), (sf::Vector2f{2 * ff, 2}));
+            EXPECT_TRUE(hasTexture(g, a, TextureId::Pencil));
+        }
+        updateAttacks(g, testDt);
+        expectNear(g.run.attacks[0].circle.getPosition(), P + sf::Vector2f{ff * 900 * testDt, 0});
+    }
+}
+
+TEST(Chair, VelocitiesPerIndexAndAnArcAtItsTimeScale) {
+    for (const int f : {1, -1}) {
+        Game& g = armedRun(WeaponKind::Chair, 4, f);
+        const sf::Vector2f P = playerPos(g);
+        fireWeapons(g, testDt);
+        ASSERT_EQ(g.run.attacks.size(), 3u);
+        const float ff = static_cast<float>(f);
+        const sf::Vector2f v[] = {{350 * ff, -1100}, {450 * ff, -1150}, {550 * ff, -1200}};
+        for (std::size_t i = 0; i < 3; ++i) {
+            const Attack& a = g.run.attacks[i];
+            EXPECT_EQ(a.velocity, v[i]) << f << " " << i;
+            EXPECT_FLOAT_EQ(a.speed, 500.f / 600.f);
+            EXPECT_EQ(a.circle.getPosition(), P);
+            EXPECT_EQ(a.circle.getScale(), (sf::Vector2f{3.5f, 3.5f}));
+            EXPECT_TRUE(hasTexture(g, a, TextureId::Chair));
+        }
+    }
+    // The first chair tops its arc after (1100 / 2500) / (500 / 600) real seconds.
+    Game& g = armedRun(WeaponKind::Chair);
+    fireWeapons(g, testDt);
+    float t = 0;
+    while (g.run.attacks.at(0).velocity.y < 0) {
+        updateAttacks(g, testDt);
+        t += testDt;
+    }
+    EXPECT_NEAR(t, (1100.f / 2500.f) / (500.f / 600.f), testDt);
+}
+
+TEST(Banana, FliesTheFacingWayTurnsBackOnceAndExpires) {
+    Game& g = armedRun(WeaponKind::Banana, 1, -1);
+    const sf::Vector2f P = playerPos(g);
+    fireWeapons(g, testDt);
+    ASSERT_EQ(g.run.attacks.size(), 1u);
+    EXPECT_EQ(g.run.attacks[0].circle.getScale(), (sf::Vector2f{2, 2}));
+    EXPECT_TRUE(hasTexture(g, g.run.attacks[0], TextureId::Banana));
+    expectNear(g.run.attacks[0].velocity, {-600, 0});
+
+    float turnedAt = -1;
+    int frames = 0;
+    while (!g.run.attacks.empty() && frames < 1000) {
+        updateAttacks(g, testDt);
+        ++frames;
+        if (turnedAt < 0 && !g.run.attacks.empty() && g.run.attacks[0].returning) {
+            turnedAt = g.run.attacks[0].elapsed;
+            expectNear(g.run.attacks[0].velocity, {600, 0});
+        }
+    }
+    EXPECT_GT(turnedAt, 0.8f);
+    EXPECT_LT(turnedAt, 0.8f + testDt);
+    EXPECT_NEAR(static_cast<float>(frames) * testDt, 2, testDt);
+    (void)P;
+}
+
+TEST(Banana, VolleyAimsAtTheNearestEnemyOneBehindTheOther) {
+    Game& g = armedRun(WeaponKind::Banana, 7, 1);
+    const sf::Vector2f P = playerPos(g);
+    addEnemy(g, EnemyKind::Rat, P + sf::Vector2f{-400, -300});
+    fireWeapons(g, testDt);
+    ASSERT_EQ(g.run.attacks.size(), 3u);
+    const sf::Vector2f d{-0.8f, -0.6f};
+    for (std::size_t i = 0; i < 3; ++i) {
+        expectNear(g.run.attacks[i].circle.getPosition(), P - d * (45.f * static_cast<float>(i)));
+        expectNear(g.run.attacks[i].velocity, d * 937.5f);
+    }
+}
+
+TEST(Textbook, BooksAreSpreadEvenlyAroundTheOrbit) {
+    struct Case {
+        int level;
+        std::vector<float> angles;
+    };
+    for (const Case& c : {Case{1, {0}}, Case{2, {0, 180}}, Case{5, {0, 120, 240}}}) {
+        Game& g = armedRun(WeaponKind::Textbook, c.level);
+        g.run.runTime = 1.25f;
+        g.run.stats.area = 1.5f;
+        const sf::Vector2f P = playerPos(g);
+        fireWeapons(g, testDt);
+        updateAttacks(g, testDt);
+        ASSERT_EQ(g.run.attacks.size(), c.angles.size());
+        for (std::size_t i = 0; i < c.angles.size(); ++i) {
+            const Attack& a = g.run.attacks[i];
+            EXPECT_FLOAT_EQ(a.orbitAngle, c.angles[i]);
+            EXPECT_EQ(a.circle.getScale(), (sf::Vector2f{2, 2}));
+            EXPECT_TRUE(hasTexture(g, a, TextureId::Textbook));
+            const float rad = (1.25f * 200 + c.angles[i]) * 3.14159f / 180;
+            expectNear(a.circle.getPosition(), P + sf::Vector2f{std::cos(rad), std::sin(rad)} * 180.f,
+                       "book " + std::to_string(i));
+        }
+    }
+}
+
+TEST(SteelShards, EachShardFliesAtItsOwnRolledAngle) {
+    Game& g = armedRun(WeaponKind::SteelShards, 7);
+    const sf::Vector2f P = playerPos(g);
+    std::srand(5);
+    fireWeapons(g, testDt);
+    ASSERT_EQ(g.run.attacks.size(), 6u);
+    for (std::size_t i = 0; i < 6; ++i) {
+        // Draws: pitch, angle, pitch, angle, ...
+        const float a = static_cast<float>(nthRand(5, static_cast<int>(2 * i + 2)) % 360) * 3.14f / 180.0f;
+        const Attack& s = g.run.attacks[i];
+        expectNear(s.velocity, sf::Vector2f{std::cos(a), std::sin(a)} * 288.f, "shard " + std::to_string(i));
+        EXPECT_EQ(s.circle.getPosition(), P);
+        EXPECT_EQ(s.circle.getScale(), (sf::Vector2f{2.5f, 2.5f}));
+        EXPECT_TRUE(hasTexture(g, s, TextureId::Steel));
+    }
+}
+
+TEST(Flask, FliesOneSecondAtAnyLevelThenLeavesItsPuddle) {
+    Game& g = armedRun(WeaponKind::Flask, 7);
+    g.run.stats.duration = 1.5f;
+    std::srand(9);
+    fireWeapons(g, testDt);
+    ASSERT_EQ(g.run.attacks.size(), 4u);
+    const float a = static_cast<float>(nthRand(9, 2) % 360);  // whole degrees used as radians
+    const Attack& first = g.run.attacks[0];
+    expectNear(first.velocity, sf::Vector2f{std::cos(a), std::sin(a)} * 175.f);
+    EXPECT_FLOAT_EQ(first.lifetime, 1);
+    EXPECT_EQ(first.circle.getScale(), (sf::Vector2f{2, 2}));
+    EXPECT_TRUE(hasTexture(g, first, TextureId::Flask));
+
+    g.run.attacks.resize(1);
+    sf::Vector2f last;
+    int frames = 0;
+    while (!g.run.attacks.empty()) {
+        last = g.run.attacks[0].circle.getPosition();
+        updateAttacks(g, 1.0f / 16);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 17);  // removed in the first frame past 1 s, where it stood
+    ASSERT_EQ(g.run.areaEffects.size(), 1u);
+    const AreaEffect& puddle = g.run.areaEffects[0];
+    EXPECT_EQ(puddle.kind, WeaponKind::Flask);
+    EXPECT_EQ(puddle.circle.getPosition(), last);
+    EXPECT_FLOAT_EQ(puddle.circle.getRadius(), 60);
+    EXPECT_EQ(puddle.circle.getOrigin(), (sf::Vector2f{60, 60}));
+    EXPECT_EQ(puddle.circle.getFillColor(), (sf::Color{0, 0, 255, 100}));
+    EXPECT_FLOAT_EQ(puddle.lifetime, 4.5f);
+    EXPECT_FLOAT_EQ(puddle.damage, 50);
+}

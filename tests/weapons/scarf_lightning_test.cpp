@@ -1,0 +1,180 @@
+// The Scarf's boxes and slashes, the Lightning's strikes, and their pictures.
+#include <gtest/gtest.h>
+
+#include "weapon_setup.h"
+
+namespace {
+
+void expectRect(const sf::FloatRect& r, const sf::FloatRect& want, const std::string& what) {
+    EXPECT_NEAR(r.position.x, want.position.x, 1e-3) << what;
+    EXPECT_NEAR(r.position.y, want.position.y, 1e-3) << what;
+    EXPECT_NEAR(r.size.x, want.size.x, 1e-3) << what;
+    EXPECT_NEAR(r.size.y, want.size.y, 1e-3) << what;
+}
+
+}  // namespace
+
+TEST(Scarf, BoxesOnBothSidesAndAtMostTwoSlashes) {
+    struct Case {
+        int level, extra, facing;
+        int front, behind;
+        float area;
+    };
+    const Case cases[] = {
+        {1, 0, 1, 1, 0, 1},   {1, 0, -1, 1, 0, 1},  {2, 0, 1, 1, 1, 1},
+        {2, 1, 1, 2, 1, 1},   {2, 1, -1, 2, 1, 1},  {4, 2, 1, 2, 2, 1.1f},
+    };
+    for (const Case& c : cases) {
+        Game& g = armedRun(WeaponKind::Scarf, c.level, c.facing);
+        g.run.stats.extraAmount = c.extra;
+        g.run.slashEffects.clear();
+        const sf::Vector2f P = playerPos(g);
+        fireWeapons(g, testDt);
+        const std::string what = "level " + std::to_string(c.level) + " extra " + std::to_string(c.extra) +
+                                 " facing " + std::to_string(c.facing);
+        ASSERT_EQ(g.run.attacks.size(), static_cast<std::size_t>(c.front + c.behind)) << what;
+        int front = 0, behind = 0;
+        for (std::size_t i = 0; i < g.run.attacks.size(); ++i) {
+            const Attack& a = g.run.attacks[i];
+            const bool inFront = (i % 2 == 0);
+            (inFront ? front : behind) += 1;
+            const float out = c.area * 150;
+            const float side = static_cast<float>(inFront ? c.facing : -c.facing);
+            const float left = side > 0 ? P.x : P.x - out;
+            expectRect(a.rect.getGlobalBounds(), {{left, P.y - c.area * 30}, {out, c.area * 45}}, what);
+            EXPECT_EQ(a.rect.getFillColor(), sf::Color::Transparent);
+            EXPECT_FLOAT_EQ(a.lifetime, 0.4f);
+            EXPECT_EQ(a.pierce, 100);
+        }
+        EXPECT_EQ(front, c.front) << what;
+        EXPECT_EQ(behind, c.behind) << what;
+        ASSERT_EQ(g.run.slashEffects.size(), c.behind > 0 ? 2u : 1u) << what;
+        EXPECT_EQ(g.run.slashEffects[0].side, 1);
+        if (c.behind > 0) {
+            EXPECT_EQ(g.run.slashEffects[1].side, -1);
+        }
+        for (const SlashEffect& s : g.run.slashEffects) {
+            EXPECT_FLOAT_EQ(s.area, c.area);
+            EXPECT_EQ(s.sprite.getTextureRect(), sf::IntRect({0, 0}, {1024, 1024}));
+            EXPECT_EQ(s.sprite.getOrigin(), (sf::Vector2f{512, 512}));
+        }
+    }
+}
+
+// With Duplicator the front has two boxes, so an enemy there is hit twice per volley.
+TEST(Scarf, EachBoxHitsEachEnemyInsideOnce) {
+    Game& g = armedRun(WeaponKind::Scarf, 2, 1);
+    g.run.stats.extraAmount = 1;
+    const sf::Vector2f P = playerPos(g);
+    const int front = addEnemy(g, EnemyKind::Exam, P + sf::Vector2f{100, 0});
+    const int behind = addEnemy(g, EnemyKind::Exam, P + sf::Vector2f{-100, 0});
+    for (int i = 0; i < 60; ++i) {  // longer than the boxes' 0.4 s, shorter than the cooldown
+        fireWeapons(g, testDt);
+        updateAttacks(g, testDt);
+    }
+    EXPECT_FLOAT_EQ(findEnemy(g, front)->hp, 60 - 2 * 10);
+    EXPECT_FLOAT_EQ(findEnemy(g, behind)->hp, 60 - 10);
+    EXPECT_TRUE(g.run.attacks.empty());
+}
+
+TEST(Scarf, BoxMovesWithThePlayerButKeepsItsSideWhileTheSlashTurns) {
+    Game& g = armedRun(WeaponKind::Scarf, 1, 1);
+    g.run.slashEffects.clear();
+    fireWeapons(g, testDt);
+    const sf::Vector2f to{1000, 900};
+    g.run.player.hitbox.setPosition(to);
+    g.run.player.facing = -1;
+    updateAttacks(g, testDt);
+    const Attack& box = g.run.attacks.at(0);
+    EXPECT_EQ(box.rect.getPosition(), to);
+    EXPECT_EQ(box.rect.getScale(), (sf::Vector2f{1.5f, 1.5f}));
+
+    updateWeaponVisuals(g, 0.01f);
+    const SlashEffect& s = g.run.slashEffects.at(0);
+    EXPECT_EQ(s.sprite.getPosition(), (to + sf::Vector2f{-85, 0}));
+    EXPECT_FLOAT_EQ(s.sprite.getScale().x, -0.175f);
+    EXPECT_FLOAT_EQ(s.sprite.getScale().y, 0.175f);
+}
+
+TEST(Scarf, SlashShowsFiveFramesThenGoes) {
+    Game& g = armedRun(WeaponKind::Scarf);
+    g.run.slashEffects.clear();
+    fireWeapons(g, testDt);
+    for (int step = 1; step <= 4; ++step) {
+        updateWeaponVisuals(g, 0.1f);
+        ASSERT_EQ(g.run.slashEffects.size(), 1u);
+        EXPECT_EQ(g.run.slashEffects[0].sprite.getTextureRect(), sf::IntRect({1024 * step, 0}, {1024, 1024}));
+    }
+    updateWeaponVisuals(g, 0.1f);
+    EXPECT_TRUE(g.run.slashEffects.empty());
+}
+
+TEST(Lightning, WaitsItsCooldownWithNobodyAndRetriesSoonWithNobodyInReach) {
+    Game& g = armedRun(WeaponKind::Lightning);
+    g.run.lightningStrikes.clear();
+    fireWeapons(g, testDt);
+    EXPECT_TRUE(g.run.attacks.empty());
+    EXPECT_FLOAT_EQ(g.run.ownedWeapons[0].cooldownTimer, 1.2f);
+
+    g.run.ownedWeapons[0].cooldownTimer = 0;
+    const sf::Vector2f P = playerPos(g);
+    const int id = addEnemy(g, EnemyKind::Rat, P + sf::Vector2f{480, -640.5f});  // 800.4 away
+    fireWeapons(g, testDt);
+    EXPECT_TRUE(g.run.attacks.empty());
+    EXPECT_TRUE(g.run.lightningStrikes.empty());
+    EXPECT_FLOAT_EQ(g.run.ownedWeapons[0].cooldownTimer, 0.05f);
+
+    const sf::Vector2f target = P + sf::Vector2f{480, -640};  // exactly 800 away
+    findEnemy(g, id)->hitbox.setPosition(target);
+    fireWeapons(g, 0.03f);
+    EXPECT_TRUE(g.run.attacks.empty());  // 0.02 s still to wait
+    fireWeapons(g, 0.03f);
+    ASSERT_EQ(g.run.attacks.size(), 1u);
+    const Attack& a = g.run.attacks[0];
+    expectRect(a.rect.getGlobalBounds(), {{target.x - 20, target.y - 100}, {40, 100}}, "strike box");
+    EXPECT_FLOAT_EQ(a.lifetime, 0.2f);
+    ASSERT_EQ(g.run.lightningStrikes.size(), 1u);
+    const LightningStrike& s = g.run.lightningStrikes[0];
+    EXPECT_EQ(s.sprite.getPosition(), target);
+    EXPECT_EQ(s.sprite.getOrigin(), (sf::Vector2f{16, 56}));
+    EXPECT_EQ(s.sprite.getScale(), (sf::Vector2f{4, 4}));
+    EXPECT_EQ(s.sprite.getTextureRect(), sf::IntRect({0, 0}, {64, 64}));
+}
+
+// The box stands on the chosen enemy and hits everyone under it once in its 0.2 s.
+TEST(Lightning, HitsEverythingUnderItsBoxOnce) {
+    // The candidates are the three enemies within 800; the second value picks the first.
+    unsigned seed = 1;
+    while (nthRand(seed, 2) % 3 != 0) ++seed;
+    Game& g = armedRun(WeaponKind::Lightning, 1, 1, seed);
+    const sf::Vector2f P = playerPos(g);
+    const sf::Vector2f target = P + sf::Vector2f{300, 0};
+    const int chosen = addEnemy(g, EnemyKind::Exam, target);
+    const int under = addEnemy(g, EnemyKind::Exam, target + sf::Vector2f{30, -20});
+    const int beside = addEnemy(g, EnemyKind::Exam, target + sf::Vector2f{56, 0});
+    int frames = 0;
+    do {
+        fireWeapons(g, testDt);
+        updateAttacks(g, testDt);
+        ++frames;
+    } while (!g.run.attacks.empty() && frames < 100);
+    EXPECT_NEAR(static_cast<float>(frames) * testDt, 0.2f, testDt);
+    EXPECT_FLOAT_EQ(findEnemy(g, chosen)->hp, 55);
+    EXPECT_FLOAT_EQ(findEnemy(g, under)->hp, 55);
+    EXPECT_FLOAT_EQ(findEnemy(g, beside)->hp, 60);
+}
+
+TEST(Lightning, StrikeShowsThirteenFramesThenGoes) {
+    Game& g = armedRun(WeaponKind::Lightning);
+    g.run.lightningStrikes.clear();
+    addEnemy(g, EnemyKind::Rat, playerPos(g) + sf::Vector2f{100, 0});
+    fireWeapons(g, testDt);
+    ASSERT_EQ(g.run.lightningStrikes.size(), 1u);
+    for (int step = 1; step <= 12; ++step) {
+        updateWeaponVisuals(g, 0.05f);
+        ASSERT_EQ(g.run.lightningStrikes.size(), 1u);
+        EXPECT_EQ(g.run.lightningStrikes[0].sprite.getTextureRect(), sf::IntRect({64 * step, 0}, {64, 64}));
+    }
+    updateWeaponVisuals(g, 0.05f);
+    EXPECT_TRUE(g.run.lightningStrikes.empty());
+}

@@ -1,0 +1,59 @@
+// Runs that own one weapon, and attack records put into the field by hand.
+#pragma once
+
+#include <cstdlib>
+
+#include "enemies/enemy_setup.h"
+#include "support/test_game.h"
+#include "weapons/areas.h"
+#include "weapons/weapons.h"
+
+// A fresh run owning only this weapon, at the level, ready to fire.
+inline Game& armedRun(WeaponKind kind, int level = 1, int facing = 1, unsigned seed = 1) {
+    Game& g = testGame(seed);
+    newRun(g, kind);
+    g.run.ownedWeapons.front().level = level;
+    g.run.player.facing = facing;
+    return g;
+}
+
+inline const WeaponLevel& levelRow(WeaponKind kind, int level) {
+    return weaponDef(kind).levels[static_cast<std::size_t>(level - 1)];
+}
+
+// A record of the kind with a circle hit area at the position (10 by default)
+// that lives long enough for any test.
+inline Attack& addRecord(Game& g, WeaponKind kind, sf::Vector2f pos, int pierce, float damage = 1,
+                         sf::Vector2f velocity = {}, float radius = 10) {
+    Attack a;
+    a.kind = kind;
+    a.circle.setRadius(radius);
+    a.circle.setOrigin({radius, radius});
+    a.circle.setPosition(pos);
+    a.velocity = velocity;
+    a.pierce = pierce;
+    a.damage = damage;
+    a.lifetime = 100;
+    g.run.attacks.push_back(a);
+    return g.run.attacks.back();
+}
+
+// The n-th value (from 1) that rand() gives after srand(seed).
+inline int nthRand(unsigned seed, int n) {
+    std::srand(seed);
+    int v = 0;
+    for (int i = 0; i < n; ++i) v = std::rand();
+    return v;
+}
+
+// How many rand() values a call consumed since srand(seed): the first value
+// drawn afterwards is compared with the sequence from the seed.
+template <class F>
+int randDrawsOf(unsigned seed, F&& call) {
+    std::srand(seed);
+    call();
+    const int next = std::rand();
+    for (int n = 1; n < 200; ++n)
+        if (nthRand(seed, n) == next) return n - 1;
+    return -1;
+}
