@@ -1,5 +1,17 @@
 #include "progression/experience.h"
 
 #include "app/game.h"
+#include "app/sound.h"
+#include "progression/level_up.h"
 
-void addExperience(Game&, int) {}
+void addExperience(Game& game, int amount) {
+    RunState& run = game.run;
+    run.experience += amount;
+    if (run.experience < run.experienceToNext) return;
+    playSoundAt(game.assets, SoundId::LevelUp, 1.0f);
+    // One level per call: a surplus above the new threshold waits for the next orb.
+    run.experience -= run.experienceToNext;
+    run.level += 1;
+    run.experienceToNext = static_cast<int>(static_cast<float>(run.experienceToNext) * 1.2f);
+    buildLevelUpOffer(game);
+}

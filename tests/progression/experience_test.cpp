@@ -1,0 +1,47 @@
+// Experience and levels: thresholds, one level per orb, the level-up sound.
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "app/assets.h"
+#include "progression/experience.h"
+#include "support/test_game.h"
+
+TEST(Experience, ThresholdsGrowByAFifthTruncatedInSinglePrecision) {
+    Game& g = testGame();
+    newRun(g, WeaponKind::Scarf);
+    constexpr std::array<int, 22> thresholds{50,  60,  72,  86,  103, 123, 147,  176,  211,  253,  303,
+                                             363, 435, 522, 626, 751, 901, 1081, 1297, 1556, 1867, 2240};
+    for (std::size_t i = 0; i < thresholds.size(); ++i) {
+        EXPECT_EQ(g.run.level, static_cast<int>(i) + 1);
+        EXPECT_EQ(g.run.experienceToNext, thresholds[i]) << "level " << i + 1;
+        addExperience(g, g.run.experienceToNext);  // exactly the threshold counts as reached
+        EXPECT_EQ(g.run.experience, 0);
+    }
+}
+
+TEST(Experience, OneLevelPerCallAndTheSurplusStays) {
+    Game& g = testGame();
+    newRun(g, WeaponKind::Scarf);
+    sf::Sound& levelUp = sound(g.assets, SoundId::LevelUp);
+    levelUp.setPitch(2.0f);  // as a magnet pickup leaves it
+
+    addExperience(g, 49);
+    EXPECT_EQ(g.run.level, 1);
+    EXPECT_FLOAT_EQ(levelUp.getPitch(), 2.0f);
+    addExperience(g, 3);
+    EXPECT_EQ(g.run.level, 2);
+    EXPECT_EQ(g.run.experience, 2);
+    EXPECT_EQ(g.run.experienceToNext, 60);
+    EXPECT_FLOAT_EQ(levelUp.getPitch(), 1.0f);
+
+    newRun(g, WeaponKind::Scarf);
+    addExperience(g, 200);
+    EXPECT_EQ(g.run.level, 2);
+    EXPECT_EQ(g.run.experience, 150);
+    EXPECT_EQ(g.run.experienceToNext, 60);
+    addExperience(g, 10);
+    EXPECT_EQ(g.run.level, 3);
+    EXPECT_EQ(g.run.experience, 100);
+    EXPECT_EQ(g.run.experienceToNext, 72);
+}

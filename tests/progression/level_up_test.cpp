@@ -1,0 +1,321 @@
+// The level-up offer: candidates, shuffle, card layout, choice and drawing.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/clock.h"
+#include "enemies/orbs.h"
+#include "progression/experience.h"
+#include "progression/level_up.h"
+#include "support/test_game.h"
+
+namespace {
+
+using Item = std::pair<ItemKind, std::uint32_t>;
+
+Item weaponItem(WeaponKind k) { return {ItemKind::Weapon, static_cast<std::uint32_t>(k)}; }
+Item passiveItem(PassiveKind k) { return {ItemKind::Passive, static_cast<std::uint32_t>(k)}; }
+
+void ownWeapon(Game& g, WeaponKind k, int level) {
+    for (OwnedWeapon& w : g.run.ownedWeapons)
+        if (w.weapon->kind == k) {
+            w.level = level;
+            return;
+        }
+    g.run.ownedWeapons.push_back({&weaponDef(k), level, 0});
+}
+
+void ownPassive(Game& g, PassiveKind k, int level) {
+    g.run.ownedPassives.push_back({passiveCatalogue[static_cast<std::size_t>(k)], level});
+}
+
+std::vector<Item> offered(const Game& g) {
+    std::vector<Item> out;
+    for (const LevelUpCard& c : g.run.levelUpCards) out.push_back({c.kind, c.index});
+    return out;
+}
+
+std::string str(const sf::Text& t) { return t.getString().toAnsiString(); }
+
+// Every item offered over many offers (one per calendar second), checking
+// that no offer repeats an item.
+std::set<Item> offeredOverManySeconds(Game& g, int offers) {
+    std::set<Item> seen;
+    for (int i = 0; i < offers; ++i) {
+        advanceTime(1.0);
+        buildLevelUpOffer(g);
+        const std::vector<Item> items = offered(g);
+        EXPECT_EQ(std::set<Item>(items.begin(), items.end()).size(), items.size()) << "an item offered twice";
+        seen.insert(items.begin(), items.end());
+    }
+    return seen;
+}
+
+LevelUpCard choice(const Game& g, Item item) {
+    return {sf::RectangleShape(), sf::Text(g.assets.font), sf::Text(g.assets.font), item.first, item.second};
+}
+
+}  // namespace
+
+TEST(LevelUpOffer, AStartingWeaponAloneOffersEverythingElseAndItsUpgrade) {
+    Game& g = testGame();
+    newRun(g, WeaponKind::Pencil);
+    std::set<Item> expected;
+    for (std::size_t i = 0; i < weaponCount; ++i) expected.insert({ItemKind::Weapon, static_cast<std::uint32_t>(i)});
+    for (std::size_t i = 0; i < passiveCount; ++i) expected.insert({ItemKind::Passive, static_cast<std::uint32_t>(i)});
+    EXPECT_EQ(offeredOverManySeconds(g, 300), expected);
+    EXPECT_EQ(g.run.levelUpCards.size(), 3u);
+    EXPECT_TRUE(g.run.levelUpPending);
+
+    // New items show "Nowy Przedmiot!" and their description; the owned weapon its next row.
+    bool sawNewWeapon = false, sawNewPassive = false, sawUpgrade = false;
+    for (int i = 0; i < 60 && !(sawNewWeapon && sawNewPassive && sawUpgrade); ++i) {
+        advanceTime(1.0);
+        buildLevelUpOffer(g);
+        for (const LevelUpCard& c : g.run.levelUpCards) {
+            if (Item{c.kind, c.index} == weaponItem(WeaponKind::Beer)) {
+                sawNewWeapon = true;
+                EXPECT_EQ(str(c.title), "Piwo Bralt-owskie");
+                EXPECT_EQ(str(c.body), "Nowy Przedmiot!\n\nStrzela w najblizszego wroga");
+            } else if (Item{c.kind, c.index} == passiveItem(PassiveKind::Magnet)) {
+                sawNewPassive = true;
+                EXPECT_EQ(str(c.title), "Magnes");
+                EXPECT_EQ(c.title.getFillColor(), sf::Color(0, 0, 255, 255));
+                EXPECT_EQ(str(c.body), "Nowy Przedmiot!\n\nZasieg zbierania (+30%)");
+            } else if (Item{c.kind, c.index} == weaponItem(WeaponKind::Pencil)) {
+                sawUpgrade = true;
+                EXPECT_EQ(str(c.body), "Ulepsz do poz. 2\n\nIlosc +1");
+            }
+        }
+    }
+    EXPECT_TRUE(sawNewWeapon && sawNewPassive && sawUpgrade);
+}
+
+TEST(LevelUpOffer, ThreeWeaponsOwnedOfferOnlyUpgradesBelowLevelSeven) {
+    Game& g = testGame();
+    newRun(g, WeaponKind::Scarf);
+    ownWeapon(g, WeaponKind::Beer, 7);
+    ownWeapon(g, WeaponKind::Pencil, 3);
+    ownPassive(g, PassiveKind::Duplicator, 2);
+    ownPassive(g, PassiveKind::Kebab, 4);
+    std::set<Item> expected{weaponItem(WeaponKind::Scarf), weaponItem(WeaponKind::Pencil),
+                            passiveItem(PassiveKind::Kebab)};
+    for (std::size_t i = 0; i < passiveCount; ++i)
+        if (i != static_cast<std::size_t>(PassiveKind::Duplicator) && i != static_cast<std::size_t>(PassiveKind::Kebab))
+            expected.insert({ItemKind::Passive, static_cast<std::uint32_t>(i)});
+    EXPECT_EQ(offeredOverManySeconds(g, 200), expected);
+}
+
+TEST(LevelUpOffer, CardsAreCentredForThreeTwoAndOneCandidates) {
+    Game& g = testGame();
+    newRun(g, WeaponKind::Scarf);
+    buildLevelUpOffer(g);
+    ASSERT_EQ(g.run.levelUpCards.size(), 3u);
+    const float xs[] = {460, 810, 1160};
+    for (std::size_t i = 0; i < 3; ++i) {
+        const LevelUpCard& c = g.run.levelUpCards[i];
+        EXPECT_EQ(c.frame.getPosition(), sf::Vector2f(xs[i], 300));
+        EXPECT_EQ(c.frame.getSize(), sf::Vector2f(300, 400));
+        EXPECT_EQ(c.frame.getFillColor(), sf::Color(40, 40, 40, 255));
+        EXPECT_EQ(c.frame.getOutlineThickness(), 2.0f);
+        EXPECT_EQ(c.frame.getOutlineColor(), c.title.getFillColor());
+        EXPECT_EQ(c.title.getCharacterSize(), 28u);
+        EXPECT_EQ(c.body.getCharacterSize(), 20u);
+        EXPECT_EQ(c.body.getFillColor(), sf::Color::White);
+        const sf::FloatRect tb = c.title.getLocalBounds();
+        EXPECT_EQ(c.title.getOrigin(), sf::Vector2f(tb.size.x * 0.5f, tb.size.y * 0.5f));
+        EXPECT_EQ(c.title.getPosition(), sf::Vector2f(xs[i] + 150, 350));
+        EXPECT_EQ(c.body.getOrigin(), sf::Vector2f(c.body.getLocalBounds().size.x * 0.5f, 0));
+        EXPECT_EQ(c.body.getPosition(), sf::Vector2f(xs[i] + 150, 400));
+    }
+
+    // Two candidates left: a weapon at level 3 and a passive at level 1.
+    newRun(g, WeaponKind::Scarf);
+    ownWeapon(g, WeaponKind::Scarf, 7);
+    ownWeapon(g, WeaponKind::Beer, 7);
+    ownWeapon(g, WeaponKind::Banana, 3);
+    ownPassive(g, PassiveKind::VitalityHeart, 5);
+    ownPassive(g, PassiveKind::EnergyDrink, 5);
+    ownPassive(g, PassiveKind::Duplicator, 1);
+    buildLevelUpOffer(g);
+    ASSERT_EQ(g.run.levelUpCards.size(), 2u);
+    EXPECT_EQ(g.run.levelUpCards[0].frame.getPosition(), sf::Vector2f(635, 300));
+    EXPECT_EQ(g.run.levelUpCards[1].frame.getPosition(), sf::Vector2f(985, 300));
+    for (const LevelUpCard& c : g.run.levelUpCards) {
+        if (c.kind == ItemKind::Passive)
+            EXPECT_EQ(str(c.body), "Ulepsz do poz. 2\n\nIlosc pociskow (+1)");
+        else
+            EXPECT_EQ(str(c.body), "Ulepsz do poz. 4\n\nIlosc +1 przebicie +1");
+    }
+
+    // One left: the Banana upgrade, at 810, in the weapon's colour.
+    g.run.ownedPassives.back().level = 2;
+    buildLevelUpOffer(g);
+    ASSERT_EQ(g.run.levelUpCards.size(), 1u);
+    const LevelUpCard& only = g.run.levelUpCards[0];
+    EXPECT_EQ(offered(g), std::vector<Item>{weaponItem(WeaponKind::Banana)});
+    EXPECT_EQ(only.frame.getPosition(), sf::Vector2f(810, 300));
+    EXPECT_EQ(str(only.title), "Banan");
+    EXPECT_EQ(only.frame.getOutlineColor(), sf::Color(255, 255, 0, 255));
+}
+
+TEST(LevelUpOffer, NothingLeftRaisesTheLevelButOpensNoOffer) {
+    Game& g = testGame();
+    newRun(g, WeaponKind::Scarf);
+    ownWeapon(g, WeaponKind::Scarf, 7);
+    ownWeapon(g, WeaponKind::Beer, 7);
+    ownWeapon(g, WeaponKind::Flask, 7);
+    ownPassive(g, PassiveKind::Armor, 5);
+    ownPassive(g, PassiveKind::Magnet, 5);
+    ownPassive(g, PassiveKind::Duplicator, 2);
+    sound(g.assets, SoundId::LevelUp).setPitch(2.0f);
+    addExperience(g, 50);
+    EXPECT_EQ(g.run.level, 2);
+    EXPECT_EQ(g.run.experienceToNext, 60);
+    EXPECT_FLOAT_EQ(sound(g.assets, SoundId::LevelUp).getPitch(), 1.0f);
+    EXPECT_TRUE(g.run.levelUpCards.empty());
+    EXPECT_FALSE(g.run.levelUpPending);
+}
+
+TEST(LevelUpOffer, ALevelGainedAfterTheRunEndedOpensNoOffer) {
+    Game& g = testGame();
+    newRun(g, WeaponKind::Scarf);
+    g.run.gameOver = true;
+    addExperience(g, 50);
+    EXPECT_EQ(g.run.level, 2);
+    EXPECT_EQ(g.run.experience, 0);
+    EXPECT_EQ(g.run.experienceToNext, 60);
+    EXPECT_FALSE(g.run.levelUpPending);
+    // The frame keeps the end screen's branch and draws no offer over it.
+    stepFrames(g, 1);
+    EXPECT_FALSE(g.run.levelUpPending);
+}
+
+TEST(LevelUpOffer, TheOrderDependsOnlyOnTheCalendarSecond) {
+    Game& g = testGame();
+    newRun(g, WeaponKind::Scarf);
+    advanceTime(1.0);
+    buildLevelUpOffer(g);
+    const std::vector<Item> first = offered(g);
+    advanceTime(0.001);  // still within the same second of the hand-driven calendar
+    buildLevelUpOffer(g);
+    EXPECT_EQ(offered(g), first);
+
+    std::set<std::vector<Item>> orders;
+    for (int i = 0; i < 10; ++i) {
+        advanceTime(1.0);
+        buildLevelUpOffer(g);
+        orders.insert(offered(g));
+    }
+    EXPECT_GT(orders.size(), 1u);
+}
+
+TEST(LevelUpOffer, ChoosingAddsOrRaisesTheItem) {
+    Game& g = testGame();
+    newRun(g, WeaponKind::Scarf);
+    applyLevelUpChoice(g, choice(g, weaponItem(WeaponKind::Chair)));
+    ASSERT_EQ(g.run.ownedWeapons.size(), 2u);
+    EXPECT_EQ(g.run.ownedWeapons[1].weapon, &weaponDef(WeaponKind::Chair));
+    EXPECT_EQ(g.run.ownedWeapons[1].level, 1);
+    EXPECT_EQ(g.run.ownedWeapons[1].cooldownTimer, 0.0f);
+    applyLevelUpChoice(g, choice(g, weaponItem(WeaponKind::Chair)));
+    EXPECT_EQ(g.run.ownedWeapons[1].level, 2);
+    g.run.ownedWeapons[0].level = 7;
+    applyLevelUpChoice(g, choice(g, weaponItem(WeaponKind::Scarf)));
+    EXPECT_EQ(g.run.ownedWeapons[0].level, 7);
+    EXPECT_EQ(g.run.ownedWeapons.size(), 2u);
+    EXPECT_EQ(g.run.stats.maxHp, 10);
+
+    // A passive that raises the maximum keeps the health fraction: 5 of 10, then 6 of 12.
+    g.run.player.hp = 5;
+    applyLevelUpChoice(g, choice(g, passiveItem(PassiveKind::VitalityHeart)));
+    ASSERT_EQ(g.run.ownedPassives.size(), 1u);
+    EXPECT_EQ(g.run.ownedPassives[0].def.kind, PassiveKind::VitalityHeart);
+    EXPECT_EQ(g.run.ownedPassives[0].level, 1);
+    EXPECT_EQ(g.run.stats.maxHp, 12);
+    EXPECT_FLOAT_EQ(g.run.player.hp, 6.0f);
+    applyLevelUpChoice(g, choice(g, passiveItem(PassiveKind::VitalityHeart)));
+    EXPECT_EQ(g.run.ownedPassives[0].level, 2);
+    EXPECT_EQ(g.run.stats.maxHp, 14);
+    EXPECT_FLOAT_EQ(g.run.player.hp, 7.0f);
+    applyLevelUpChoice(g, choice(g, passiveItem(PassiveKind::Magnet)));
+    EXPECT_EQ(g.run.ownedPassives.size(), 2u);
+    EXPECT_EQ(g.run.stats.magnetRadius, 150.0f);
+    EXPECT_EQ(g.run.stats.maxHp, 14);
+}
+
+// Through real frames: two level-ups in one frame, the frozen world, the hover
+// outline and a choice by the held button.
+TEST(LevelUpOffer, TwoLevelUpsInOneFrameLeaveOneOfferChosenByTheHeldButton) {
+    Game& g = testGame(4);
+    newRun(g, WeaponKind::Scarf);
+    g.run.experience = 49;
+    const sf::Vector2f at = g.run.player.hitbox.getPosition();
+    dropLoot(g, at, false, false);
+    dropLoot(g, at, false, false);
+    g.run.orbs[1].value = 100;
+    dropLoot(g, at + sf::Vector2f(60, -60), false, false);  // inside the radius, not yet touching
+    stepFrames(g, 1);
+    EXPECT_EQ(g.run.level, 3);
+    EXPECT_EQ(g.run.experience, 49 + 10 - 50 + 100 - 60);
+    EXPECT_TRUE(g.run.levelUpPending);
+    ASSERT_EQ(g.run.levelUpCards.size(), 3u);
+    ASSERT_EQ(g.run.orbs.size(), 1u);
+    const sf::Vector2f frozen = g.run.orbs[0].sprite.getPosition();
+
+    // Hover the middle card: yellow outline there, white on the others; nothing moves.
+    g.input.mouse = {960, 500};
+    stepFrames(g, 3);
+    EXPECT_EQ(g.run.levelUpCards[0].frame.getOutlineColor(), sf::Color::White);
+    EXPECT_EQ(g.run.levelUpCards[1].frame.getOutlineColor(), sf::Color::Yellow);
+    EXPECT_EQ(g.run.levelUpCards[2].frame.getOutlineColor(), sf::Color::White);
+    EXPECT_EQ(g.run.orbs[0].sprite.getPosition(), frozen);
+    EXPECT_TRUE(g.run.levelUpPending);
+
+    const Item chosen{g.run.levelUpCards[1].kind, g.run.levelUpCards[1].index};
+    const std::size_t items = g.run.ownedWeapons.size() + g.run.ownedPassives.size();
+    const int scarfLevel = g.run.ownedWeapons[0].level;
+    g.input.leftButton = true;
+    advanceTime(20);  // a long think: not frame time
+    const float runTime = g.run.runTime;
+    stepFrames(g, 1);
+    EXPECT_FALSE(g.run.levelUpPending);
+    if (chosen == weaponItem(WeaponKind::Scarf))
+        EXPECT_EQ(g.run.ownedWeapons[0].level, scarfLevel + 1);
+    else
+        EXPECT_EQ(g.run.ownedWeapons.size() + g.run.ownedPassives.size(), items + 1);
+    EXPECT_EQ(g.run.runTime, runTime);
+
+    g.input.leftButton = false;
+    stepFrames(g, 1);
+    EXPECT_NEAR(g.run.runTime - runTime, testDt, 1e-4);
+}
+
+TEST(LevelUpOffer, DrawsTheDimTheHeadingAndTheCards) {
+    Game& g = testGame();
+    newRun(g, WeaponKind::Scarf);
+    buildLevelUpOffer(g);
+    ASSERT_EQ(g.run.levelUpCards.size(), 3u);
+    sf::RenderWindow& window = g.assets.window;
+    window.setView(window.getDefaultView());
+    window.clear({100, 100, 100, 255});
+    drawLevelUpOffer(g);
+    sf::Texture shot(window.getSize());
+    shot.update(window);
+    const sf::Image img = shot.copyToImage();
+    window.display();
+
+    const sf::Color dimmed = img.getPixel({100, 900});
+    EXPECT_NEAR(dimmed.r, 100 * 55 / 255.0, 1.5);
+    EXPECT_EQ(img.getPixel({480, 680}), sf::Color(40, 40, 40, 255));
+    EXPECT_EQ(img.getPixel({459, 500}), g.run.levelUpCards[0].frame.getOutlineColor());
+    EXPECT_EQ(img.getPixel({1460, 500}), g.run.levelUpCards[2].frame.getOutlineColor());
+    int yellow = 0;
+    for (unsigned y = 110; y < 190; ++y)
+        for (unsigned x = 760; x < 1160; ++x)
+            if (img.getPixel({x, y}) == sf::Color::Yellow) ++yellow;
+    EXPECT_GT(yellow, 200);
+}

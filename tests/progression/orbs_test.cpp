@@ -1,0 +1,239 @@
+// Experience orbs and magnet pickups: the drop, the flight, the fall and the pickup.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "app/assets.h"
+#include "enemies/orbs.h"
+#include "support/test_game.h"
+
+namespace {
+
+sf::Vector2f playerPos(const Game& g) { return g.run.player.hitbox.getPosition(); }
+
+// A seed whose first draw is anything and whose second is a multiple of 500:
+// dropLoot with the magnet chance then makes a magnet.
+unsigned magnetSeed() {
+    for (unsigned s = 1;; ++s) {
+        std::srand(s);
+        std::rand();
+        if (std::rand() % 500 == 0) return s;
+    }
+}
+
+// A fresh run with the world's other subsystems left alone: the orb update is
+// called directly, so only the orbs move.
+Game& orbRun(unsigned seed = 1) {
+    Game& g = testGame(seed);
+    newRun(g, WeaponKind::Scarf);
+    std::srand(seed);
+    return g;
+}
+
+}  // namespace
+
+TEST(Orbs, AKillPopsAnOrbThatFallsAndRestsOnTheGround) {
+    Game& g = orbRun(7);
+    std::srand(7);
+    const int d = std::rand() % 200;
+    std::srand(7);
+    const sf::Vector2f start = playerPos(g) + sf::Vector2f(800, -300);
+    dropLoot(g, start, false, false);
+
+    ASSERT_EQ(g.run.orbs.size(), 1u);
+    const ExperienceOrb& orb = g.run.orbs[0];
+    EXPECT_EQ(orb.value, 10);
+    EXPECT_FALSE(orb.isMagnet);
+    EXPECT_EQ(orb.velocity, sf::Vector2f(static_cast<float>(d - 100), -400));
+    EXPECT_EQ(orb.sprite.getScale(), sf::Vector2f(1.5f, 1.5f));
+    EXPECT_EQ(orb.sprite.getGlobalBounds(), sf::FloatRect(start - sf::Vector2f(12, 12), {24, 24}));
+
+    float highest = start.y;
+    int frames = 0;
+    while (!g.run.orbs[0].landed && frames < 1000) {
+        updateOrbs(g, testDt);
+        highest = std::min(highest, g.run.orbs[0].sprite.getPosition().y);
+        ++frames;
+    }
+    // Up at 400 px/s against 1500 px/s^2: about 53 px of rise, then the fall to y 1005.
+    EXPECT_NEAR(start.y - highest, 400.0f * 400.0f / (2 * 1500.0f), 2.0f);
+    ASSERT_TRUE(g.run.orbs[0].landed);
+    const sf::Vector2f rest = g.run.orbs[0].sprite.getPosition();
+    EXPECT_EQ(rest.y, 1005.0f);
+    EXPECT_NEAR(rest.x, start.x + static_cast<float>(d - 100) * static_cast<float>(frames) * testDt, 0.1f);
+    EXPECT_EQ(g.run.orbs[0].velocity, sf::Vector2f(0, 0));
+
+    // At rest it stays, and keeps animating at 0.1 s per frame.
+    const int frameBefore = g.run.orbs[0].frame;
+    for (int i = 0; i < 15; ++i) updateOrbs(g, testDt);
+    EXPECT_EQ(g.run.orbs[0].sprite.getPosition(), rest);
+    EXPECT_NE(g.run.orbs[0].frame, frameBefore);
+    EXPECT_EQ(g.run.orbs[0].sprite.getTextureRect().position.x, 16 * g.run.orbs[0].frame);
+}
+
+TEST(Orbs, AnOrbDroppedInsideTheRadiusFliesFromItsFirstUpdate) {
+    Game& g = orbRun();
+    const sf::Vector2f offset(60, -30);  // 67 px away: inside the base radius of 100
+    dropLoot(g, playerPos(g) + offset, false, false);
+    updateOrbs(g, testDt);
+    ASSERT_EQ(g.run.orbs.size(), 1u);
+    const sf::Vector2f v = g.run.orbs[0].velocity;
+    const float len = std::hypot(offset.x, offset.y);
+    EXPECT_NEAR(v.x, -offset.x / len * 1200, 0.01f);
+    EXPECT_NEAR(v.y, -offset.y / len * 1200, 0.01f);
+    EXPECT_FALSE(g.run.orbs[0].landed);
+
+    for (int i = 0; i < 20 && !g.run.orbs.empty(); ++i) updateOrbs(g, testDt);
+    EXPECT_TRUE(g.run.orbs.empty());
+    EXPECT_EQ(g.run.experience, 10);
+}
+
+TEST(Orbs, TwoOrbsCollectedInOneFrameEachGiveTheirValueAndPitch) {
+    Game& g = orbRun(3);
+    dropLoot(g, playerPos(g), false, false);
+    dropLoot(g, playerPos(g), false, false);
+    dropLoot(g, playerPos(g) + sf::Vector2f(900, 0), false, false);  // stays behind, keeps its place
+    g.run.orbs[2].value = 77;
+
+    std::srand(11);
+    std::rand();
+    const int second = std::rand() % 40;
+    std::srand(11);
+    updateOrbs(g, testDt);
+
+    EXPECT_EQ(g.run.experience, 20);
+    ASSERT_EQ(g.run.orbs.size(), 1u);
+    EXPECT_EQ(g.run.orbs[0].value, 77);
+    EXPECT_FLOAT_EQ(sound(g.assets, SoundId::Exp).getPitch(), 0.8f + static_cast<float>(second) / 100.0f);
+}
+
+TEST(Orbs, TheBossOrbIsRedWorthTenThousandAndGivesOneLevelPerPickup) {
+    Game& g = orbRun();
+    sf::Sound& bossDead = sound(g.assets, SoundId::BossDead);
+    bossDead.stop();
+    dropLoot(g, playerPos(g), true, false);
+    ASSERT_EQ(g.run.orbs.size(), 1u);
+    EXPECT_EQ(g.run.orbs[0].value, 10000);
+    EXPECT_EQ(g.run.orbs[0].sprite.getColor(), sf::Color(255, 0, 0, 255));
+    EXPECT_EQ(bossDead.getStatus(), sf::SoundSource::Status::Playing);
+
+    updateOrbs(g, testDt);
+    EXPECT_EQ(g.run.level, 2);
+    EXPECT_EQ(g.run.experience, 9950);
+    g.run.levelUpPending = false;
+    dropLoot(g, playerPos(g), false, false);
+    updateOrbs(g, testDt);
+    EXPECT_EQ(g.run.level, 3);
+    EXPECT_EQ(g.run.experience, 9950 + 10 - 60);
+}
+
+TEST(Orbs, AMagnetDropsBeforeItsOrbAndPullsEveryOrbForThreeSeconds) {
+    const unsigned seed = magnetSeed();
+    Game& g = orbRun(seed);
+    const sf::Vector2f far = playerPos(g) + sf::Vector2f(-1500, 0);
+    std::srand(seed);
+    dropLoot(g, playerPos(g), false, true);
+    ASSERT_EQ(g.run.orbs.size(), 2u);
+    const ExperienceOrb& magnet = g.run.orbs[0];
+    EXPECT_TRUE(magnet.isMagnet);
+    EXPECT_EQ(magnet.value, 0);
+    EXPECT_EQ(magnet.velocity, sf::Vector2f(0, -800));
+    EXPECT_EQ(magnet.sprite.getTexture().getSize(), texture(g.assets, TextureId::Magnet).getSize());
+    EXPECT_FALSE(g.run.orbs[1].isMagnet);
+
+    dropLoot(g, far, false, false);
+    updateOrbs(g, testDt);
+    // The magnet and its orb are collected; the far orb, later in the same walk,
+    // already flies at the magnet's speed.
+    EXPECT_EQ(g.run.magnetsCollected, 1);
+    EXPECT_FLOAT_EQ(g.run.magnetTimer, 3.0f);
+    EXPECT_FLOAT_EQ(sound(g.assets, SoundId::LevelUp).getPitch(), 2.0f);
+    EXPECT_EQ(g.run.experience, 10);
+    ASSERT_EQ(g.run.orbs.size(), 1u);
+    EXPECT_NEAR(std::hypot(g.run.orbs[0].velocity.x, g.run.orbs[0].velocity.y), 2000.0f, 0.01f);
+
+    // A second magnet during the effect sets the timer back to 3; it does not add up.
+    for (int i = 0; i < 140; ++i) updateOrbs(g, testDt);
+    EXPECT_TRUE(g.run.orbs.empty());
+    EXPECT_NEAR(g.run.magnetTimer, 2.0f, 0.01f);
+    std::srand(seed);
+    dropLoot(g, playerPos(g), false, true);
+    updateOrbs(g, testDt);
+    EXPECT_FLOAT_EQ(g.run.magnetTimer, 3.0f);
+    EXPECT_EQ(g.run.magnetsCollected, 2);
+}
+
+TEST(Orbs, AfterTheMagnetFlyingOrbsFallWhereTheyAre) {
+    Game& g = orbRun();
+    const sf::Vector2f start = playerPos(g) + sf::Vector2f(1800, -200);
+    dropLoot(g, start, false, false);
+    g.run.magnetTimer = 0.1f;
+    for (int i = 0; i < 14; ++i) updateOrbs(g, testDt);
+    ASSERT_EQ(g.run.orbs.size(), 1u);
+    const sf::Vector2f when = g.run.orbs[0].sprite.getPosition();
+    EXPECT_LT(when.x, start.x - 150);  // it flew towards the player
+
+    for (int i = 0; i < 280; ++i) updateOrbs(g, testDt);
+    EXPECT_LE(g.run.magnetTimer, 0.0f);
+    ASSERT_EQ(g.run.orbs.size(), 1u);
+    EXPECT_TRUE(g.run.orbs[0].landed);
+    EXPECT_EQ(g.run.orbs[0].sprite.getPosition().y, 1005.0f);
+    EXPECT_GT(g.run.orbs[0].sprite.getPosition().x, playerPos(g).x + 100);
+}
+
+TEST(Orbs, AreaKillsNeverDropAMagnetAndDrawOneValueEach) {
+    Game& g = orbRun(5);
+    std::srand(5);
+    for (int i = 0; i < 5000; ++i) std::rand();
+    const int next = std::rand();
+    std::srand(5);
+    for (int i = 0; i < 5000; ++i) dropLoot(g, {100, 100}, false, false);
+    EXPECT_EQ(std::rand(), next);
+    ASSERT_EQ(g.run.orbs.size(), 5000u);
+    for (const ExperienceOrb& o : g.run.orbs) ASSERT_FALSE(o.isMagnet);
+}
+
+// Landed orbs around the player's box edges: the pickup is exactly the
+// positive-area overlap of the two bounding boxes, near or far.
+TEST(Orbs, PickupIsTheExactBoundingBoxOverlap) {
+    const unsigned seed = magnetSeed();
+    Game& g = orbRun(seed);
+    g.run.stats.magnetRadius = 0;  // nothing flies: orbs stay where they are put
+    g.run.experienceToNext = 1000000;
+    const sf::Vector2f p = playerPos(g);
+    const sf::FloatRect box = g.run.player.hitbox.getGlobalBounds();
+    for (int k = -160; k <= 160; ++k) {
+        const float x = p.x + static_cast<float>(k) * 0.25f;
+        dropLoot(g, {x, 1005}, false, false);
+        std::srand(seed);
+        dropLoot(g, {x + 0.125f, 1005}, false, true);  // a magnet and an orb
+    }
+    dropLoot(g, {p.x + 3000, 1005}, false, false);
+    std::vector<bool> expected;
+    for (ExperienceOrb& o : g.run.orbs) {
+        o.landed = true;
+        o.velocity = {0, 0};
+        o.isMagnet = false;  // count magnets as orbs here: no timer to widen the radius
+        o.value = 1;
+        expected.push_back(o.sprite.getGlobalBounds().findIntersection(box).has_value());
+    }
+    std::vector<float> xs;
+    for (const ExperienceOrb& o : g.run.orbs) xs.push_back(o.sprite.getPosition().x);
+
+    const std::size_t total = g.run.orbs.size();
+    updateOrbs(g, testDt);
+    std::size_t kept = 0, collected = 0;
+    for (std::size_t i = 0; i < total; ++i) {
+        if (expected[i]) {
+            ++collected;
+            continue;
+        }
+        ASSERT_LT(kept, g.run.orbs.size());
+        EXPECT_EQ(g.run.orbs[kept].sprite.getPosition().x, xs[i]) << "orb " << i;
+        ++kept;
+    }
+    EXPECT_EQ(kept, g.run.orbs.size());
+    EXPECT_GT(collected, 0u);
+    EXPECT_EQ(g.run.experience, static_cast<int>(collected));
+}
