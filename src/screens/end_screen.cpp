@@ -1,0 +1,57 @@
+// The end of a run: the run timer's victory at 300 s, the end screen and its
+// RESTART button, which polls the left mouse button.
+#include "app/game.h"
+#include "app/input.h"
+#include "app/sound.h"
+#include "app/window.h"
+#include "screens/screens.h"
+
+namespace {
+
+constexpr float victoryTime = 300;  // seconds of play
+const sf::Color red{255, 0, 0, 255};
+const sf::Color green{0, 255, 0, 255};
+
+void setEndTitle(Game& game, const char* title, sf::Color fill) {
+    sf::Text& text = game.ui->endTitle;
+    text.setString(title);
+    text.setFillColor(fill);
+    centerText(text, 960, 440);
+}
+
+}  // namespace
+
+void advanceRunTimer(Game& game, float dt) {
+    RunState& run = game.run;
+    run.runTime += dt;
+    // A player already dying loses: the end of the death animation ends the run.
+    if (run.runTime < victoryTime || run.player.isDead) return;
+    run.gameOver = true;
+    stopMusic(game.assets);
+    playSound(game.assets, SoundId::LevelUp);  // at whatever pitch it was last given
+    setEndTitle(game, "ZWYCIESTWO!", green);
+}
+
+void handleEndScreen(Game& game) {
+    sf::Text& button = game.ui->endRestart;
+    if (!button.getGlobalBounds().contains(game.mousePosition)) {
+        button.setFillColor(sf::Color::White);
+        return;
+    }
+    button.setFillColor(green);
+    if (!isLeftButtonHeld(game.input)) return;
+
+    // RESTART: a new run inside this frame of play, from the starting-weapon screen.
+    restartRun(game);
+    setEndTitle(game, "GAME OVER", red);
+    chooseStartingWeapon(game, true);
+}
+
+void drawEndScreen(Game& game) {
+    sf::RenderWindow& window = game.assets.window;
+    const SharedUi& ui = *game.ui;
+    window.setView(window.getDefaultView());
+    window.draw(ui.dim);
+    window.draw(ui.endTitle);
+    window.draw(ui.endRestart);
+}

@@ -1,0 +1,88 @@
+// The pause overlay: the run's statistics and the RESTART GAME and MENU GLOWNE
+// buttons, which poll the left mouse button.
+#include "screens/pause.h"
+
+#include <cstdio>
+
+#include "app/game.h"
+#include "app/input.h"
+#include "app/sound.h"
+#include "screens/screens.h"
+
+namespace {
+
+const sf::Color hoverRed{255, 0, 0, 255};
+
+// A multiplier as a whole percentage: multiplied in single precision, then cut
+// toward zero.
+std::string percent(float multiplier) { return std::to_string(static_cast<int>(multiplier * 100.0f)); }
+
+// printf's "%f" cut to its first three characters: 0.6 per second reads "0.6".
+std::string regeneration(float perSecond) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%f", static_cast<double>(perSecond));
+    return std::string(text).substr(0, 3);
+}
+
+// The text's fill follows the pointer; true when the button is pressed now.
+bool pollButton(Game& game, sf::Text& button) {
+    const bool hovered = button.getGlobalBounds().contains(game.mousePosition);
+    button.setFillColor(hovered ? hoverRed : sf::Color::White);
+    return hovered && isLeftButtonHeld(game.input);
+}
+
+}  // namespace
+
+std::string statisticsText(int killCount, int magnetsCollected, const PlayerStats& stats) {
+    std::string s = "--- STATYSTYKI ---\n\n";
+    s += "Zabici wrogowie: " + std::to_string(killCount) + "\n\n";
+    s += "Zebrane magnesy: " + std::to_string(magnetsCollected) + "\n\n";
+    s += "Max HP: " + std::to_string(stats.maxHp) + "\n";
+    s += "Regeneracja: " + regeneration(stats.regenPerSecond) + "/s\n";
+    s += "Pancerz: " + std::to_string(stats.armor) + "\n\n";
+    s += "Sila: " + percent(stats.damage) + "%\n";
+    s += "Obszar): " + percent(stats.area) + "%\n";
+    s += "Szybkosc pocisku: " + percent(stats.projectileSpeed) + "%\n";
+    s += "Czas trwania: " + percent(stats.duration) + "%\n";
+    s += "Cooldown: " + percent(stats.cooldown) + "%\n";
+    s += "Ilosc: +" + std::to_string(stats.extraAmount) + "\n";
+    s += "Zasieg: " + std::to_string(static_cast<int>(stats.magnetRadius)) + "\n";
+    return s;
+}
+
+void handlePause(Game& game) {
+    RunState& run = game.run;
+    SharedUi& ui = *game.ui;
+    ui.statistics.setString(statisticsText(run.killCount, run.magnetsCollected, run.stats));
+
+    // RESTART GAME: the run ends and the outer loop starts a fresh one.
+    if (pollButton(game, ui.pauseRestart)) {
+        playSound(game.assets, SoundId::Click);
+        run.paused = run.runActive = false;
+        game.menuActive = false;
+        restartClock(run.spawnClock);
+        restartClock(run.regenClock);
+        run.magnetsCollected = 0;
+        run.killCount = 0;
+        stopMusic(game.assets);
+    }
+    // MENU GLOWNE: the run ends and the outer loop shows the main menu.
+    if (pollButton(game, ui.pauseMenu)) {
+        playSound(game.assets, SoundId::Click);
+        run.paused = run.runActive = false;
+        game.menuActive = true;
+        stopMusic(game.assets);
+    }
+}
+
+void drawPause(Game& game) {
+    sf::RenderWindow& window = game.assets.window;
+    const SharedUi& ui = *game.ui;
+    window.setView(window.getDefaultView());
+    window.draw(ui.dim);
+    window.draw(ui.statistics);
+    window.draw(ui.pauseTitle);
+    window.draw(ui.pauseHint);
+    window.draw(ui.pauseRestart);
+    window.draw(ui.pauseMenu);
+}

@@ -1,0 +1,106 @@
+// The starting-weapon screen: ten cards over the still start of the run; a left
+// press on a card chooses the run's first weapon and play begins.
+#include <SFML/Graphics.hpp>
+
+#include "app/frame.h"
+#include "app/game.h"
+#include "app/input.h"
+#include "app/window.h"
+#include "hud/draw_frame.h"
+#include "screens/screens.h"
+#include "screens/weapon_card.h"
+
+namespace {
+
+constexpr float cardWidth = 300;
+constexpr float cardHeight = 100;
+constexpr float cardsLeft = 200;
+constexpr float cardsTop = 250;
+constexpr float cardStepX = 350;
+constexpr float cardStepY = 150;
+constexpr std::size_t cardsPerRow = 4;
+constexpr float outlineNormal = 2;
+constexpr float outlineHovered = 4;
+
+// A press on a card: only the first choice of a pass counts. After a RESTART the
+// owned list is not emptied, so a second press handled in the same pass would
+// otherwise append the weapon again.
+void chooseWeapon(Game& game, WeaponKind kind, bool afterRestart) {
+    if (game.run.runActive) return;
+    if (!afterRestart) game.run.ownedWeapons.clear();
+    beginPlay(game, kind);
+}
+
+void handleWeaponScreenEvent(Game& game, const sf::Event& event, bool afterRestart) {
+    if (event.is<sf::Event::Closed>()) {
+        game.assets.window.close();
+    } else if (const auto* key = event.getIf<sf::Event::KeyPressed>()) {
+        // After a RESTART the screen runs inside a frame of play and ignores every key.
+        if (!afterRestart && key->scancode == sf::Keyboard::Scan::F11)
+            switchDisplayMode(game.assets, !game.assets.fullscreen);
+    } else if (const auto* press = event.getIf<sf::Event::MouseButtonPressed>()) {
+        if (press->button != sf::Mouse::Button::Left) return;
+        for (std::size_t i = 0; i < game.weaponCards.size(); ++i)
+            if (game.weaponCards[i].frame.getGlobalBounds().contains(game.mousePosition))
+                chooseWeapon(game, game.weaponCards[i].kind, afterRestart);
+    }
+}
+
+// The outline is measured with its current thickness, so a hovered card keeps
+// its thicker edge until the pointer leaves the thicker bounds.
+void updateCardHover(Game& game) {
+    for (WeaponCard& card : game.weaponCards) {
+        const bool hovered = card.frame.getGlobalBounds().contains(game.mousePosition);
+        card.frame.setOutlineThickness(hovered ? outlineHovered : outlineNormal);
+    }
+}
+
+}  // namespace
+
+void buildWeaponCards(Game& game) {
+    game.weaponCards.clear();
+    game.weaponCards.reserve(weaponCatalogue.size());
+    for (std::size_t i = 0; i < weaponCatalogue.size(); ++i) {
+        const WeaponDef& def = weaponCatalogue[i];
+        const float x = cardsLeft + cardStepX * static_cast<float>(i % cardsPerRow);
+        const float y = cardsTop + cardStepY * static_cast<float>(i / cardsPerRow);
+
+        sf::RectangleShape frame({cardWidth, cardHeight});
+        frame.setFillColor({50, 50, 50, 255});
+        frame.setOutlineColor(def.colour);
+        frame.setOutlineThickness(outlineNormal);
+        frame.setPosition({x, y});
+
+        const std::string name = def.name;
+        sf::Text text(game.assets.font, sf::String::fromUtf8(name.begin(), name.end()), 24);
+        text.setFillColor(def.colour);
+        centerText(text, x + cardWidth / 2, y + cardHeight / 2);
+
+        game.weaponCards.push_back({frame, text, def.kind});
+    }
+}
+
+void drawWeaponScreen(Game& game) {
+    sf::RenderWindow& window = game.assets.window;
+    window.clear({20, 20, 20, 255});
+    drawWorldBehindCards(game);
+    window.setView(window.getDefaultView());
+    window.draw(game.ui->dim);
+    window.draw(game.ui->weaponChoiceTitle);
+    for (const WeaponCard& card : game.weaponCards) {
+        window.draw(card.frame);
+        window.draw(card.name);
+    }
+}
+
+void chooseStartingWeapon(Game& game, bool afterRestart) {
+    sf::RenderWindow& window = game.assets.window;
+    while (window.isOpen() && !game.run.runActive) {
+        beginPass(game);
+        while (const auto event = nextEvent(game.input, window)) handleWeaponScreenEvent(game, *event, afterRestart);
+        updateCardHover(game);
+        if (game.headless || !window.isOpen()) continue;
+        drawWeaponScreen(game);
+        window.display();
+    }
+}

@@ -1,0 +1,285 @@
+// The main menu, the settings hub and the graphics page: ways out, what they
+// play, hover looks, and the pictures of every page.
+#include <chrono>
+#include <cmath>
+
+#include "menu_fixture.h"
+
+namespace {
+
+enum class Way { Close, Escape, BackButton };
+
+struct WayOut {
+    const char* page;
+    void (*show)(Game&);
+    MenuButton& (*back)(MenuPages&);
+    Way way;
+    bool clicks;
+};
+
+MenuButton& hubBack(MenuPages& p) { return p.settingsHub.back; }
+MenuButton& graphicsBack(MenuPages& p) { return p.graphicsPage.back; }
+MenuButton& soundBack(MenuPages& p) { return p.soundPage.back; }
+MenuButton& controlsBack(MenuPages& p) { return p.controlsPage.back; }
+
+const WayOut waysOut[] = {
+    {"hub", showSettingsHub, hubBack, Way::Close, true},
+    {"hub", showSettingsHub, hubBack, Way::Escape, false},
+    {"hub", showSettingsHub, hubBack, Way::BackButton, true},
+    {"graphics", showGraphicsPage, graphicsBack, Way::Close, true},
+    {"graphics", showGraphicsPage, graphicsBack, Way::Escape, false},
+    {"graphics", showGraphicsPage, graphicsBack, Way::BackButton, true},
+    {"sound", showSoundPage, soundBack, Way::Close, true},
+    {"sound", showSoundPage, soundBack, Way::Escape, false},
+    {"sound", showSoundPage, soundBack, Way::BackButton, true},
+    {"controls", showControlsPage, controlsBack, Way::Close, true},
+    {"controls", showControlsPage, controlsBack, Way::Escape, false},
+    {"controls", showControlsPage, controlsBack, Way::BackButton, true},
+};
+
+}  // namespace
+
+TEST_F(MenuTest, EverySettingsPageIsLeftOnePageBackByCloseEscapeOrItsButton) {
+    for (const WayOut& row : waysOut) {
+        SCOPED_TRACE(std::string(row.page) + " way " + std::to_string(static_cast<int>(row.way)));
+        click().stop();
+        startMusic(g.assets);  // the sound page's ways out also stop the music preview
+        pointAt({5, 5});
+        script({[&] {
+            if (row.way == Way::Close) closeRequest();
+            if (row.way == Way::Escape) queueKeyPress(g.input, sf::Keyboard::Scan::Escape);
+            if (row.way == Way::BackButton) press(row.back(pages));
+        }});
+        row.show(g);
+        EXPECT_EQ(passes(), 1);
+        EXPECT_TRUE(g.assets.window.isOpen());
+        EXPECT_EQ(clicked(), row.clicks);
+        if (std::string(row.page) == "sound") {
+            EXPECT_EQ(g.assets.music.getStatus(), sf::SoundSource::Status::Stopped);
+        }
+        stopMusic(g.assets);
+    }
+}
+
+TEST_F(MenuTest, MainMenuCloseEndsTheGameSilently) {
+    script({[&] { closeRequest(); }});
+    showMainMenu(g);
+    EXPECT_FALSE(g.assets.window.isOpen());
+    EXPECT_FALSE(clicked());
+    EXPECT_TRUE(g.menuActive);
+}
+
+TEST_F(MenuTest, MainMenuExitClicksWaitsAndClosesTheWindow) {
+    script({[&] { press(pages.mainMenu.exit); }});
+    const auto start = std::chrono::steady_clock::now();
+    showMainMenu(g);
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_FALSE(g.assets.window.isOpen());
+    EXPECT_TRUE(clicked());
+    EXPECT_GE(waited, std::chrono::milliseconds(150));
+}
+
+TEST_F(MenuTest, MainMenuIgnoresEscapeAndTheRightButtonThenPlayLeavesIt) {
+    bool stillOpen = false;
+    script({
+        [&] {
+            queueKeyPress(g.input, sf::Keyboard::Scan::Escape);
+            const sf::Vector2i at = centreOf(pages.mainMenu.play);
+            pointAt(at);
+            queueEvent(g.input, sf::Event::MouseButtonPressed{sf::Mouse::Button::Right, at});
+        },
+        [&] {
+            stillOpen = g.menuActive && g.assets.window.isOpen() && !clicked();
+            press(pages.mainMenu.play);
+        },
+    });
+    showMainMenu(g);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(passes(), 2);
+    EXPECT_FALSE(g.menuActive);
+    EXPECT_TRUE(g.assets.window.isOpen());
+    EXPECT_TRUE(clicked());
+}
+
+// Each hub button opens its own page: the step on the nested page does what
+// only that page can do, then leaves it.
+TEST_F(MenuTest, HubButtonsOpenTheirPagesAndReturnToTheHub) {
+    bool musicPlayed = false;
+    script({
+        [&] { press(pages.mainMenu.settings); },
+        [&] { press(pages.settingsHub.sound); },
+        [&] { press(pages.soundPage.musicPlay); },
+        [&] {
+            musicPlayed = g.assets.music.getStatus() == sf::SoundSource::Status::Playing;
+            queueKeyPress(g.input, sf::Keyboard::Scan::Escape);
+        },
+        [&] { press(pages.settingsHub.graphics); },
+        [&] { press(pages.graphicsPage.fullscreen); },
+        [&] { queueKeyPress(g.input, sf::Keyboard::Scan::Escape); },
+        [&] { press(pages.settingsHub.controls); },
+        [&] { press(pages.controlsPage.slots[static_cast<int>(KeyAction::ActionRun)][2]); },
+        [&] { queueKeyPress(g.input, sf::Keyboard::Scan::K); },  // the key-binding dialog
+        [&] { queueKeyPress(g.input, sf::Keyboard::Scan::Escape); },
+        [&] { press(pages.settingsHub.back); },
+        [&] { press(pages.mainMenu.play); },
+    });
+    showMainMenu(g);
+    EXPECT_EQ(passes(), 13);
+    EXPECT_TRUE(musicPlayed);
+    EXPECT_EQ(g.assets.music.getStatus(), sf::SoundSource::Status::Stopped);
+    EXPECT_TRUE(g.assets.fullscreen);
+    EXPECT_EQ(keySlot(g.keys, KeyAction::ActionRun, 2), static_cast<std::int32_t>(sf::Keyboard::Scan::K));
+    EXPECT_FALSE(g.menuActive);
+    EXPECT_TRUE(g.assets.window.isOpen());
+}
+
+TEST_F(MenuTest, GraphicsButtonsSwitchOnlyToTheOtherModeAndF11TogglesOnEveryPage) {
+    GraphicsPage& page = pages.graphicsPage;
+    ASSERT_FALSE(g.assets.fullscreen);
+    press(page.windowed);
+    const auto windowHandle = g.assets.window.getNativeHandle();
+    EXPECT_TRUE(graphicsPagePass(g));
+    EXPECT_TRUE(clicked());
+    EXPECT_EQ(g.assets.window.getNativeHandle(), windowHandle);  // not re-created
+
+    press(page.fullscreen);
+    EXPECT_TRUE(graphicsPagePass(g));
+    EXPECT_TRUE(g.assets.fullscreen);
+    const auto fullHandle = g.assets.window.getNativeHandle();
+    click().stop();
+    press(page.fullscreen);
+    EXPECT_TRUE(graphicsPagePass(g));
+    EXPECT_TRUE(clicked());
+    EXPECT_TRUE(g.assets.fullscreen);
+    EXPECT_EQ(g.assets.window.getNativeHandle(), fullHandle);
+
+    press(page.windowed);
+    EXPECT_TRUE(graphicsPagePass(g));
+    EXPECT_FALSE(g.assets.fullscreen);
+
+    // F11 twice on a page: back in the window, and the page goes on.
+    queueKeyPress(g.input, sf::Keyboard::Scan::F11);
+    EXPECT_TRUE(settingsHubPass(g));
+    EXPECT_TRUE(g.assets.fullscreen);
+    queueKeyPress(g.input, sf::Keyboard::Scan::F11);
+    EXPECT_TRUE(mainMenuPass(g));
+    EXPECT_FALSE(g.assets.fullscreen);
+    EXPECT_TRUE(g.assets.window.isOpen());
+}
+
+namespace {
+
+struct HoverCase {
+    const char* name;
+    bool (*pass)(Game&);
+    MenuButton& (*button)(MenuPages&);
+    sf::Color fill, hoverFill;
+    float outline, hoverOutline;
+};
+
+bool soundPass(Game& g) {
+    SoundPageState state = enterSoundPage(g);
+    return soundPagePass(g, state);
+}
+
+const HoverCase hoverCases[] = {
+    {"GRAJ", mainMenuPass, [](MenuPages& p) -> MenuButton& { return p.mainMenu.play; }, menu::orange, menu::brown,
+     1.5f, 1.5f},
+    {"main WYJSCIE", mainMenuPass, [](MenuPages& p) -> MenuButton& { return p.mainMenu.exit; }, menu::orange,
+     menu::brown, 1.5f, 1.5f},
+    {"hub DZWIEK", settingsHubPass, [](MenuPages& p) -> MenuButton& { return p.settingsHub.sound; }, menu::teal,
+     menu::blue, 1.5f, 1.5f},
+    {"hub WYJSCIE", settingsHubPass, [](MenuPages& p) -> MenuButton& { return p.settingsHub.back; }, menu::orange,
+     menu::brown, 1.5f, 1.5f},
+    {"PELNY EKRAN", graphicsPagePass, [](MenuPages& p) -> MenuButton& { return p.graphicsPage.fullscreen; },
+     menu::lavender, menu::purple, 1.5f, 1.5f},
+    {"graphics WYJSCIE", graphicsPagePass, [](MenuPages& p) -> MenuButton& { return p.graphicsPage.back; },
+     menu::teal, menu::blue, 1.5f, 1.5f},
+    {"music play", soundPass, [](MenuPages& p) -> MenuButton& { return p.soundPage.musicPlay; }, menu::white,
+     menu::white, 1.5f, 3.0f},
+    {"sound ZRESETUJ", soundPass, [](MenuPages& p) -> MenuButton& { return p.soundPage.reset; }, menu::white,
+     menu::white, 1.5f, 3.0f},
+    {"sound WYJSCIE", soundPass, [](MenuPages& p) -> MenuButton& { return p.soundPage.back; }, menu::teal,
+     menu::blue, 1.5f, 1.5f},
+    {"slot", controlsPagePass, [](MenuPages& p) -> MenuButton& { return p.controlsPage.slots[1][2]; }, menu::olive,
+     menu::green, 1.5f, 1.5f},
+    {"controls ZRESETUJ", controlsPagePass, [](MenuPages& p) -> MenuButton& { return p.controlsPage.reset; },
+     menu::olive, menu::green, 1.5f, 1.5f},
+    {"controls WYJSCIE", controlsPagePass, [](MenuPages& p) -> MenuButton& { return p.controlsPage.back; },
+     menu::teal, menu::blue, 1.5f, 1.5f},
+};
+
+}  // namespace
+
+TEST_F(MenuTest, HoverLookFollowsTheMouseEveryPassWithoutEvents) {
+    for (const HoverCase& c : hoverCases) {
+        SCOPED_TRACE(c.name);
+        const sf::Text& text = c.button(pages).text;
+        pointAt(centreOf(text));
+        EXPECT_TRUE(c.pass(g));
+        EXPECT_EQ(text.getFillColor(), c.hoverFill);
+        EXPECT_FLOAT_EQ(text.getOutlineThickness(), c.hoverOutline);
+
+        // Just outside the right edge of the bounds is no longer over it.
+        const sf::FloatRect b = text.getGlobalBounds();
+        g.input.mouse = {static_cast<int>(std::ceil(b.position.x + b.size.x)), centreOf(text).y};
+        EXPECT_TRUE(c.pass(g));
+        EXPECT_EQ(text.getFillColor(), c.fill);
+        EXPECT_FLOAT_EQ(text.getOutlineThickness(), c.outline);
+    }
+}
+
+TEST_F(MenuTest, ButtonBoundsHoldTheLeftTopEdgesButNotTheRightBottom) {
+    const MenuButton& b = pages.mainMenu.play;
+    const sf::FloatRect r = b.text.getGlobalBounds();
+    EXPECT_TRUE(isOver(b, r.position));
+    EXPECT_FALSE(isOver(b, {r.position.x + r.size.x, r.position.y + 1}));
+    EXPECT_FALSE(isOver(b, {r.position.x + 1, r.position.y + r.size.y}));
+}
+
+// Pictures of every page, to be looked at: Polish letters and layout.
+TEST_F(MenuTest, ScreenshotsOfEveryPage) {
+    std::string name;
+    pages.beforeDisplay = [&] { saveShot(name); };
+
+    name = "main_menu";
+    pointAt(centreOf(pages.mainMenu.settings));
+    mainMenuPass(g);
+    name = "settings_hub";
+    pointAt(centreOf(pages.settingsHub.sound));
+    settingsHubPass(g);
+    name = "graphics_page";
+    pointAt(centreOf(pages.graphicsPage.fullscreen));
+    graphicsPagePass(g);
+    name = "sound_page";
+    pointAt(centreOf(pages.soundPage.musicPlay));
+    soundPass(g);
+    name = "controls_page";
+    pointAt(centreOf(pages.controlsPage.slots[0][1]));
+    controlsPagePass(g);
+
+    name = "binding_dialog";
+    script({nullptr, [&] {}, [&] {
+                name = "controls_after_dialog";
+                queueKeyPress(g.input, sf::Keyboard::Scan::Escape);
+            }});
+    press(pages.controlsPage.slots[static_cast<int>(KeyAction::ActionJump)][0]);
+    controlsPagePass(g);
+    for (const char* shot : {"main_menu", "settings_hub", "graphics_page", "sound_page", "controls_page",
+                             "binding_dialog"})
+        EXPECT_TRUE(std::filesystem::exists(std::string("screenshots/") + shot + ".png")) << shot;
+}
+
+TEST_F(MenuTest, PolishTextsKeepTheirLettersAndTitlesTheirSpacing) {
+    EXPECT_EQ(pages.mainMenu.exit.text.getString().getSize(), 7u);  // "WYJŚCIE", not its UTF-8 bytes
+    EXPECT_EQ(pages.settingsHub.sound.text.getString(), sf::String(L"DŹWIĘK"));
+    EXPECT_EQ(pages.graphicsPage.fullscreen.text.getString(), sf::String(L"PEŁNY EKRAN"));
+    EXPECT_EQ(pages.mainMenu.title.getString(), sf::String(" Bralt Vuzaduzu"));
+
+    const std::u32string s = pages.controlsPage.title.getString().toUtf32();
+    const std::u32string front = U"\u00A0 \u00A0 \u00A0 \u00A0 \u00A0 \u00A0 \u00A0 \u00A0";
+    const std::u32string back = U"\u00A0 \u00A0 \u00A0 \u00A0 \u00A0 \u00A0 \u00A0 ";
+    EXPECT_EQ(front.size(), 15u);
+    EXPECT_EQ(back.size(), 14u);
+    EXPECT_EQ(s, front + U"STEROWANIE" + back);
+}

@@ -1,0 +1,142 @@
+// The end of a run: victory at 300 s, the end screen and RESTART.
+#include <gtest/gtest.h>
+
+#include "app/assets.h"
+#include "app/window.h"
+#include "hud/draw_frame.h"
+#include "screen_script.h"
+#include "screens/screens.h"
+#include "support/test_game.h"
+
+namespace {
+
+const sf::Color green{0, 255, 0, 255};
+const sf::Color red{255, 0, 0, 255};
+
+Game& runNearItsEnd() {
+    Game& g = testGame();
+    ensureWeaponCards(g);
+    newRun(g, WeaponKind::Scarf);
+    // As the end screen's RESTART leaves it (an earlier test may have ended in a victory).
+    g.ui->endTitle.setString("GAME OVER");
+    g.ui->endTitle.setFillColor(red);
+    g.run.runTime = 299.5f;
+    g.input.mouse = {100, 900};
+    return g;
+}
+
+void drawEndScreenShot(Game& g, const std::string& name) {
+    sf::RenderWindow& window = g.assets.window;
+    window.clear({20, 20, 20, 255});
+    drawFrame(g);
+    drawEndScreen(g);
+    captureWindow(g, name);
+    window.display();
+}
+
+sf::Vector2f titleCentre(const sf::Text& t) { return t.getPosition(); }
+
+}  // namespace
+
+TEST(Victory, JustBeforeAndAtThreeHundredSeconds) {
+    Game& g = runNearItsEnd();
+    sf::Sound& levelUp = sound(g.assets, SoundId::LevelUp);
+    levelUp.stop();
+    levelUp.setLooping(true);  // so that the short sound is still playing when looked at
+    levelUp.setPitch(2.0f);    // as a magnet pickup leaves it
+
+    stepFrames(g, 1, 0.25f);
+    EXPECT_EQ(g.run.runTime, 299.75f);
+    EXPECT_FALSE(g.run.gameOver);
+    EXPECT_EQ(g.assets.music.getStatus(), sf::SoundSource::Status::Playing);
+    EXPECT_EQ(g.ui->endTitle.getString().toAnsiString(), "GAME OVER");
+
+    stepFrames(g, 1, 0.25f);
+    EXPECT_EQ(g.run.runTime, 300.0f);
+    EXPECT_TRUE(g.run.gameOver);
+    EXPECT_EQ(g.assets.music.getStatus(), sf::SoundSource::Status::Stopped);
+    EXPECT_EQ(levelUp.getStatus(), sf::SoundSource::Status::Playing);
+    EXPECT_EQ(levelUp.getPitch(), 2.0f);
+    levelUp.stop();
+    levelUp.setLooping(false);
+    EXPECT_EQ(g.ui->endTitle.getString().toAnsiString(), "ZWYCIESTWO!");
+    EXPECT_EQ(g.ui->endTitle.getFillColor(), green);
+    EXPECT_EQ(titleCentre(g.ui->endTitle), sf::Vector2f(960, 440));
+
+    // The world stands still from now on; the button follows the pointer.
+    stepFrames(g, 1, 0.25f);
+    EXPECT_EQ(g.run.runTime, 300.0f);
+    g.input.mouse = textPoint(g.ui->endRestart);
+    stepFrames(g, 1);
+    EXPECT_EQ(g.ui->endRestart.getFillColor(), green);
+    EXPECT_TRUE(g.run.gameOver);
+    drawEndScreenShot(g, "end_victory");
+    g.input.mouse = {100, 900};
+    stepFrames(g, 1);
+    EXPECT_EQ(g.ui->endRestart.getFillColor(), sf::Color::White);
+    levelUp.setPitch(1.0f);
+}
+
+TEST(Victory, NotWhileThePlayerIsDying) {
+    Game& g = runNearItsEnd();
+    g.run.player.isDead = true;
+    advanceRunTimer(g, 1.0f);
+    EXPECT_EQ(g.run.runTime, 300.5f);
+    EXPECT_FALSE(g.run.gameOver);
+    EXPECT_EQ(g.ui->endTitle.getString().toAnsiString(), "GAME OVER");
+    EXPECT_EQ(g.assets.music.getStatus(), sf::SoundSource::Status::Playing);
+    g.run.player.isDead = false;
+}
+
+TEST(EndScreen, RestartAfterAVictoryStartsANewRunAndADefeatShowsGameOver) {
+    Game& g = runNearItsEnd();
+    g.run.killCount = 50;
+    g.run.level = 5;
+    g.run.enemies.emplace_back();
+    advanceRunTimer(g, 0.5f);
+    ASSERT_TRUE(g.run.gameOver);
+    ASSERT_EQ(g.ui->endTitle.getString().toAnsiString(), "ZWYCIESTWO!");
+
+    // Held before the pointer reaches RESTART: nothing; then it enters the button.
+    g.input.leftButton = true;
+    stepFrames(g, 1);
+    ASSERT_TRUE(g.run.gameOver);
+    g.input.mouse = textPoint(g.ui->endRestart);
+
+    // Pass 1 is the frame of play; the starting-weapon screen runs inside it.
+    scriptPasses(g, [&](int pass) {
+        if (pass != 2) return;
+        EXPECT_FALSE(g.run.runActive);
+        EXPECT_FALSE(g.run.gameOver);
+        EXPECT_EQ(g.run.level, 1);
+        EXPECT_EQ(g.run.killCount, 0);
+        EXPECT_EQ(g.run.runTime, 0.0f);
+        EXPECT_TRUE(g.run.enemies.empty());
+        EXPECT_TRUE(g.run.ownedWeapons.empty());
+        EXPECT_EQ(g.assets.music.getStatus(), sf::SoundSource::Status::Stopped);
+        EXPECT_EQ(g.ui->endTitle.getString().toAnsiString(), "GAME OVER");
+        EXPECT_EQ(g.ui->endTitle.getFillColor(), red);
+        EXPECT_EQ(titleCentre(g.ui->endTitle), sf::Vector2f(960, 440));
+        drawWeaponScreen(g);
+        captureWindow(g, "weapon_screen_after_restart");
+        g.input.mouse = cardPoint(g, 2);
+        queueLeftPress(g.input, g.input.mouse);
+    });
+    stepFrames(g, 1);
+    endScript(g);
+    EXPECT_TRUE(g.run.runActive);
+    EXPECT_FALSE(g.run.gameOver);
+    ASSERT_EQ(g.run.ownedWeapons.size(), 1u);
+    EXPECT_EQ(g.run.ownedWeapons[0].weapon->kind, WeaponKind::Pencil);
+    EXPECT_EQ(g.assets.music.getStatus(), sf::SoundSource::Status::Playing);
+    g.input.leftButton = false;
+
+    // Play goes on; the next end of the run is a defeat (the end of the death animation).
+    stepFrames(g, 3);
+    EXPECT_GT(g.run.runTime, 0.0f);
+    g.run.gameOver = true;
+    stepFrames(g, 1);
+    EXPECT_EQ(g.ui->endTitle.getString().toAnsiString(), "GAME OVER");
+    EXPECT_EQ(g.ui->endTitle.getFillColor(), red);
+    drawEndScreenShot(g, "end_defeat");
+}

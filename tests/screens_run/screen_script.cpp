@@ -1,0 +1,60 @@
+#include "screen_script.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/window.h"
+#include "screens/screens.h"
+#include "screens/weapon_card.h"
+
+void ensureWeaponCards(Game& game) {
+    if (game.weaponCards.empty()) buildWeaponCards(game);
+}
+
+sf::Vector2i cardPoint(const Game& game, std::size_t index) {
+    const sf::Vector2f c = game.weaponCards.at(index).frame.getGlobalBounds().getCenter();
+    return {static_cast<int>(c.x), static_cast<int>(c.y)};
+}
+
+sf::Vector2i textPoint(const sf::Text& text) {
+    const sf::Vector2f c = text.getGlobalBounds().getCenter();
+    return {static_cast<int>(c.x), static_cast<int>(c.y)};
+}
+
+void reopenWindow(Game& game) {
+    if (!game.assets.window.isOpen()) switchDisplayMode(game.assets, false);
+}
+
+void scriptPasses(Game& game, std::function<void(int pass)> step) {
+    game.input.onPass = [&game, step = std::move(step), pass = 0]() mutable {
+        ++pass;
+        if (pass > 200) {
+            if (pass == 201) ADD_FAILURE() << "the loop did not end";
+            queueEvent(game.input, sf::Event::Closed{});
+            return;
+        }
+        step(pass);
+    };
+}
+
+void endScript(Game& game) {
+    game.input.onPass = nullptr;
+    reopenWindow(game);
+}
+
+void runWeaponScreen(Game& game, bool afterRestart, std::function<void(int pass)> step) {
+    scriptPasses(game, std::move(step));
+    chooseStartingWeapon(game, afterRestart);
+    endScript(game);
+}
+
+sf::Image captureWindow(Game& game, const std::string& name) {
+    sf::RenderWindow& window = game.assets.window;
+    sf::Texture shot(window.getSize());
+    shot.update(window);
+    sf::Image image = shot.copyToImage();
+    std::filesystem::create_directories("screenshots");
+    EXPECT_TRUE(image.saveToFile("screenshots/" + name + ".png"));
+    return image;
+}

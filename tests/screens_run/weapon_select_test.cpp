@@ -1,0 +1,158 @@
+// The starting-weapon screen: its cards, the hover, the choice, F11 and the
+// second press in one pass after a RESTART.
+#include <gtest/gtest.h>
+
+#include "app/sound.h"
+#include "app/window.h"
+#include "screen_script.h"
+#include "screens/screens.h"
+#include "screens/weapon_card.h"
+#include "support/test_game.h"
+
+namespace {
+
+// A fresh run waiting on the starting-weapon screen, the music silent.
+Game& freshSetUp() {
+    Game& g = testGame();
+    ensureWeaponCards(g);
+    stopMusic(g.assets);
+    newRun(g, nullptr);
+    return g;
+}
+
+bool sameColour(sf::Color a, sf::Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
+
+}  // namespace
+
+TEST(WeaponCards, TenCardsInRowsOfFourFourTwo) {
+    Game& g = testGame();
+    ensureWeaponCards(g);
+    ASSERT_EQ(g.weaponCards.size(), weaponCount);
+    for (std::size_t i = 0; i < weaponCount; ++i) {
+        SCOPED_TRACE(i);
+        const WeaponCard& card = g.weaponCards[i];
+        const WeaponDef& def = weaponCatalogue[i];
+        const sf::Vector2f corner{200.0f + 350.0f * static_cast<float>(i % 4), 250.0f + 150.0f * static_cast<float>(i / 4)};
+        EXPECT_EQ(card.kind, def.kind);
+        EXPECT_EQ(card.frame.getPosition(), corner);
+        EXPECT_EQ(card.frame.getSize(), sf::Vector2f(300, 100));
+        EXPECT_EQ(card.frame.getFillColor(), sf::Color(50, 50, 50, 255));
+        EXPECT_EQ(card.frame.getOutlineColor(), def.colour);
+        EXPECT_EQ(card.frame.getOutlineThickness(), 2.0f);
+        EXPECT_EQ(card.name.getString().toAnsiString(), def.name);
+        EXPECT_EQ(card.name.getCharacterSize(), 24u);
+        EXPECT_EQ(card.name.getFillColor(), def.colour);
+        EXPECT_EQ(card.name.getPosition(), corner + sf::Vector2f(150, 50));
+    }
+    EXPECT_EQ(g.weaponCards[8].frame.getPosition(), sf::Vector2f(200, 550));
+    EXPECT_EQ(g.weaponCards[9].frame.getPosition(), sf::Vector2f(550, 550));
+}
+
+TEST(WeaponScreen, HoverThickensAndOnlyALeftPressOnACardChooses) {
+    Game& g = freshSetUp();
+    const auto thickness = [&](std::size_t i) { return g.weaponCards[i].frame.getOutlineThickness(); };
+    runWeaponScreen(g, false, [&](int pass) {
+        switch (pass) {
+            case 1:
+                g.input.mouse = cardPoint(g, 3);
+                break;
+            case 2:
+                EXPECT_EQ(thickness(3), 4.0f);
+                EXPECT_EQ(thickness(2), 2.0f);
+                EXPECT_EQ(thickness(7), 2.0f);
+                // The gap between the first two cards of the top row.
+                g.input.mouse = {525, 300};
+                queueLeftPress(g.input, g.input.mouse);
+                break;
+            case 3:
+                EXPECT_EQ(thickness(3), 2.0f);
+                EXPECT_FALSE(g.run.runActive);
+                g.input.mouse = cardPoint(g, 0);
+                queueEvent(g.input, sf::Event::MouseButtonPressed{sf::Mouse::Button::Right, g.input.mouse});
+                break;
+            case 4: {
+                EXPECT_FALSE(g.run.runActive);
+                EXPECT_TRUE(g.run.ownedWeapons.empty());
+                EXPECT_EQ(g.assets.music.getStatus(), sf::SoundSource::Status::Stopped);
+                // What the last pass drew: card 0 hovered (outline 4), the others 2.
+                drawWeaponScreen(g);
+                const sf::Image shot = captureWindow(g, "weapon_screen");
+                EXPECT_TRUE(sameColour(shot.getPixel({197, 300}), weaponCatalogue[0].colour));
+                EXPECT_TRUE(sameColour(shot.getPixel({549, 300}), weaponCatalogue[1].colour));
+                EXPECT_FALSE(sameColour(shot.getPixel({546, 300}), weaponCatalogue[1].colour));
+                EXPECT_TRUE(sameColour(shot.getPixel({560, 560}), sf::Color(50, 50, 50)));
+                g.input.mouse = cardPoint(g, 9);
+                queueLeftPress(g.input, g.input.mouse);
+                break;
+            }
+            default:
+                ADD_FAILURE() << "pass " << pass << " after the choice";
+        }
+    });
+    EXPECT_TRUE(g.run.runActive);
+    ASSERT_EQ(g.run.ownedWeapons.size(), 1u);
+    EXPECT_EQ(g.run.ownedWeapons[0].weapon->kind, WeaponKind::Lightning);
+    EXPECT_EQ(g.run.ownedWeapons[0].level, 1);
+    EXPECT_EQ(g.run.ownedWeapons[0].cooldownTimer, 0.0f);
+    EXPECT_EQ(g.assets.music.getStatus(), sf::SoundSource::Status::Playing);
+    EXPECT_EQ(g.run.player.hp, 10.0f);
+}
+
+TEST(WeaponScreen, F11SwitchesTheDisplayModeOnlyOnAFreshSetUp) {
+    for (const bool afterRestart : {false, true}) {
+        SCOPED_TRACE(afterRestart ? "after RESTART" : "fresh run");
+        Game& g = freshSetUp();
+        if (afterRestart) restartRun(g);
+        ASSERT_FALSE(g.assets.fullscreen);
+        runWeaponScreen(g, afterRestart, [&](int pass) {
+            if (pass == 1) {
+                queueKeyPress(g.input, sf::Keyboard::Scan::F11);
+            } else if (pass == 2) {
+                EXPECT_EQ(g.assets.fullscreen, !afterRestart);
+                EXPECT_TRUE(g.assets.window.isOpen());
+                if (g.assets.fullscreen) queueKeyPress(g.input, sf::Keyboard::Scan::F11);
+            } else if (pass == 3) {
+                EXPECT_FALSE(g.assets.fullscreen);
+                g.input.mouse = cardPoint(g, 1);
+                queueLeftPress(g.input, g.input.mouse);
+            }
+        });
+        EXPECT_TRUE(g.run.runActive);
+        EXPECT_FALSE(g.assets.fullscreen);
+        EXPECT_EQ(g.assets.window.getSize(), sf::Vector2u(1920, 1080));
+    }
+}
+
+TEST(WeaponScreen, TwoPressesInOnePassChooseOneWeapon) {
+    for (const bool afterRestart : {false, true}) {
+        SCOPED_TRACE(afterRestart ? "after RESTART" : "fresh run");
+        Game& g = freshSetUp();
+        if (afterRestart) {
+            beginPlay(g, WeaponKind::Scarf);
+            restartRun(g);
+            stopMusic(g.assets);
+        }
+        runWeaponScreen(g, afterRestart, [&](int pass) {
+            if (pass != 1) return;
+            g.input.mouse = cardPoint(g, 1);
+            queueLeftPress(g.input, g.input.mouse);
+            queueLeftPress(g.input, g.input.mouse);
+        });
+        ASSERT_EQ(g.run.ownedWeapons.size(), 1u);
+        EXPECT_EQ(g.run.ownedWeapons[0].weapon->kind, WeaponKind::Beer);
+    }
+}
+
+TEST(WeaponScreen, ClosingTheWindowLeavesWithoutAWeapon) {
+    Game& g = freshSetUp();
+    runWeaponScreen(g, false, [&](int pass) {
+        if (pass == 1) {
+            queueEvent(g.input, sf::Event::Closed{});
+        } else {
+            ADD_FAILURE() << "the screen went on after the window closed";
+        }
+    });
+    EXPECT_FALSE(g.run.runActive);
+    EXPECT_TRUE(g.run.ownedWeapons.empty());
+    EXPECT_EQ(g.assets.music.getStatus(), sf::SoundSource::Status::Stopped);
+}
