@@ -9,7 +9,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -50,6 +52,24 @@ unsigned long findNamedWindow(Display* d) {
     }
     if (children) XFree(children);
     return found;
+}
+
+// Where each thread of a stuck process waits, for the test's log.
+void describeThreads(int pid) {
+    const fs::path tasks = "/proc/" + std::to_string(pid) + "/task";
+    std::error_code ec;
+    for (const auto& task : fs::directory_iterator(tasks, ec)) {
+        std::ifstream comm(task.path() / "comm"), wchan(task.path() / "wchan"), syscall(task.path() / "syscall");
+        std::ifstream status(task.path() / "status");
+        std::string name, waiting, call, line, state;
+        std::getline(comm, name);
+        std::getline(wchan, waiting);
+        std::getline(syscall, call);
+        while (std::getline(status, line))
+            if (line.rfind("State:", 0) == 0) state = line;
+        std::fprintf(stderr, "stuck thread %s (%s) %s, waits in %s, syscall %s\n", task.path().filename().c_str(),
+                     name.c_str(), state.c_str(), waiting.c_str(), call.c_str());
+    }
 }
 
 void drain(GameProcess& game) {
@@ -142,6 +162,7 @@ bool waitForExit(GameProcess& game, std::chrono::milliseconds timeout) {
         }
         pause(10ms);
     }
+    describeThreads(game.pid);
     kill(game.pid, SIGKILL);
     waitpid(game.pid, nullptr, 0);
     close(game.stdoutFd);
