@@ -1,12 +1,57 @@
 // Bralt survival: survive 300 seconds on the field.
+//
+// For bug reports and tests a run can be recorded and played back:
+//   bralt_survival --record FILE   plays as usual and writes the input to FILE at the end
+//   bralt_survival --replay FILE   plays FILE back without drawing and says whether the
+//                                  world came out the same, pass by pass
+#include <cstring>
+#include <iostream>
 #include <memory>
 
 #include "app/game.h"
 #include "app/main_loop.h"
+#include "app/replay.h"
 #include "app/startup.h"
 
-int main() {
+namespace {
+
+int play(Game& game) {
+    if (startUp(game) != 0) return -1;
+    return runMainLoop(game);
+}
+
+int record(Game& game, const char* path) {
+    Replay replay;
+    startRecording(game, replay);
+    const int status = play(game);
+    finishRecording(game, replay);
+    if (!saveReplay(replay, path)) std::cerr << "cannot write the recording to " << path << '\n';
+    return status;
+}
+
+int replay(Game& game, const char* path) {
+    const std::optional<Replay> recorded = loadReplay(path);
+    if (!recorded) {
+        std::cerr << "not a readable recording: " << path << '\n';
+        return 2;
+    }
+    Playback playback{&*recorded};
+    startPlayback(game, playback);
+    const int status = play(game);
+    finishPlayback(game, playback);
+    if (playback.mismatch >= 0) {
+        std::cout << "replay: the world differs from the recording from pass " << playback.mismatch << '\n';
+        return 1;
+    }
+    std::cout << "replay: " << recorded->passes.size() << " passes, the world as recorded\n";
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
     auto game = std::make_unique<Game>();
-    if (startUp(*game) != 0) return -1;
-    return runMainLoop(*game);
+    if (argc == 3 && std::strcmp(argv[1], "--record") == 0) return record(*game, argv[2]);
+    if (argc == 3 && std::strcmp(argv[1], "--replay") == 0) return replay(*game, argv[2]);
+    return play(*game);
 }

@@ -16,15 +16,18 @@ TimeSource timeSource;
 
 }  // namespace
 
-double nowSeconds() {
-    if (timeSource.byHand) return timeSource.steady;
+double realSteadySeconds() {
     using namespace std::chrono;
     return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
+std::int64_t realCalendarSeconds() { return static_cast<std::int64_t>(std::time(nullptr)); }
+
+double nowSeconds() { return timeSource.byHand ? timeSource.steady : realSteadySeconds(); }
+
 std::int64_t calendarSeconds() {
     if (timeSource.byHand) return static_cast<std::int64_t>(timeSource.calendarStart + timeSource.calendarOffset);
-    return static_cast<std::int64_t>(std::time(nullptr));
+    return realCalendarSeconds();
 }
 
 void driveTimeByHand(double steadySeconds, std::int64_t calendar) {

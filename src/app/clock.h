@@ -14,6 +14,9 @@ void driveTimeByHand(double steadySeconds = 0, std::int64_t calendar = 0);
 // Move hand-driven time on; the calendar follows in whole seconds.
 void advanceTime(double seconds);
 bool timeIsDrivenByHand();
+// The real clocks, whichever drives the game.
+double realSteadySeconds();
+std::int64_t realCalendarSeconds();
 
 // A clock that measures time since its last restart.
 struct GameClock {

@@ -10,6 +10,8 @@
 #include <functional>
 #include <optional>
 
+struct ReplayPass;
+
 struct Input {
     bool scripted = false;  // false: read SFML; true: read the fields below
     std::bitset<sf::Keyboard::ScancodeCount> keys;  // held scancodes
@@ -17,6 +19,7 @@ struct Input {
     bool leftButton = false;                        // held
     std::deque<sf::Event> events;                   // pending window events
     std::function<void()> onPass;                   // called at the start of every loop pass
+    ReplayPass* recording = nullptr;                // when set, what SFML reports is noted in it
 };
 
 // Whether the key with this scancode is held; -1 and other unknown values never are.

@@ -1,0 +1,257 @@
+#include "app/replay.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "app/clock.h"
+#include "app/game.h"
+
+namespace {
+
+constexpr const char* header = "bralt-replay 1";
+
+std::int64_t toMicros(double seconds) { return std::llround(seconds * 1e6); }
+double fromMicros(std::int64_t micros) { return static_cast<double>(micros) / 1e6; }
+
+// FNV-1a over the values that make up the world.
+struct Hash {
+    std::uint64_t h = 1469598103934665603ull;
+    void bytes(std::uint64_t v) {
+        for (int i = 0; i < 8; ++i) {
+            h ^= (v >> (8 * i)) & 0xff;
+            h *= 1099511628211ull;
+        }
+    }
+    void add(float f) { bytes(std::bit_cast<std::uint32_t>(f)); }
+    void add(int i) { bytes(static_cast<std::uint64_t>(static_cast<std::int64_t>(i))); }
+    void add(bool b) { bytes(b ? 1 : 0); }
+    void add(sf::Vector2f v) {
+        add(v.x);
+        add(v.y);
+    }
+};
+
+void writeEvent(std::ostream& out, const sf::Event& e) {
+    if (e.is<sf::Event::Closed>()) {
+        out << 'C';
+    } else if (const auto* k = e.getIf<sf::Event::KeyPressed>()) {
+        out << 'K' << static_cast<int>(k->code) << ',' << static_cast<int>(k->scancode);
+    } else if (const auto* u = e.getIf<sf::Event::KeyReleased>()) {
+        out << 'U' << static_cast<int>(u->code) << ',' << static_cast<int>(u->scancode);
+    } else if (const auto* p = e.getIf<sf::Event::MouseButtonPressed>()) {
+        out << 'P' << static_cast<int>(p->button) << ',' << p->position.x << ',' << p->position.y;
+    } else if (const auto* r = e.getIf<sf::Event::MouseButtonReleased>()) {
+        out << 'R' << static_cast<int>(r->button) << ',' << r->position.x << ',' << r->position.y;
+    } else if (const auto* m = e.getIf<sf::Event::MouseMoved>()) {
+        out << 'M' << m->position.x << ',' << m->position.y;
+    } else {
+        out << 'O';  // an event nothing reacts to by its kind
+    }
+}
+
+std::optional<sf::Event> readEvent(const std::string& s) {
+    if (s.empty()) return std::nullopt;
+    int a = 0, b = 0, c = 0;
+    const char* rest = s.c_str() + 1;
+    using Scan = sf::Keyboard::Scancode;
+    using Key = sf::Keyboard::Key;
+    switch (s[0]) {
+        case 'C': return sf::Event::Closed{};
+        case 'O': return sf::Event::FocusGained{};
+        case 'K':
+            if (std::sscanf(rest, "%d,%d", &a, &b) != 2) return std::nullopt;
+            return sf::Event::KeyPressed{static_cast<Key>(a), static_cast<Scan>(b), false, false, false, false};
+        case 'U':
+            if (std::sscanf(rest, "%d,%d", &a, &b) != 2) return std::nullopt;
+            return sf::Event::KeyReleased{static_cast<Key>(a), static_cast<Scan>(b), false, false, false, false};
+        case 'P':
+            if (std::sscanf(rest, "%d,%d,%d", &a, &b, &c) != 3) return std::nullopt;
+            return sf::Event::MouseButtonPressed{static_cast<sf::Mouse::Button>(a), {b, c}};
+        case 'R':
+            if (std::sscanf(rest, "%d,%d,%d", &a, &b, &c) != 3) return std::nullopt;
+            return sf::Event::MouseButtonReleased{static_cast<sf::Mouse::Button>(a), {b, c}};
+        case 'M':
+            if (std::sscanf(rest, "%d,%d", &a, &b) != 2) return std::nullopt;
+            return sf::Event::MouseMoved{{a, b}};
+        default: return std::nullopt;
+    }
+}
+
+bool validScancode(int s) { return s >= -1 && s < static_cast<int>(sf::Keyboard::ScancodeCount); }
+bool validButton(int b) { return b >= 0 && b < static_cast<int>(sf::Mouse::ButtonCount); }
+
+// A recorded event that the game may receive (key and button numbers in range).
+bool plausible(const sf::Event& e) {
+    if (const auto* k = e.getIf<sf::Event::KeyPressed>()) return validScancode(static_cast<int>(k->scancode));
+    if (const auto* u = e.getIf<sf::Event::KeyReleased>()) return validScancode(static_cast<int>(u->scancode));
+    if (const auto* p = e.getIf<sf::Event::MouseButtonPressed>()) return validButton(static_cast<int>(p->button));
+    if (const auto* r = e.getIf<sf::Event::MouseButtonReleased>()) return validButton(static_cast<int>(r->button));
+    return true;
+}
+
+}  // namespace
+
+std::uint64_t worldChecksum(const RunState& run) {
+    Hash h;
+    const Player& p = run.player;
+    h.add(p.hitbox.getPosition());
+    h.add(p.velocity);
+    h.add(p.hp);
+    h.add(p.facing);
+    h.add(p.animFrame);
+    h.add(p.isDead);
+    h.add(run.runTime);
+    h.add(run.level);
+    h.add(run.experience);
+    h.add(run.killCount);
+    h.add(run.nextEnemyId);
+    h.add(run.magnetTimer);
+    h.add(run.gameOver);
+    h.add(run.levelUpPending);
+    h.add(run.paused);
+    for (const OwnedWeapon& w : run.ownedWeapons) {
+        h.add(static_cast<int>(w.weapon ? w.weapon->kind : WeaponKind::Scarf));
+        h.add(w.level);
+        h.add(w.cooldownTimer);
+    }
+    for (const OwnedPassive& o : run.ownedPassives) {
+        h.add(static_cast<int>(o.def.kind));
+        h.add(o.level);
+    }
+    for (const Enemy& e : run.enemies) {
+        h.add(e.id);
+        h.add(e.hitbox.getPosition());
+        h.add(e.hp);
+    }
+    for (const Attack& a : run.attacks) {
+        h.add(static_cast<int>(a.kind));
+        h.add(a.circle.getPosition());
+        h.add(a.rect.getPosition());
+        h.add(a.elapsed);
+        h.add(a.pierce);
+    }
+    for (const AreaEffect& a : run.areaEffects) {
+        h.add(a.circle.getPosition());
+        h.add(a.elapsed);
+    }
+    for (const ExperienceOrb& o : run.orbs) {
+        h.add(o.sprite.getPosition());
+        h.add(o.value);
+    }
+    return h.h;
+}
+
+bool saveReplay(const Replay& replay, const std::string& path) {
+    std::ofstream out(path);
+    out << header << ' ' << replay.seed << ' ' << replay.startMicros << '\n';
+    for (const ReplayPass& p : replay.passes) {
+        out << p.micros << ' ' << p.calendar << ' ' << p.mouse.x << ' ' << p.mouse.y << ' ' << p.leftButton << ' '
+            << std::hex << p.worldChecksum << std::dec << " k";
+        for (int k : p.heldKeys) out << ',' << k;
+        out << " e";
+        for (const sf::Event& e : p.events) {
+            out << ';';
+            writeEvent(out, e);
+        }
+        out << '\n';
+    }
+    return static_cast<bool>(out);
+}
+
+std::optional<Replay> loadReplay(const std::string& path) {
+    std::ifstream in(path);
+    std::string line;
+    if (!std::getline(in, line) || line.rfind(header, 0) != 0) return std::nullopt;
+    Replay replay;
+    std::istringstream head(line.substr(std::string(header).size()));
+    if (!(head >> replay.seed >> replay.startMicros)) return std::nullopt;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        ReplayPass p;
+        std::string keys, events;
+        if (!(fields >> p.micros >> p.calendar >> p.mouse.x >> p.mouse.y >> p.leftButton >> std::hex >>
+              p.worldChecksum >> std::dec >> keys >> events))
+            return std::nullopt;
+        std::istringstream k(keys.substr(1));
+        for (std::string item; std::getline(k, item, ',');) {
+            if (item.empty()) continue;
+            const int scancode = std::atoi(item.c_str());
+            if (!validScancode(scancode)) return std::nullopt;
+            p.heldKeys.push_back(scancode);
+        }
+        std::istringstream e(events.substr(1));
+        for (std::string item; std::getline(e, item, ';');) {
+            if (item.empty()) continue;
+            const std::optional<sf::Event> event = readEvent(item);
+            if (!event || !plausible(*event)) return std::nullopt;
+            p.events.push_back(*event);
+        }
+        replay.passes.push_back(std::move(p));
+    }
+    return replay;
+}
+
+void startRecording(Game& game, Replay& replay) {
+    replay = Replay{};
+    replay.startMicros = toMicros(realSteadySeconds());
+    replay.seed = static_cast<unsigned>(realCalendarSeconds());
+    driveTimeByHand(fromMicros(replay.startMicros), replay.seed);
+    game.input.onPass = [&game, &replay] {
+        if (!replay.passes.empty()) replay.passes.back().worldChecksum = worldChecksum(game.run);
+        ReplayPass& pass = replay.passes.emplace_back();
+        pass.micros = toMicros(realSteadySeconds());
+        pass.calendar = realCalendarSeconds();
+        driveTimeByHand(fromMicros(pass.micros), pass.calendar);
+        game.input.recording = &pass;
+    };
+}
+
+void finishRecording(Game& game, Replay& replay) {
+    if (!replay.passes.empty()) replay.passes.back().worldChecksum = worldChecksum(game.run);
+    game.input.recording = nullptr;
+    game.input.onPass = nullptr;
+}
+
+namespace {
+
+void compareLastPass(Game& game, Playback& playback) {
+    if (playback.next == 0 || playback.mismatch >= 0) return;
+    const std::size_t last = playback.next - 1;
+    if (worldChecksum(game.run) != playback.replay->passes[last].worldChecksum)
+        playback.mismatch = static_cast<long>(last);
+}
+
+}  // namespace
+
+void startPlayback(Game& game, Playback& playback) {
+    const Replay& replay = *playback.replay;
+    game.headless = true;
+    game.input = Input{};
+    game.input.scripted = true;
+    driveTimeByHand(fromMicros(replay.startMicros), replay.seed);
+    game.input.onPass = [&game, &playback] {
+        compareLastPass(game, playback);
+        const std::vector<ReplayPass>& passes = playback.replay->passes;
+        if (playback.next >= passes.size()) {
+            game.assets.window.close();
+            return;
+        }
+        const ReplayPass& pass = passes[playback.next++];
+        driveTimeByHand(fromMicros(pass.micros), pass.calendar);
+        Input& in = game.input;
+        in.keys.reset();
+        for (int k : pass.heldKeys)
+            if (k >= 0) in.keys.set(static_cast<std::size_t>(k));
+        in.mouse = pass.mouse;
+        in.leftButton = pass.leftButton;
+        in.events.assign(pass.events.begin(), pass.events.end());
+    };
+}
+
+void finishPlayback(Game& game, Playback& playback) {
+    compareLastPass(game, playback);
+    game.input.onPass = nullptr;
+}
