@@ -72,6 +72,13 @@ void describeThreads(int pid) {
     }
 }
 
+bool isBlack(const sf::Image& image) {
+    for (unsigned y = 20; y < image.getSize().y; y += 97)
+        for (unsigned x = 20; x < image.getSize().x; x += 89)
+            if (image.getPixel({x, y}) != sf::Color::Black) return false;
+    return true;
+}
+
 void drain(GameProcess& game) {
     char buffer[4096];
     for (;;) {
@@ -174,7 +181,8 @@ unsigned long waitForWindow(const XServer& x, std::chrono::milliseconds timeout)
     const auto end = std::chrono::steady_clock::now() + timeout;
     while (std::chrono::steady_clock::now() < end) {
         if (const unsigned long w = findNamedWindow(c.d)) {
-            pause(300ms);  // let the first frames be drawn
+            // The window maps before its first frame is presented: wait for a picture.
+            while (std::chrono::steady_clock::now() < end && isBlack(screenshot(x))) pause(50ms);
             return w;
         }
         pause(20ms);

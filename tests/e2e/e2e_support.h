@@ -38,7 +38,7 @@ std::filesystem::path linkedRunFolder(const std::string& name);
 GameProcess launchGame(const XServer& x, const std::filesystem::path& runFolder);
 // Wait for the process to end; collects its output. False after the timeout (the game is then killed).
 bool waitForExit(GameProcess& game, std::chrono::milliseconds timeout);
-// The game window's X id once it is mapped, or 0 after the timeout.
+// The game window's X id once it is mapped and shows a first frame, or 0 after the timeout.
 unsigned long waitForWindow(const XServer& x, std::chrono::milliseconds timeout);
 std::string titleOf(const XServer& x, unsigned long window);
 // Width and height of the window.
