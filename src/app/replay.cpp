@@ -1,6 +1,7 @@
 #include "app/replay.h"
 
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -178,8 +179,10 @@ std::optional<Replay> loadReplay(const std::string& path) {
         std::istringstream k(keys.substr(1));
         for (std::string item; std::getline(k, item, ',');) {
             if (item.empty()) continue;
-            const int scancode = std::atoi(item.c_str());
-            if (!validScancode(scancode)) return std::nullopt;
+            int scancode = 0;
+            const char* end = item.data() + item.size();
+            const auto parsed = std::from_chars(item.data(), end, scancode);
+            if (parsed.ec != std::errc{} || parsed.ptr != end || !validScancode(scancode)) return std::nullopt;
             p.heldKeys.push_back(scancode);
         }
         std::istringstream e(events.substr(1));

@@ -1,0 +1,354 @@
+#include "bot.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <unordered_map>
+
+#include "app/clock.h"
+#include "app/main_loop.h"
+#include "app/window.h"
+
+namespace {
+
+using Scan = sf::Keyboard::Scan;
+
+constexpr float hopReach = 110;      // an enemy this close ahead can be jumped over
+constexpr float wallReach = 250;     // fleeing the boss turns back this close to a wall
+constexpr float bossJumpFrom = 245;  // jump over the boss when its centre is this close ahead...
+constexpr float bossPassed = 130;    // ...and stop charging once it is this far behind
+
+sf::Vector2i centreOf(const sf::FloatRect& bounds) {
+    const sf::Vector2f c = bounds.getCenter();
+    return {static_cast<int>(c.x), static_cast<int>(c.y)};
+}
+
+bool isParked(const Enemy& e) { return e.hitbox.getPosition() == parkedPosition; }
+
+}  // namespace
+
+ItemChoice weaponChoice(WeaponKind kind, int upTo) { return {ItemKind::Weapon, static_cast<int>(kind), upTo}; }
+ItemChoice passiveChoice(PassiveKind kind, int upTo) { return {ItemKind::Passive, static_cast<int>(kind), upTo}; }
+
+Bot::Bot(Game& g, BotPlan p) : game(g), plan(std::move(p)) {}
+
+void Bot::attach(std::int64_t startMicros, std::int64_t calendar) {
+    startMicros_ = micros_ = startMicros;
+    startCalendar_ = calendar;
+    driveTimeByHand(static_cast<double>(startMicros) / 1e6, calendar);
+    game.input = Input{};
+    game.input.scripted = true;
+    game.input.onPass = [this] { pass(); };
+}
+
+void Bot::detach() {
+    if (recording && !recording->passes.empty()) recording->passes.back().worldChecksum = worldChecksum(game.run);
+    game.input.onPass = nullptr;
+}
+
+void Bot::fail(const std::string& what) {
+    if (invariantFailures++ == 0) firstFailure = what;
+}
+
+void Bot::moveClock() {
+    ++clockSteps_;
+    if (!microsecondClock) {
+        advanceTime(botDt);
+        return;
+    }
+    micros_ = startMicros_ + std::llround(static_cast<double>(clockSteps_) * botDt * 1e6);
+    driveTimeByHand(static_cast<double>(micros_) / 1e6, startCalendar_ + (micros_ - startMicros_) / 1'000'000);
+}
+
+void Bot::hold(sf::Keyboard::Scancode key) { holdKey(game.input, key); }
+
+void Bot::pass() {
+    ++passes;
+    if (recording && !recording->passes.empty()) recording->passes.back().worldChecksum = worldChecksum(game.run);
+    if (game.run.runActive && !game.menuActive) checkInvariants();
+    moveClock();
+
+    Input& in = game.input;
+    in.keys.reset();
+    in.leftButton = false;
+    if (++passesThisRun_ > passLimitPerRun && !closing_) {
+        fail("a run did not end");
+        closing_ = true;
+    }
+    if (closing_) {
+        if (!closeQueued_) queueEvent(in, sf::Event::Closed{});
+        closeQueued_ = true;
+    } else if (game.menuActive) {
+        mainMenuPass();
+    } else if (!game.run.runActive) {
+        weaponScreenPass();
+    } else {
+        onWeaponScreen_ = false;
+        if (game.run.gameOver)
+            endScreenPass();
+        else if (game.run.levelUpPending)
+            levelUpPass();
+        else if (game.run.paused)
+            pausePass();
+        else
+            playPass();
+    }
+    if (recording) recordPass();
+}
+
+void Bot::mainMenuPass() {
+    game.input.mouse = centreOf(game.menus->mainMenu.play.text.getGlobalBounds());
+    if (game.input.events.empty()) queueLeftPress(game.input, game.input.mouse);
+}
+
+void Bot::weaponScreenPass() {
+    if (!onWeaponScreen_) {
+        // A new starting-weapon screen: the previous run, if any, is over.
+        onWeaponScreen_ = true;
+        passesThisRun_ = 0;
+        endNoted_ = bossSeen_ = charging_ = leavingByPause_ = false;
+        bossPasses_ = 0;
+        deathTime_ = -1;
+        patrolRight_ = true;
+        if (onRunStart) onRunStart(*this);
+        if (runsStarted >= plan.runs || closing_) {
+            closing_ = closeQueued_ = true;
+            queueEvent(game.input, sf::Event::Closed{});
+            return;
+        }
+        ++runsStarted;
+    }
+    const WeaponCard& card = game.weaponCards.at(static_cast<std::size_t>(plan.startingWeapon));
+    game.input.mouse = centreOf(card.frame.getGlobalBounds());
+    if (game.input.events.empty()) queueLeftPress(game.input, game.input.mouse);
+}
+
+void Bot::noteRunEnd() {
+    if (endNoted_) return;
+    endNoted_ = true;
+    const RunState& run = game.run;
+    RunOutcome o;
+    o.title = game.ui->endTitle.getString().toAnsiString();
+    o.runTime = run.runTime;
+    o.deathTime = deathTime_;
+    o.level = run.level;
+    o.kills = run.killCount;
+    o.bossSeen = bossSeen_ || run.bossSpawned;
+    o.bossPasses = bossPasses_;
+    o.weapons = run.ownedWeapons.size();
+    o.passives = run.ownedPassives.size();
+    outcomes.push_back(o);
+}
+
+void Bot::endScreenPass() {
+    noteRunEnd();
+    // The RESTART button polls the left button: hold it over the button.
+    game.input.mouse = centreOf(game.ui->endRestart.getGlobalBounds());
+    game.input.leftButton = true;
+}
+
+std::size_t Bot::rankOf(const LevelUpCard& card, std::size_t position) const {
+    const RunState& run = game.run;
+    int owned = 0;
+    if (card.kind == ItemKind::Weapon) {
+        for (const OwnedWeapon& w : run.ownedWeapons)
+            if (w.weapon && static_cast<std::uint32_t>(w.weapon->kind) == card.index) owned = w.level;
+    } else {
+        for (const OwnedPassive& o : run.ownedPassives)
+            if (static_cast<std::uint32_t>(o.def.kind) == card.index) owned = o.level;
+    }
+    for (std::size_t i = 0; i < plan.preference.size(); ++i) {
+        const ItemChoice& want = plan.preference[i];
+        if (want.kind == card.kind && want.index == static_cast<int>(card.index) && owned < want.upTo) return i;
+    }
+    // Anything else: rather raise an owned item than fill a slot with an unwanted one.
+    const std::size_t unlisted = plan.preference.size() + 3;
+    return (owned > 0 ? unlisted : 2 * unlisted) + position;
+}
+
+void Bot::levelUpPass() {
+    const std::vector<LevelUpCard>& cards = game.run.levelUpCards;
+    std::size_t best = 0, bestRank = SIZE_MAX;
+    for (std::size_t c = 0; c < cards.size(); ++c) {
+        const std::size_t rank = rankOf(cards[c], c);
+        if (rank < bestRank) {
+            best = c;
+            bestRank = rank;
+        }
+    }
+    if (cards.empty()) return;
+    game.input.mouse = centreOf(cards[best].frame.getGlobalBounds());
+    game.input.leftButton = true;
+}
+
+void Bot::pausePass() {
+    if (!leavingByPause_) {
+        queueKeyPress(game.input, Scan::Escape);
+        return;
+    }
+    game.input.mouse = centreOf(game.ui->pauseRestart.getGlobalBounds());
+    game.input.leftButton = true;
+}
+
+void Bot::playPass() {
+    ++playFrames;
+    const RunState& run = game.run;
+    if (run.player.isDead && deathTime_ < 0) deathTime_ = run.runTime;
+    bossSeen_ = bossSeen_ || run.bossSpawned;
+    if (onPlayFrame) onPlayFrame(*this);
+    if (leavingByPause_) {
+        if (game.input.events.empty()) queueKeyPress(game.input, Scan::Escape);
+        return;
+    }
+    if (plan.standStill || run.player.isDead) return;
+
+    const Enemy* boss = nullptr;
+    for (const Enemy& e : run.enemies)
+        if (e.isBoss && !isParked(e)) {
+            boss = &e;
+            break;
+        }
+    if (boss) {
+        dodgeBoss(boss->hitbox.getPosition().x);
+    } else {
+        charging_ = false;
+        patrol();
+    }
+}
+
+bool Bot::enemyAhead(int direction, float reach, float aboveHp) const {
+    const float px = game.run.player.hitbox.getPosition().x;
+    for (const Enemy& e : game.run.enemies) {
+        const float ahead = (e.hitbox.getPosition().x - px) * static_cast<float>(direction);
+        if (!isParked(e) && ahead > 0 && ahead < reach && e.hp > aboveHp) return true;
+    }
+    return false;
+}
+
+void Bot::patrol() {
+    const Player& p = game.run.player;
+    const float px = p.hitbox.getPosition().x;
+    const float middle = game.assets.fieldWidth / 2;
+    if (patrolRight_ && px >= middle + plan.patrolHalfWidth) patrolRight_ = false;
+    if (!patrolRight_ && px <= middle - plan.patrolHalfWidth) patrolRight_ = true;
+    const int dir = patrolRight_ ? 1 : -1;
+    hold(dir > 0 ? Scan::Right : Scan::Left);
+    if (plan.hopOverEnemies && p.onGround && enemyAhead(dir, hopReach, plan.hopAboveHp)) hold(Scan::Up);
+}
+
+// Run away from the boss; near a wall turn round, run at it and jump over it
+// (it turns the moment the player passes its centre, so the jump starts early).
+void Bot::dodgeBoss(float bossX) {
+    const Player& p = game.run.player;
+    const float px = p.hitbox.getPosition().x;
+    const int away = px >= bossX ? 1 : -1;
+    if (!charging_) {
+        const float wall = away > 0 ? game.assets.fieldWidth - sideMargin - px : px - sideMargin;
+        // Turn only on the ground: a charge must start with a jump still to spend.
+        if (wall < wallReach && p.onGround) {
+            charging_ = true;
+            chargeDir_ = -away;
+        }
+    } else if ((bossX - px) * static_cast<float>(chargeDir_) < -bossPassed && p.onGround) {
+        charging_ = false;
+        ++bossPasses_;
+    }
+    const int dir = charging_ ? chargeDir_ : away;
+    hold(Scan::LShift);
+    hold(dir > 0 ? Scan::Right : Scan::Left);
+    if (!p.onGround) return;
+    if (charging_) {
+        const float ahead = (bossX - px) * static_cast<float>(chargeDir_);
+        if (ahead > 0 && ahead <= bossJumpFrom) hold(Scan::Up);
+    } else if (enemyAhead(dir, hopReach, plan.hopAboveHp)) {
+        hold(Scan::Up);
+    }
+}
+
+void Bot::checkInvariants() {
+    const std::string broken = brokenInvariant(game.run);
+    if (!broken.empty()) {
+        std::ostringstream what;
+        what << "pass " << passes << " (run " << runsStarted << ", t " << game.run.runTime << "): " << broken;
+        fail(what.str());
+    }
+}
+
+void Bot::recordPass() {
+    const Input& in = game.input;
+    ReplayPass& p = recording->passes.emplace_back();
+    p.micros = micros_;
+    p.calendar = calendarSeconds();
+    p.mouse = in.mouse;
+    p.leftButton = in.leftButton;
+    for (std::size_t k = 0; k < in.keys.size(); ++k)
+        if (in.keys.test(k)) p.heldKeys.push_back(static_cast<int>(k));
+    p.events.assign(in.events.begin(), in.events.end());
+}
+
+std::string brokenInvariant(const RunState& run) {
+    std::ostringstream out;
+    if (run.level < 1) out << "level " << run.level << "; ";
+    if (run.experience < 0) out << "experience " << run.experience << "; ";
+    if (run.ownedWeapons.size() > 3) out << run.ownedWeapons.size() << " weapons; ";
+    if (run.ownedPassives.size() > 3) out << run.ownedPassives.size() << " passives; ";
+    for (const OwnedWeapon& w : run.ownedWeapons)
+        if (!w.weapon || w.level < 1 || w.level > weaponMaxLevel) out << "weapon level " << w.level << "; ";
+    for (const OwnedPassive& o : run.ownedPassives)
+        if (o.level < 1 || o.level > o.def.maxLevel) out << o.def.name << " level " << o.level << "; ";
+
+    // Visuals: one per live enemy, none without one, each in its kind's list.
+    std::unordered_map<int, int> visuals;  // enemy id -> visuals showing it
+    std::unordered_map<int, bool> bossById;
+    for (const Enemy& e : run.enemies) {
+        if (!visuals.emplace(e.id, 0).second) out << "two enemies with id " << e.id << "; ";
+        bossById[e.id] = e.isBoss;
+        if (!run.player.isDead && e.hitbox.getPosition() == parkedPosition)
+            out << "enemy " << e.id << " still parked after the frame of its death; ";
+    }
+    const std::vector<EnemySprite>* lists[] = {&run.ratSprites, &run.guardSprites, &run.examSprites, &run.bossSprites};
+    for (const std::vector<EnemySprite>* list : lists)
+        for (const EnemySprite& s : *list) {
+            const auto it = visuals.find(s.enemyId);
+            if (it == visuals.end()) {
+                out << "a visual of the gone enemy " << s.enemyId << "; ";
+                continue;
+            }
+            ++it->second;
+            if (bossById[s.enemyId] != (list == &run.bossSprites)) out << "enemy " << s.enemyId << " in the wrong list; ";
+        }
+    for (const auto& [id, count] : visuals)
+        if (count != 1) out << "enemy " << id << " has " << count << " visuals; ";
+    return out.str();
+}
+
+void resetRunState(Game& game) {
+    std::vector<Portal> portals = std::move(game.run.portals);
+    RunState fresh;
+    fresh.portals = std::move(portals);
+    game.run = std::move(fresh);
+}
+
+void reopenWindow(Game& game) {
+    if (!game.assets.window.isOpen()) switchDisplayMode(game.assets, false);
+}
+
+long residentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    return -1;
+}
+
+int playMainLoop(Bot& bot, unsigned seed, std::int64_t startMicros, std::int64_t calendar) {
+    Game& game = bot.game;
+    game.headless = true;
+    resetRunState(game);
+    bot.attach(startMicros, calendar);
+    std::srand(seed);
+    const int status = runMainLoop(game);
+    bot.detach();
+    reopenWindow(game);
+    return status;
+}
