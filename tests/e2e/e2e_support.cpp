@@ -21,7 +21,17 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// Windows come and go while the tests look at them (F11 re-creates the game's
+// window), so a window that vanished between two requests is not an error.
+XErrorHandler defaultErrorHandler = nullptr;
+
+int ignoreVanishedWindows(Display* d, XErrorEvent* e) {
+    if (e->error_code == BadWindow) return 0;
+    return defaultErrorHandler ? defaultErrorHandler(d, e) : 0;
+}
+
 Display* openDisplay(const XServer& x) {
+    if (!defaultErrorHandler) defaultErrorHandler = XSetErrorHandler(ignoreVanishedWindows);
     Display* d = XOpenDisplay(x.display.c_str());
     if (!d) throw std::runtime_error("cannot open X display " + x.display);
     return d;
