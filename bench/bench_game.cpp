@@ -8,6 +8,7 @@
 #include "app/run_state.h"
 #include "app/startup.h"
 #include "enemies/enemies.h"
+#include "enemies/orb.h"
 #include "weapons/weapons.h"
 
 Game& benchGame() {
@@ -59,10 +60,30 @@ EnemyKind kindOf(int i) {
     return k < 6 ? EnemyKind::Rat : (k < 9 ? EnemyKind::Guard : EnemyKind::Exam);
 }
 
-}  // namespace
+constexpr float orbRestY = 1005;
+constexpr float clearOfPlayer = 300;  // beyond the pickup radius of 100 + 50 per Magnet level
 
-void buildLateWorld(Game& game, int enemyCount) {
-    RunState& run = game.run;
+ExperienceOrb lyingOrb(Game& game, float x, int frame) {
+    ExperienceOrb orb{sf::Sprite(texture(game.assets, TextureId::ExpOrb)), {}, 10, true, 0, frame, false};
+    orb.sprite.setTextureRect(sf::IntRect({orbFrameSize * frame, 0}, {orbFrameSize, orbFrameSize}));
+    orb.sprite.setOrigin({8, 8});
+    orb.sprite.setScale({1.5f, 1.5f});
+    orb.sprite.setPosition({x, orbRestY});
+    // Animation timers spread out, so that the orbs do not all turn to their next picture together.
+    orb.frameTimer = static_cast<float>(frame) * 0.025f;
+    return orb;
+}
+
+ExperienceOrb lyingMagnet(Game& game, float x) {
+    const sf::Texture& tex = texture(game.assets, TextureId::Magnet);
+    ExperienceOrb magnet{sf::Sprite(tex), {}, 0, true, 0, 0, true};
+    magnet.sprite.setOrigin(sf::Vector2f(tex.getSize()) * 0.5f);
+    magnet.sprite.setScale({1.5f, 1.5f});
+    magnet.sprite.setPosition({x, orbRestY});
+    return magnet;
+}
+
+void clearWorld(RunState& run) {
     run.enemies.clear();
     run.attacks.clear();
     run.areaEffects.clear();
@@ -73,10 +94,43 @@ void buildLateWorld(Game& game, int enemyCount) {
     run.bossSprites.clear();
     run.lightningStrikes.clear();
     run.slashEffects.clear();
+    run.ownedWeapons.clear();
+    run.magnetTimer = 0;
     run.runTime = 250;
     run.levelUpPending = run.gameOver = false;
     run.player.hp = 1e9f;  // contacts cost health but never end the run
     run.player.isDead = false;
+}
+
+void addOrbs(Game& game, int orbCount, bool withMagnets) {
+    RunState& run = game.run;
+    const float width = game.assets.fieldWidth;
+    const float playerX = run.player.hitbox.getPosition().x;
+    run.orbs.reserve(run.orbs.size() + static_cast<std::size_t>(orbCount + orbCount / 500));
+    for (int i = 0; i < orbCount; ++i) {
+        float x = 50 + (width - 100) * (static_cast<float>(i) + 0.5f) / static_cast<float>(orbCount);
+        if (x > playerX - clearOfPlayer && x < playerX + clearOfPlayer)
+            x += x < playerX ? -2 * clearOfPlayer : 2 * clearOfPlayer;
+        if (withMagnets && i % 500 == 250) run.orbs.push_back(lyingMagnet(game, x));  // dropped before its orb
+        run.orbs.push_back(lyingOrb(game, x, i % orbFrames));
+    }
+}
+
+}  // namespace
+
+void buildEmptyWorld(Game& game) {
+    clearWorld(game.run);
+    updateEnemySprites(game, 0);
+}
+
+void buildOrbField(Game& game, int orbCount, bool withMagnets) {
+    clearWorld(game.run);
+    addOrbs(game, orbCount, withMagnets);
+}
+
+void buildLateWorld(Game& game, int enemyCount, int orbCount, bool withMagnets) {
+    RunState& run = game.run;
+    clearWorld(run);
 
     const float width = game.assets.fieldWidth;
     const float playerX = run.player.hitbox.getPosition().x;
@@ -104,6 +158,7 @@ void buildLateWorld(Game& game, int enemyCount) {
                         {&weaponDef(WeaponKind::Stench), 7, 0},
                         {&weaponDef(WeaponKind::Lightning), 7, 0.6f}};
     fireWeapons(game, 0);
+    addOrbs(game, orbCount, withMagnets);
     updateEnemySprites(game, 0);
 }
 

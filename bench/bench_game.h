@@ -11,9 +11,15 @@
 Game& benchGame();
 
 // A run late in the game: the given number of enemies spread over the field
-// (kept clear of the player's spot), 30 attacks of mixed kinds in flight, and
-// three weapons owned at level 7.
-void buildLateWorld(Game& game, int enemyCount);
+// (kept clear of the player's spot), 30 attacks of mixed kinds in flight,
+// three weapons owned at level 7, and orbs lying on the ground over the field
+// (out of the player's reach), with a magnet pickup dropped before every
+// 500th orb when `withMagnets`.
+void buildLateWorld(Game& game, int enemyCount, int orbCount = 0, bool withMagnets = false);
+// Only orbs on the ground (as above), nothing else in the field.
+void buildOrbField(Game& game, int orbCount, bool withMagnets = false);
+// Nothing in the field but the player: the frame's fixed cost.
+void buildEmptyWorld(Game& game);
 
 // Everything frames of the world change, copied so that a series of frames
 // can start again from the same state.

@@ -1,5 +1,7 @@
-// One frame of a late run: the world update and the drawing, with 1,000 to
-// 20,000 enemies. Each reports its median and 99th-percentile frame time.
+// Frames of a late run: the world update beside a plain-data baseline doing
+// the same work, a breakdown of the update by step, the orbs alone, and the
+// drawing with its draw calls and the CPU time to build its batches. Each
+// reports its median and 99th-percentile time.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -9,8 +11,20 @@
 
 #include "app/clock.h"
 #include "app/frame.h"
+#include "baseline.h"
 #include "bench_game.h"
+#include "enemies/enemies.h"
+#include "enemies/orbs.h"
+#include "enemies/spawner.h"
+#include "hud/batch.h"
 #include "hud/draw_frame.h"
+#include "hud/world_draw.h"
+#include "player/animation.h"
+#include "player/health.h"
+#include "player/movement.h"
+#include "screens/screens.h"
+#include "weapons/areas.h"
+#include "weapons/weapons.h"
 
 namespace {
 
@@ -18,33 +32,61 @@ constexpr float frameDt = 1.0f / 140;
 // Frames played from the built world before it is put back: one second of play,
 // with its volleys, aura ticks, kills and contacts, so every series is alike.
 constexpr int framesPerSeries = 140;
+constexpr int crowdOrbs = 20000;  // orbs lying in the field of the late-run worlds
 
-void reportPercentiles(benchmark::State& state, std::vector<double>& seconds) {
-    if (seconds.empty()) return;
+using Clock = std::chrono::steady_clock;
+
+double since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+double percentile(std::vector<double> seconds, double q) {
+    if (seconds.empty()) return 0;
     std::sort(seconds.begin(), seconds.end());
-    const auto at = [&](double q) {
-        const std::size_t i = std::min(seconds.size() - 1, static_cast<std::size_t>(q * static_cast<double>(seconds.size())));
-        return seconds[i] * 1e6;
-    };
-    state.counters["median_us"] = at(0.5);
-    state.counters["p99_us"] = at(0.99);
+    const std::size_t i = std::min(seconds.size() - 1, static_cast<std::size_t>(q * static_cast<double>(seconds.size())));
+    return seconds[i] * 1e6;
 }
 
-void BM_WorldUpdate(benchmark::State& state) {
-    Game& game = benchGame();
-    buildLateWorld(game, static_cast<int>(state.range(0)));
-    const WorldSnapshot built = saveWorld(game);
-    std::vector<double> samples;
-    int frame = 0;
-    for (auto _ : state) {
-        if (frame++ % framesPerSeries == 0) {
-            restoreWorld(game, built);
+double mean(const std::vector<double>& seconds) {
+    double sum = 0;
+    for (const double s : seconds) sum += s;
+    return seconds.empty() ? 0 : sum / static_cast<double>(seconds.size()) * 1e6;
+}
+
+void reportPercentiles(benchmark::State& state, const std::vector<double>& seconds, const char* prefix = "") {
+    state.counters[std::string(prefix) + "median_us"] = percentile(seconds, 0.5);
+    state.counters[std::string(prefix) + "p99_us"] = percentile(seconds, 0.99);
+}
+
+// A series of frames that starts again from the built world every second of play.
+class Series {
+public:
+    explicit Series(Game& game) : game_(game), built_(saveWorld(game)) {}
+    // True when this frame starts a new series (the world was put back).
+    bool next() {
+        const bool fresh = frame_++ % framesPerSeries == 0;
+        if (fresh) {
+            restoreWorld(game_, built_);
             std::srand(1);
         }
         advanceTime(frameDt);  // the wall clocks of the spawner and regeneration move on
-        const auto start = std::chrono::steady_clock::now();
+        return fresh;
+    }
+
+private:
+    Game& game_;
+    WorldSnapshot built_;
+    int frame_ = 0;
+};
+
+void BM_WorldUpdate(benchmark::State& state) {
+    Game& game = benchGame();
+    buildLateWorld(game, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    Series series(game);
+    std::vector<double> samples;
+    for (auto _ : state) {
+        series.next();
+        const auto start = Clock::now();
         advanceWorld(game, frameDt);
-        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double s = since(start);
         state.SetIterationTime(s);
         samples.push_back(s);
     }
@@ -52,26 +94,209 @@ void BM_WorldUpdate(benchmark::State& state) {
     reportPercentiles(state, samples);
 }
 
-void BM_DrawFrame(benchmark::State& state) {
+// The game's update and the baseline, frame by frame on the same world.
+void BM_UpdateVsBaseline(benchmark::State& state) {
     Game& game = benchGame();
-    buildLateWorld(game, static_cast<int>(state.range(0)));
-    sf::RenderWindow& window = game.assets.window;
+    buildLateWorld(game, static_cast<int>(state.range(0)), crowdOrbs);
+    Series series(game);
+    PlainWorld plain;
+    std::vector<double> gameTimes, plainTimes;
+    for (auto _ : state) {
+        if (series.next()) plain = plainWorld(game.run);
+        // The magnet's effect follows the game's: which kill drops a magnet
+        // is the luck of each world's own random numbers.
+        plain.magnetTimer = game.run.magnetTimer;
+        auto start = Clock::now();
+        advanceWorld(game, frameDt);
+        const double g = since(start);
+        start = Clock::now();
+        stepPlainWorld(plain, frameDt);
+        const double p = since(start);
+        state.SetIterationTime(g);
+        gameTimes.push_back(g);
+        plainTimes.push_back(p);
+    }
+    reportPercentiles(state, gameTimes, "game_");
+    reportPercentiles(state, plainTimes, "plain_");
+    state.counters["ratio_median"] = percentile(gameTimes, 0.5) / percentile(plainTimes, 0.5);
+    state.counters["ratio_mean"] = mean(gameTimes) / mean(plainTimes);
+    // The two worlds after the last frame, to show they did the same work.
+    state.counters["enemies_left"] = static_cast<double>(game.run.enemies.size());
+    state.counters["plain_enemies_left"] = static_cast<double>(plain.ex.size());
+    state.counters["orbs_left"] = static_cast<double>(game.run.orbs.size());
+    state.counters["plain_orbs_left"] = static_cast<double>(plain.ox.size());
+}
+
+// Where the update's time goes: advanceWorld's steps one by one, in its order.
+void BM_UpdateSteps(benchmark::State& state) {
+    Game& game = benchGame();
+    buildLateWorld(game, static_cast<int>(state.range(0)), crowdOrbs);
+    Series series(game);
+    struct Step {
+        const char* name;
+        void (*run)(Game&, float);
+        std::vector<double> times;
+    };
+    std::vector<Step> steps = {
+        {"timer_regen_player_spawn",
+         [](Game& g, float dt) {
+             advanceRunTimer(g, dt);
+             regenTick(g);
+             updatePlayerAnimation(g, dt);
+             updatePlayerMovement(g, dt);
+             spawnTick(g);
+         },
+         {}},
+        {"fireWeapons", fireWeapons, {}},
+        {"updateAttacks", updateAttacks, {}},
+        {"updateAreaEffects", updateAreaEffects, {}},
+        {"updateEnemies", updateEnemies, {}},
+        {"updateOrbs", updateOrbs, {}},
+        {"updatePortals", updatePortals, {}},
+        {"updateEnemySprites", updateEnemySprites, {}},  // every frame, outside the world update
+    };
+    struct PlainStep {
+        const char* name;
+        void (*run)(PlainWorld&, float);
+        std::vector<double> times;
+    };
+    std::vector<PlainStep> plainSteps = {
+        {"plain_weapons", stepPlainWeapons, {}}, {"plain_attacks", stepPlainAttacks, {}},
+        {"plain_areas", stepPlainAreas, {}},     {"plain_enemies", stepPlainEnemies, {}},
+        {"plain_orbs", stepPlainOrbs, {}},
+    };
+    PlainWorld plain;
+    for (auto _ : state) {
+        if (series.next()) plain = plainWorld(game.run);
+        plain.magnetTimer = game.run.magnetTimer;
+        double total = 0;
+        for (Step& s : steps) {
+            const auto start = Clock::now();
+            s.run(game, frameDt);
+            const double t = since(start);
+            s.times.push_back(t);
+            total += t;
+        }
+        for (PlainStep& s : plainSteps) {
+            const auto start = Clock::now();
+            s.run(plain, frameDt);
+            s.times.push_back(since(start));
+        }
+        state.SetIterationTime(total);
+    }
+    for (const Step& s : steps) state.counters[std::string(s.name) + "_us"] = mean(s.times);
+    for (const PlainStep& s : plainSteps) state.counters[std::string(s.name) + "_us"] = mean(s.times);
+}
+
+void BM_UpdateOrbs(benchmark::State& state) {
+    Game& game = benchGame();
+    buildOrbField(game, static_cast<int>(state.range(0)));
+    Series series(game);
     std::vector<double> samples;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        window.clear({20, 20, 20, 255});
-        drawFrame(game);
-        window.display();
-        const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        series.next();
+        const auto start = Clock::now();
+        updateOrbs(game, frameDt);
+        const double s = since(start);
         state.SetIterationTime(s);
         samples.push_back(s);
     }
     reportPercentiles(state, samples);
 }
 
+// One frame drawn: the CPU time to gather the world's batches, the time to
+// hand the frame to OpenGL (drawFrame) and to present it (display: the
+// software rasteriser's work), with the draw calls of the frame.
+void drawFrames(benchmark::State& state, Game& game) {
+    sf::RenderWindow& window = game.assets.window;
+    std::vector<double> build, submit, present, total;
+    Batches probe;
+    for (auto _ : state) {
+        auto start = Clock::now();
+        buildWorldBatches(game, visibleArea(cameraView(game.run.player.hitbox.getPosition().x, game.assets.fieldWidth)),
+                          probe);
+        build.push_back(since(start));
+
+        start = Clock::now();
+        window.clear({20, 20, 20, 255});
+        drawFrame(game);
+        const double s = since(start);
+        start = Clock::now();
+        window.display();
+        const double p = since(start);
+        submit.push_back(s);
+        present.push_back(p);
+        total.push_back(s + p);
+        state.SetIterationTime(s + p);
+    }
+    const FrameDrawStats& stats = lastFrameDrawStats();
+    state.counters["world_calls"] = stats.worldCalls;
+    state.counters["hud_calls"] = stats.hudCalls;
+    state.counters["vertices"] = static_cast<double>(stats.vertices);
+    state.counters["build_us"] = percentile(build, 0.5);
+    state.counters["drawFrame_us"] = percentile(submit, 0.5);
+    state.counters["display_us"] = percentile(present, 0.5);
+    reportPercentiles(state, total);
+}
+
+void BM_DrawFrame(benchmark::State& state) {
+    Game& game = benchGame();
+    buildLateWorld(game, static_cast<int>(state.range(0)), crowdOrbs, state.range(1) != 0);
+    drawFrames(state, game);
+}
+
+void BM_DrawOrbs(benchmark::State& state) {
+    Game& game = benchGame();
+    buildOrbField(game, static_cast<int>(state.range(0)), state.range(1) != 0);
+    drawFrames(state, game);
+}
+
+// A whole frame of play: the world update, the animations and the drawing,
+// in the late-run stress world (20,000 enemies and orbs) and in an empty one.
+void playFrames(benchmark::State& state, Game& game) {
+    sf::RenderWindow& window = game.assets.window;
+    Series series(game);
+    std::vector<double> samples;
+    for (auto _ : state) {
+        series.next();
+        const auto start = Clock::now();
+        advanceWorld(game, frameDt);
+        updateWeaponVisuals(game, frameDt);
+        updateEnemySprites(game, frameDt);
+        window.clear({20, 20, 20, 255});
+        drawFrame(game);
+        window.display();
+        const double s = since(start);
+        state.SetIterationTime(s);
+        samples.push_back(s);
+    }
+    reportPercentiles(state, samples);
+}
+
+void BM_FrameEmptyWorld(benchmark::State& state) {
+    Game& game = benchGame();
+    buildEmptyWorld(game);
+    playFrames(state, game);
+}
+
+void BM_FrameStressWorld(benchmark::State& state) {
+    Game& game = benchGame();
+    buildLateWorld(game, 20000, crowdOrbs, true);
+    playFrames(state, game);
+}
+
 }  // namespace
 
-BENCHMARK(BM_WorldUpdate)->Arg(1000)->Arg(5000)->Arg(20000)->Iterations(5 * framesPerSeries)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_DrawFrame)->Arg(1000)->Arg(5000)->Arg(20000)->Iterations(60)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorldUpdate)
+    ->Args({1000, 0})->Args({5000, 0})->Args({20000, 0})
+    ->Args({1000, crowdOrbs})->Args({5000, crowdOrbs})->Args({20000, crowdOrbs})
+    ->Iterations(5 * framesPerSeries)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UpdateVsBaseline)->Arg(5000)->Arg(20000)->Iterations(5 * framesPerSeries)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UpdateSteps)->Arg(20000)->Iterations(3 * framesPerSeries)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UpdateOrbs)->Arg(20000)->Arg(100000)->Iterations(3 * framesPerSeries)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_DrawOrbs)->Args({20000, 0})->Args({100000, 0})->Args({20000, 1})->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawFrame)->Args({0, 0})->Args({1000, 0})->Args({20000, 0})->Args({0, 1})->Args({1000, 1})->Args({20000, 1})->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameEmptyWorld)->Iterations(140)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameStressWorld)->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

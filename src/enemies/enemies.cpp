@@ -1,5 +1,7 @@
 #include "enemies/enemies.h"
 
+#include <algorithm>
+#include <cmath>
 #include <unordered_map>
 #include <vector>
 
@@ -18,20 +20,43 @@ constexpr float bossContactDamage = 100;
 
 bool isGone(sf::Vector2f position) { return position.x < farLeftLimit || position == parkedPosition; }
 
-void walkAndFall(Enemy& e, float playerX, float dt) {
-    const sf::Vector2f pos = e.hitbox.getPosition();
+// The enemy's step from its position: chase, gravity and the ground; the
+// hitbox is placed once, where it ends up. Returns the new position.
+sf::Vector2f walkAndFall(Enemy& e, sf::Vector2f pos, float playerX, float dt) {
     e.velocity.x = pos.x > playerX ? -enemyWalkSpeed : enemyWalkSpeed;
     e.velocity.y += enemyGravity * dt;
-    e.hitbox.move({e.velocity.x * dt, e.velocity.y * dt});
+    sf::Vector2f p = pos + sf::Vector2f{e.velocity.x * dt, e.velocity.y * dt};
 
     const float lift = e.isBoss ? 0 : ordinaryLift;
     const float margin = e.isBoss ? bossMargin : 0;
-    sf::Vector2f p = e.hitbox.getPosition();
     if (p.y + lift > groundTop - margin) {
         p.y = groundTop - margin - lift;
-        e.hitbox.setPosition(p);
         e.velocity.y = 0;
     }
+    e.hitbox.setPosition(p);
+    return p;
+}
+
+// How far from its position any point of the shape's bounding box can lie,
+// whatever its rotation, with a pixel to spare for rounding.
+float shapeReach(const sf::Shape& s) {
+    const sf::FloatRect l = s.getLocalBounds();
+    const sf::Vector2f o = s.getOrigin();
+    const sf::Vector2f sc = s.getScale();
+    const float extent = std::abs(o.x) + std::abs(o.y) + std::abs(l.position.x) + std::abs(l.position.y) +
+                         std::abs(l.size.x) + std::abs(l.size.y);
+    return extent * std::max(std::abs(sc.x), std::abs(sc.y)) + 1.0f;
+}
+
+// Whether the hitbox's bounding box overlaps the player's (positive area).
+// Enemies out of reach are rejected on their position alone, which spares the
+// exact test (and its transform) for all but the few next to the player.
+bool touchesPlayer(const sf::CircleShape& hitbox, sf::Vector2f p, const sf::FloatRect& player) {
+    const float reach = shapeReach(hitbox);
+    if (p.x + reach < player.position.x || p.x - reach > player.position.x + player.size.x ||
+        p.y + reach < player.position.y || p.y - reach > player.position.y + player.size.y)
+        return false;
+    return hitbox.getGlobalBounds().findIntersection(player).has_value();
 }
 
 // Finds the enemy a visual shows. Enemies and visuals are both kept in spawn
@@ -131,14 +156,15 @@ void updateEnemies(Game& game, float dt) {
     std::size_t kept = 0;
     for (std::size_t i = 0; i < enemies.size(); ++i) {
         Enemy& e = enemies[i];
-        if (isGone(e.hitbox.getPosition())) continue;
+        const sf::Vector2f pos = e.hitbox.getPosition();
+        if (isGone(pos)) continue;
 
-        walkAndFall(e, playerX, dt);
+        const sf::Vector2f moved = walkAndFall(e, pos, playerX, dt);
 
         // Once this frame's contacts have killed the player, the enemies after
         // that contact no longer touch a body that already lies dead.
         bool usedUp = false;
-        if (!player.isDead && e.hitbox.getGlobalBounds().findIntersection(playerBox)) {
+        if (!player.isDead && touchesPlayer(e.hitbox, moved, playerBox)) {
             playSound(game.assets, e.isBoss ? SoundId::BossHit : SoundId::Hurt);
             damagePlayer(game, e.isBoss ? bossContactDamage : ordinaryContactDamage);
             usedUp = !e.isBoss;

@@ -39,8 +39,7 @@ float spriteReach(const sf::Sprite& s) {
 
 // Whether the orb's bounding box overlaps the player's (positive area).
 // Far orbs are rejected on their position alone; the rest use the exact test.
-bool touchesPlayer(const sf::Sprite& s, const sf::FloatRect& player) {
-    const sf::Vector2f p = s.getPosition();
+bool touchesPlayer(const sf::Sprite& s, sf::Vector2f p, const sf::FloatRect& player) {
     const float reach = spriteReach(s);
     if (p.x + reach < player.position.x || p.x - reach > player.position.x + player.size.x ||
         p.y + reach < player.position.y || p.y - reach > player.position.y + player.size.y)
@@ -96,7 +95,7 @@ bool stepOrb(Game& game, ExperienceOrb& orb, float dt, sf::Vector2f playerPos, c
     // A resting orb keeps its position; leaving it alone keeps its cached transform.
     if (next != pos) orb.sprite.setPosition(next);
 
-    if (!touchesPlayer(orb.sprite, playerBox)) return false;
+    if (!touchesPlayer(orb.sprite, next, playerBox)) return false;
     collect(game, orb);
     return true;
 }

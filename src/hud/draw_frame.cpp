@@ -1,12 +1,16 @@
 // The camera, the world's layers in their draw order, and the HUD on top in
-// screen coordinates. Each layer has its own small function.
+// screen coordinates. Each layer has its own small function that adds its
+// pictures to the frame's batches; runs of pictures sharing a texture are then
+// drawn with one call each, in the same order as drawing them one by one.
 #include "hud/draw_frame.h"
 
 #include <algorithm>
 
 #include "app/game.h"
 #include "app/window.h"
+#include "hud/batch.h"
 #include "hud/hud_text.h"
+#include "hud/world_draw.h"
 
 namespace {
 
@@ -16,87 +20,83 @@ constexpr float halfScreen = screenWidth / 2;
 constexpr float bossBarWidth = 800;
 constexpr float bossBarHeight = 30;
 
-// --- World layers ---
+FrameDrawStats frameStats;
 
-void drawBackground(sf::RenderWindow& w, const Game& game) { w.draw(game.assets.worldBackground); }
-
-void drawGroundStrip(sf::RenderWindow& w, const RunState& run) { w.draw(run.groundStrip); }
-
-void drawPortals(sf::RenderWindow& w, const RunState& run) {
-    for (std::size_t i = 0; i < run.portals.size(); ++i) w.draw(run.portals[i].sprite);
+// The frame's vertices, kept between frames so that their memory is reused.
+Batches& frameBatches() {
+    static Batches batches;
+    return batches;
 }
 
-void drawAreaEffects(sf::RenderWindow& w, const RunState& run) {
-    for (std::size_t i = 0; i < run.areaEffects.size(); ++i) w.draw(run.areaEffects[i].circle);
+// --- World layers, in their draw order ---
+
+void addBackground(Batches& b, const Game& game) { b.addSprite(game.assets.worldBackground); }
+
+void addPortals(Batches& b, const RunState& run) {
+    for (std::size_t i = 0; i < run.portals.size(); ++i) b.addSprite(run.portals[i].sprite);
 }
 
-void drawLightningStrikes(sf::RenderWindow& w, const RunState& run) {
-    for (std::size_t i = 0; i < run.lightningStrikes.size(); ++i) w.draw(run.lightningStrikes[i].sprite);
+void addAreaEffects(Batches& b, const RunState& run) {
+    for (std::size_t i = 0; i < run.areaEffects.size(); ++i) b.addShape(run.areaEffects[i].circle);
 }
 
-void drawOrbs(sf::RenderWindow& w, const RunState& run) {
-    for (std::size_t i = 0; i < run.orbs.size(); ++i) w.draw(run.orbs[i].sprite);
+void addLightningStrikes(Batches& b, const RunState& run) {
+    for (std::size_t i = 0; i < run.lightningStrikes.size(); ++i) b.addSprite(run.lightningStrikes[i].sprite);
 }
 
-void drawEnemyHitboxes(sf::RenderWindow& w, const RunState& run) {
-    for (std::size_t i = 0; i < run.enemies.size(); ++i) w.draw(run.enemies[i].hitbox);
+// Orbs and magnets share the list: consecutive entries of one texture make a
+// run, so a magnet lying among orbs keeps its place in the stacking.
+void addOrbs(Batches& b, const RunState& run) {
+    for (std::size_t i = 0; i < run.orbs.size(); ++i) b.addSprite(run.orbs[i].sprite);
 }
 
-// A Scarf attack is its (transparent) rectangle, a Lightning attack nothing:
-// only their slash and strike pictures show.
-void drawAttacks(sf::RenderWindow& w, const RunState& run) {
+// A Scarf attack is its transparent rectangle, a Lightning attack nothing:
+// only their slash and strike pictures show. Every other kind is its
+// textured circle.
+void addAttacks(Batches& b, const RunState& run) {
     for (std::size_t i = 0; i < run.attacks.size(); ++i) {
         const Attack& a = run.attacks[i];
-        if (a.kind == WeaponKind::Scarf)
-            w.draw(a.rect);
-        else if (a.kind != WeaponKind::Lightning)
-            w.draw(a.circle);
+        if (a.kind != WeaponKind::Scarf && a.kind != WeaponKind::Lightning) b.addShape(a.circle);
     }
 }
 
-void drawEnemySprites(sf::RenderWindow& w, const std::vector<EnemySprite>& list) {
-    for (std::size_t i = 0; i < list.size(); ++i) w.draw(list[i].sprite);
+void addEnemySprites(Batches& b, const std::vector<EnemySprite>& list) {
+    for (std::size_t i = 0; i < list.size(); ++i) b.addSprite(list[i].sprite);
 }
 
-void drawEnemyPictures(sf::RenderWindow& w, const RunState& run) {
-    drawEnemySprites(w, run.guardSprites);
-    drawEnemySprites(w, run.ratSprites);
-    drawEnemySprites(w, run.examSprites);
-    drawEnemySprites(w, run.bossSprites);
+void addEnemyPictures(Batches& b, const RunState& run) {
+    addEnemySprites(b, run.guardSprites);
+    addEnemySprites(b, run.ratSprites);
+    addEnemySprites(b, run.examSprites);
+    addEnemySprites(b, run.bossSprites);
 }
 
-void drawSlashEffects(sf::RenderWindow& w, const RunState& run) {
-    for (std::size_t i = 0; i < run.slashEffects.size(); ++i) w.draw(run.slashEffects[i].sprite);
+void addSlashEffects(Batches& b, const RunState& run) {
+    for (std::size_t i = 0; i < run.slashEffects.size(); ++i) b.addSprite(run.slashEffects[i].sprite);
 }
 
-void drawPlayer(sf::RenderWindow& w, const RunState& run) { w.draw(run.player.sprite); }
+void addPlayer(Batches& b, const RunState& run) { b.addSprite(run.player.sprite); }
 
-void setCamera(Game& game) {
-    game.assets.window.setView(cameraView(game.run.player.hitbox.getPosition().x, game.assets.fieldWidth));
+sf::View camera(const Game& game) {
+    return cameraView(game.run.player.hitbox.getPosition().x, game.assets.fieldWidth);
 }
 
 void drawWorld(Game& game) {
     sf::RenderWindow& w = game.assets.window;
-    const RunState& run = game.run;
-    setCamera(game);
-    drawBackground(w, game);
-    drawGroundStrip(w, run);
-    drawPortals(w, run);
-    drawAreaEffects(w, run);
-    drawLightningStrikes(w, run);
-    drawAreaEffects(w, run);  // a second time: the translucent areas over each other and the strikes
-    drawOrbs(w, run);
-    drawEnemyHitboxes(w, run);
-    drawAttacks(w, run);
-    drawEnemyPictures(w, run);
-    drawSlashEffects(w, run);
-    drawPlayer(w, run);
+    const sf::View view = camera(game);
+    w.setView(view);
+    Batches& batches = frameBatches();
+    buildWorldBatches(game, visibleArea(view), batches);
+    CountingTarget target(w);
+    batches.draw(target);
+    frameStats.worldCalls = target.calls();
+    frameStats.vertices = batches.vertexCount();
 }
 
 // --- HUD ---
 
 // The first boss in the enemy list decides the bar; without one nothing is drawn.
-void drawBossBar(sf::RenderWindow& w, RunState& run) {
+void drawBossBar(CountingTarget& w, RunState& run) {
     const auto boss = std::find_if(run.enemies.begin(), run.enemies.end(), [](const Enemy& e) { return e.isBoss; });
     if (boss == run.enemies.end()) return;
     run.bossBarFill.setSize({bossBarWidth * std::max(0.f, boss->hp / boss->maxHp), bossBarHeight});
@@ -106,11 +106,13 @@ void drawBossBar(sf::RenderWindow& w, RunState& run) {
 }
 
 void drawHud(Game& game) {
+    frameStats.hudCalls = 0;
     if (!game.ui) return;
-    sf::RenderWindow& w = game.assets.window;
+    sf::RenderWindow& window = game.assets.window;
+    CountingTarget w(window);
     RunState& run = game.run;
     SharedUi& ui = *game.ui;
-    w.setView(w.getDefaultView());
+    window.setView(window.getDefaultView());
     w.draw(ui.hudBar);
     drawBossBar(w, run);
 
@@ -125,9 +127,32 @@ void drawHud(Game& game) {
     w.draw(ui.hudWeapons);
     ui.hudPassives.setString(hudPassiveList(run.ownedPassives));
     w.draw(ui.hudPassives);
+    frameStats.hudCalls = w.calls();
 }
 
 }  // namespace
+
+void buildWorldBatches(const Game& game, const sf::FloatRect& visible, Batches& b) {
+    const RunState& run = game.run;
+    b.clear(visible);
+    // The twelve layers. The ground strip, the enemies' hitboxes and the
+    // Scarf's rectangles are transparent: drawing them leaves every pixel as
+    // it was, so their places in the order hold nothing.
+    addBackground(b, game);       //  1 background
+                                  //  2 ground strip (transparent)
+    addPortals(b, run);           //  3 portals
+    addAreaEffects(b, run);       //  4 areas
+    addLightningStrikes(b, run);  //  5 lightning strikes
+    addAreaEffects(b, run);       //  6 areas a second time, over each other and the strikes
+    addOrbs(b, run);              //  7 orbs and magnets
+                                  //  8 enemies' hitboxes (transparent)
+    addAttacks(b, run);           //  9 attacks (a Scarf's rectangle is transparent)
+    addEnemyPictures(b, run);     // 10 enemies' pictures, list by list
+    addSlashEffects(b, run);      // 11 slashes
+    addPlayer(b, run);            // 12 the player
+}
+
+const FrameDrawStats& lastFrameDrawStats() { return frameStats; }
 
 float cameraCentreX(float playerX, float fieldWidth) {
     // A field narrower than the screen has no valid clamp range: keep it centred.
@@ -147,10 +172,14 @@ void drawFrame(Game& game) {
 void drawWorldBehindCards(Game& game) {
     sf::RenderWindow& w = game.assets.window;
     const RunState& run = game.run;
-    setCamera(game);
-    drawBackground(w, game);
-    drawGroundStrip(w, run);
-    drawPortals(w, run);
-    drawPlayer(w, run);
+    const sf::View view = camera(game);
+    w.setView(view);
+    Batches& b = frameBatches();
+    b.clear(visibleArea(view));
+    addBackground(b, game);
+    addPortals(b, run);
+    addPlayer(b, run);
+    CountingTarget target(w);
+    b.draw(target);
     w.setView(w.getDefaultView());  // the cards follow in screen coordinates
 }

@@ -1,0 +1,350 @@
+// The world drawn from vertex batches must look exactly like the world drawn
+// entry by entry with SFML's own sprites and shapes, and its draw calls must
+// not grow with the number of enemies, orbs or attacks.
+#include <gtest/gtest.h>
+
+#include <SFML/Graphics/RenderTexture.hpp>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/run_state.h"
+#include "enemies/enemies.h"
+#include "hud/batch.h"
+#include "hud/draw_frame.h"
+#include "hud/world_draw.h"
+#include "support/test_game.h"
+#include "weapons/areas.h"
+#include "weapons/weapons.h"
+
+namespace {
+
+void addEnemy(Game& g, EnemyKind kind, sf::Vector2f pos) {
+    RunState& run = g.run;
+    const EnemyKindDef& def = enemyKind(kind);
+    Enemy e;
+    e.id = run.nextEnemyId++;
+    e.hp = e.maxHp = def.hp;
+    e.isBoss = kind == EnemyKind::Boss;
+    e.hitbox.setRadius(def.radius);
+    e.hitbox.setOrigin({def.radius, def.radius});
+    e.hitbox.setFillColor(sf::Color::Transparent);
+    e.hitbox.setPosition(pos);
+    EnemySprite v{sf::Sprite(texture(g.assets, def.sheet), sf::IntRect({0, 0}, def.frameSize))};
+    v.sprite.setOrigin(def.origin);
+    v.enemyId = e.id;
+    enemySpriteList(run, kind).push_back(std::move(v));
+    run.enemies.push_back(std::move(e));
+}
+
+ExperienceOrb orb(Game& g, sf::Vector2f pos, bool magnet, sf::Color color = sf::Color::White) {
+    const sf::Texture& tex = texture(g.assets, magnet ? TextureId::Magnet : TextureId::ExpOrb);
+    ExperienceOrb o{sf::Sprite(tex), {}, 0, false, 0, 0, false};
+    o.isMagnet = magnet;
+    if (magnet) {
+        o.sprite.setOrigin(sf::Vector2f(tex.getSize()) * 0.5f);
+    } else {
+        o.sprite.setTextureRect(sf::IntRect({16 * (static_cast<int>(pos.x) % 4), 0}, {16, 16}));
+        o.sprite.setOrigin({8, 8});
+    }
+    o.sprite.setScale({1.5f, 1.5f});
+    o.sprite.setColor(color);
+    o.sprite.setPosition(pos);
+    return o;
+}
+
+sf::RenderWindow& window(Game& g) { return g.assets.window; }
+
+void fire(Game& g, WeaponKind kind, int level = 7) {
+    g.run.ownedWeapons = {{&weaponDef(kind), level, 0}};
+    fireWeapons(g, testDt);
+}
+
+// A small world with something of every layer, put together by the game's
+// own operations where they exist: mirrored and animated enemies of every
+// kind, rotated and mirrored attacks, an aura and a puddle over a strike,
+// orbs with a tinted boss orb and magnets between them, slashes turned both
+// ways, and pictures cut by the edges of the view.
+void buildSmallWorld(Game& g) {
+    newRun(g, WeaponKind::Beer);
+    RunState& run = g.run;
+    run.ownedWeapons.clear();
+    run.slashEffects.clear();  // pictures of earlier tests' runs
+    run.lightningStrikes.clear();
+    const sf::Vector2f P = run.player.hitbox.getPosition();
+
+    // Attacks flying off for a few frames so that they turn, with nobody to hit yet.
+    for (const WeaponKind k : {WeaponKind::Beer, WeaponKind::Chair, WeaponKind::Banana, WeaponKind::Pencil,
+                               WeaponKind::Textbook, WeaponKind::SteelShards, WeaponKind::Flask}) {
+        fire(g, k, k == WeaponKind::Pencil ? 3 : 7);
+        if (k == WeaponKind::Pencil) {
+            run.player.facing = -1;  // the next volley flies left, its pictures mirrored
+            fire(g, k, 2);
+            run.player.facing = 1;
+        }
+    }
+    for (int i = 0; i < 9; ++i) {
+        run.runTime += testDt;
+        updateAttacks(g, testDt);
+    }
+    fire(g, WeaponKind::Scarf);  // a transparent rectangle and two slashes
+    fire(g, WeaponKind::Stench);
+    Attack flask;
+    flask.circle.setPosition(P + sf::Vector2f{-40, 10});
+    leavePuddle(g, flask);
+    updateAreaEffects(g, 0);  // the aura moves to the player, under the puddle
+    run.ownedWeapons.clear();
+
+    const float xs[] = {P.x - 1010, P.x - 600, P.x - 300, P.x - 120, P.x + 130, P.x + 400, P.x + 700, P.x + 955};
+    int n = 0;
+    for (const float x : xs) {
+        addEnemy(g, EnemyKind::Guard, {x, 985});
+        addEnemy(g, EnemyKind::Rat, {x + 30, 985});
+        if (n++ % 2 == 0) addEnemy(g, EnemyKind::Exam, {x - 25, 940});
+    }
+    addEnemy(g, EnemyKind::Boss, {P.x + 560, 960});
+    addEnemy(g, EnemyKind::Rat, {P.x + 3000, 985});  // far outside the view
+    for (int i = 0; i < 3; ++i) updateEnemySprites(g, 0.13f);  // animated frames, mirrored towards the player
+
+    fire(g, WeaponKind::Lightning);  // strikes on enemies near the player
+    run.ownedWeapons.clear();
+    run.player.facing = -1;          // the slashes turn with the player
+    for (int i = 0; i < 3; ++i) updateWeaponVisuals(g, 0.045f);
+
+    // Orbs in a row, magnets between them, one red boss orb, one at the view's edge.
+    for (int i = 0; i < 12; ++i) {
+        const sf::Vector2f pos{P.x - 200 + 14.f * static_cast<float>(i), 1005};
+        if (i == 4 || i == 8) run.orbs.push_back(orb(g, pos, true));
+        run.orbs.push_back(orb(g, pos + sf::Vector2f{7, -3}, false, i == 6 ? sf::Color::Red : sf::Color::White));
+    }
+    run.orbs.push_back(orb(g, {P.x - 965, 1005}, false));
+    run.orbs.push_back(orb(g, {P.x + 4000, 1005}, true));
+}
+
+// Every picture of the world in its layer order, transparent ones included:
+// visit(sprite) or visit(shape).
+template <class Visit>
+void forEachPicture(const Game& g, Visit&& visit) {
+    const RunState& run = g.run;
+    visit(g.assets.worldBackground);
+    visit(run.groundStrip);
+    for (const Portal& p : run.portals) visit(p.sprite);
+    for (const AreaEffect& a : run.areaEffects) visit(a.circle);
+    for (const LightningStrike& s : run.lightningStrikes) visit(s.sprite);
+    for (const AreaEffect& a : run.areaEffects) visit(a.circle);
+    for (const ExperienceOrb& o : run.orbs) visit(o.sprite);
+    for (const Enemy& e : run.enemies) visit(e.hitbox);
+    for (const Attack& a : run.attacks) {
+        if (a.kind == WeaponKind::Scarf)
+            visit(a.rect);
+        else if (a.kind != WeaponKind::Lightning)
+            visit(a.circle);
+    }
+    for (const auto* list : {&run.guardSprites, &run.ratSprites, &run.examSprites, &run.bossSprites})
+        for (const EnemySprite& v : *list) visit(v.sprite);
+    for (const SlashEffect& s : run.slashEffects) visit(s.sprite);
+    visit(run.player.sprite);
+}
+
+// One picture's batched vertices put back into the primitive SFML draws it
+// with: a sprite's strip of four, a shape's fan.
+struct Replay {
+    sf::RenderTarget& target;
+    sf::FloatRect visible;
+    int pictures = 0;
+
+    void operator()(const sf::Sprite& s) {
+        Batches b;
+        b.clear(visible);
+        b.addSprite(s);
+        const std::vector<sf::Vertex>& v = b.vertices();
+        if (v.empty()) return;
+        ASSERT_EQ(v.size(), 6u);
+        const sf::Vertex strip[4] = {v[0], v[1], v[2], v[5]};
+        target.draw(strip, 4, sf::PrimitiveType::TriangleStrip, sf::RenderStates(&s.getTexture()));
+        ++pictures;
+    }
+    void operator()(const sf::Shape& s) {
+        Batches b;
+        b.clear(visible);
+        b.addShape(s);
+        const std::vector<sf::Vertex>& v = b.vertices();
+        if (v.empty()) return;
+        std::vector<sf::Vertex> fan{v[0]};
+        for (std::size_t i = 1; i < v.size(); i += 3) fan.push_back(v[i]);
+        fan.push_back(v[1]);
+        target.draw(fan.data(), fan.size(), sf::PrimitiveType::TriangleFan, sf::RenderStates(s.getTexture()));
+        ++pictures;
+    }
+};
+
+sf::Image capture(sf::RenderTexture& rt) {
+    rt.display();
+    return rt.getTexture().copyToImage();
+}
+
+sf::Image oneByOne(sf::RenderTexture& rt, const sf::View& view, const Game& g) {
+    rt.setView(view);
+    rt.clear({20, 20, 20, 255});
+    forEachPicture(g, [&](const sf::Drawable& d) { rt.draw(d); });
+    return capture(rt);
+}
+
+struct Difference {
+    int pixels = 0;
+    int worst = 0;
+};
+
+Difference compare(const sf::Image& expected, const sf::Image& actual) {
+    Difference d;
+    const sf::Vector2u size = expected.getSize();
+    for (unsigned y = 0; y < size.y; ++y)
+        for (unsigned x = 0; x < size.x; ++x) {
+            const sf::Color a = expected.getPixel({x, y});
+            const sf::Color b = actual.getPixel({x, y});
+            const int e = std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) + std::abs(a.a - b.a);
+            if (e != 0) ++d.pixels;
+            d.worst = std::max(d.worst, e);
+        }
+    return d;
+}
+
+void saveBoth(const sf::Image& expected, const sf::Image& actual, const std::string& name) {
+    std::filesystem::create_directories("screenshots");
+    (void)expected.saveToFile("screenshots/" + name + "_expected.png");
+    (void)actual.saveToFile("screenshots/" + name + "_actual.png");
+}
+
+// Where a texel boundary falls exactly on a pixel centre, the rasteriser may
+// take either texel, and it takes a lone quad (how SFML draws a sprite) down
+// another path than a long triangle list: at such ties a few scattered pixels
+// can differ. The views that demand identical pixels are therefore placed a
+// few 256ths of a pixel off the grid that the world's positions and scales
+// make; the game's own camera is checked as well, for a bound.
+class BatchedWorld : public ::testing::Test {
+protected:
+    void SetUp() override {
+        buildSmallWorld(g);
+        const sf::Vector2f P = g.run.player.hitbox.getPosition();
+        gameCamera = cameraView(P.x, g.assets.fieldWidth);
+        const sf::Vector2f off{10.f / 256, 6.f / 256};
+        const sf::Vector2f size{1920, 1080};
+        // The camera's place, the field's left end with a portal, and a cut through the crowd.
+        offTie = {sf::View(gameCamera.getCenter() + off, size), sf::View(sf::Vector2f{P.x - 1000.5f, 600} + off, size),
+                  sf::View(sf::Vector2f{P.x + 333.25f, 500} + off, size)};
+    }
+
+    Game& g = testGame(7);
+    sf::View gameCamera;
+    std::vector<sf::View> offTie;
+    sf::RenderTexture rt{{1920, 1080}};
+};
+
+}  // namespace
+
+TEST_F(BatchedWorld, HasSomethingOfEveryKindToCompare) {
+    const RunState& run = g.run;
+    EXPECT_GE(run.areaEffects.size(), 2u);
+    EXPECT_FALSE(run.lightningStrikes.empty());
+    EXPECT_EQ(run.slashEffects.size(), 2u);
+    EXPECT_GT(run.attacks.size(), 15u);
+    EXPECT_TRUE(std::any_of(run.guardSprites.begin(), run.guardSprites.end(),
+                            [](const EnemySprite& v) { return v.sprite.getScale().x < 0; }));
+    EXPECT_TRUE(std::any_of(run.guardSprites.begin(), run.guardSprites.end(),
+                            [](const EnemySprite& v) { return v.sprite.getScale().x > 0; }));
+    EXPECT_TRUE(std::any_of(run.bossSprites.begin(), run.bossSprites.end(),
+                            [](const EnemySprite& v) { return v.sprite.getTextureRect().position.x > 0; }));
+    for (const WeaponKind k : {WeaponKind::Beer, WeaponKind::Chair, WeaponKind::Banana})
+        EXPECT_TRUE(std::any_of(run.attacks.begin(), run.attacks.end(), [k](const Attack& a) {
+            return a.kind == k && a.circle.getRotation() != sf::Angle::Zero;
+        })) << static_cast<int>(k);
+    EXPECT_TRUE(std::any_of(run.attacks.begin(), run.attacks.end(), [](const Attack& a) {
+        return a.kind == WeaponKind::Pencil && a.circle.getScale().x < 0;
+    }));
+    EXPECT_TRUE(std::any_of(run.slashEffects.begin(), run.slashEffects.end(),
+                            [](const SlashEffect& s) { return s.sprite.getScale().x < 0; }));
+}
+
+// Each picture's vertices, drawn through the same primitive SFML uses for it,
+// give SFML's picture to the last bit: positions, texture rectangles,
+// mirroring, rotation, tint, and what is left out as invisible.
+TEST_F(BatchedWorld, EveryPictureHasTheVerticesSfmlDrawsItWith) {
+    for (std::size_t v = 0; v < offTie.size(); ++v) {
+        const sf::Image expected = oneByOne(rt, offTie[v], g);
+        rt.setView(offTie[v]);
+        rt.clear({20, 20, 20, 255});
+        Replay replay{rt, visibleArea(offTie[v])};
+        forEachPicture(g, replay);
+        const sf::Image actual = capture(rt);
+        const Difference d = compare(expected, actual);
+        if (d.pixels) saveBoth(expected, actual, "replay_" + std::to_string(v));
+        EXPECT_EQ(d.pixels, 0) << "view " << v << ", worst difference " << d.worst;
+        EXPECT_GT(replay.pictures, 20) << "view " << v;
+    }
+}
+
+// The whole world from its batches, one draw call per run of a texture.
+TEST_F(BatchedWorld, LooksExactlyLikeDrawingEveryPictureOnItsOwn) {
+    std::vector<sf::View> views = offTie;
+    views.push_back(gameCamera);
+    for (std::size_t v = 0; v < views.size(); ++v) {
+        const sf::Image expected = oneByOne(rt, views[v], g);
+        rt.setView(views[v]);
+        rt.clear({20, 20, 20, 255});
+        Batches b;
+        buildWorldBatches(g, visibleArea(views[v]), b);
+        CountingTarget target(rt);
+        b.draw(target);
+        const sf::Image actual = capture(rt);
+        const Difference d = compare(expected, actual);
+        if (d.pixels) saveBoth(expected, actual, "batched_" + std::to_string(v));
+        // On the game's camera, ties: a few hundred scattered pixels of two million at most.
+        EXPECT_LE(d.pixels, v < offTie.size() ? 0 : 1000) << "view " << v << ", worst difference " << d.worst;
+        // Background, portals, areas, strikes, areas, two orb textures with
+        // two magnets between orbs, seven kinds of attack, four enemy
+        // sheets, slashes and the player: about twenty runs.
+        EXPECT_LE(target.calls(), 25) << "view " << v;
+        EXPECT_EQ(static_cast<std::size_t>(target.calls()), b.runCount());
+    }
+}
+
+TEST(DrawCalls, DoNotGrowWithEnemiesOrbsOrAttacks) {
+    Game& g = testGame(7);
+    buildSmallWorld(g);
+    window(g).clear();
+    drawFrame(g);
+    const FrameDrawStats few = lastFrameDrawStats();
+
+    // Twenty times as many of each, in view, with textures in the same order.
+    RunState& run = g.run;
+    const sf::Vector2f P = run.player.hitbox.getPosition();
+    for (int i = 0; i < 400; ++i) {
+        const float x = P.x - 900 + 4.5f * static_cast<float>(i);
+        addEnemy(g, static_cast<EnemyKind>(i % 3), {x, 985});
+    }
+    updateEnemySprites(g, 0);
+    std::vector<ExperienceOrb> orbs;
+    for (const ExperienceOrb& o : run.orbs)
+        for (int k = 0; k < (o.isMagnet ? 1 : 20); ++k) {
+            orbs.push_back(o);
+            orbs.back().sprite.move({static_cast<float>(k), 0});
+        }
+    run.orbs = orbs;
+    std::vector<Attack> attacks;
+    for (const Attack& a : run.attacks)
+        for (int k = 0; k < 20; ++k) {
+            attacks.push_back(a);
+            attacks.back().circle.move({0, -3.f * static_cast<float>(k)});
+        }
+    run.attacks = attacks;
+    window(g).clear();
+    drawFrame(g);
+    const FrameDrawStats many = lastFrameDrawStats();
+
+    EXPECT_GT(many.vertices, 10 * few.vertices);
+    EXPECT_EQ(many.worldCalls, few.worldCalls);
+    EXPECT_EQ(many.hudCalls, few.hudCalls);
+    EXPECT_LE(few.worldCalls, 25);
+    EXPECT_LE(few.hudCalls, 9);
+}
