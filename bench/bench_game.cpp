@@ -8,6 +8,7 @@
 #include "app/run_state.h"
 #include "app/startup.h"
 #include "enemies/enemies.h"
+#include "enemies/spawner.h"
 #include "enemies/orb.h"
 #include "weapons/weapons.h"
 
@@ -35,24 +36,6 @@ Game& benchGame() {
 }
 
 namespace {
-
-void addEnemy(Game& game, EnemyKind kind, sf::Vector2f pos) {
-    RunState& run = game.run;
-    const EnemyKindDef& def = enemyKind(kind);
-    Enemy e;
-    e.id = run.nextEnemyId++;
-    e.hp = e.maxHp = def.hp;
-    e.isBoss = kind == EnemyKind::Boss;
-    e.hitbox.setRadius(def.radius);
-    e.hitbox.setOrigin({def.radius, def.radius});
-    e.hitbox.setFillColor(sf::Color::Transparent);
-    e.hitbox.setPosition(pos);
-    EnemySprite v{sf::Sprite(texture(game.assets, def.sheet), sf::IntRect({0, 0}, def.frameSize))};
-    v.sprite.setOrigin(def.origin);
-    v.enemyId = e.id;
-    enemySpriteList(run, kind).push_back(std::move(v));
-    run.enemies.push_back(std::move(e));
-}
 
 // Six rats, three guards and one exam in every ten.
 EnemyKind kindOf(int i) {

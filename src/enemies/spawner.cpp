@@ -25,54 +25,44 @@ EnemyKind kindFor(float t, int r) {
 // Odd: the right end of the field, even: the left end.
 float sideX(float fieldWidth) { return (std::rand() & 1) ? fieldWidth - sideInset : sideInset; }
 
-Enemy newEnemy(RunState& run, float hp, float radius) {
-    Enemy e;
-    e.id = run.nextEnemyId++;
-    e.hp = e.maxHp = hp;
-    e.hitbox.setRadius(radius);
-    e.hitbox.setFillColor(sf::Color::Transparent);
-    e.hitbox.setOrigin({radius, radius});
-    return e;
-}
-
-EnemySprite newVisual(const Game& game, const EnemyKindDef& def, int enemyId) {
-    EnemySprite v{sf::Sprite(texture(game.assets, def.sheet), sf::IntRect({0, 0}, def.frameSize))};
-    v.sprite.setOrigin(def.origin);
-    v.enemyId = enemyId;
-    return v;
-}
-
 void spawnBoss(Game& game) {
     RunState& run = game.run;
-    const EnemyKindDef& def = enemyKind(EnemyKind::Boss);
-    Enemy boss = newEnemy(run, def.hp, def.radius);
-    boss.isBoss = true;
-    const sf::Vector2f pos{sideX(game.assets.fieldWidth), bossSpawnY};
-    boss.hitbox.setPosition(pos);
-
-    EnemySprite v = newVisual(game, def, boss.id);
-    v.sprite.setPosition(pos);
-    v.sprite.setScale({def.scale, def.scale});
-    run.bossSprites.push_back(std::move(v));
-
-    run.enemies.push_back(std::move(boss));
+    addEnemy(game, EnemyKind::Boss, {sideX(game.assets.fieldWidth), bossSpawnY});
     run.bossSpawned = true;
     restartClock(run.spawnClock);
 }
 
 void spawnOrdinary(Game& game) {
     RunState& run = game.run;
-    const int id = run.nextEnemyId;
+    // The kind is rolled before the side.
     const EnemyKind kind = kindFor(run.runTime, std::rand() % 100);
-    const EnemyKindDef& def = enemyKind(kind);
-    Enemy e = newEnemy(run, def.hp, def.radius);
-    enemySpriteList(run, kind).push_back(newVisual(game, def, id));
-    e.hitbox.setPosition({sideX(game.assets.fieldWidth), ordinarySpawnY});
-    run.enemies.push_back(std::move(e));
+    addEnemy(game, kind, {sideX(game.assets.fieldWidth), ordinarySpawnY});
     restartClock(run.spawnClock);
 }
 
 }  // namespace
+
+int addEnemy(Game& game, EnemyKind kind, sf::Vector2f position) {
+    RunState& run = game.run;
+    const EnemyKindDef& def = enemyKind(kind);
+    Enemy e;
+    e.id = run.nextEnemyId++;
+    e.hp = e.maxHp = def.hp;
+    e.isBoss = kind == EnemyKind::Boss;
+    e.hitbox.setRadius(def.radius);
+    e.hitbox.setFillColor(sf::Color::Transparent);
+    e.hitbox.setOrigin({def.radius, def.radius});
+    e.hitbox.setPosition(position);
+
+    EnemySprite v{sf::Sprite(texture(game.assets, def.sheet), sf::IntRect({0, 0}, def.frameSize))};
+    v.sprite.setOrigin(def.origin);
+    v.sprite.setPosition(position);
+    v.sprite.setScale({def.scale, def.scale});
+    v.enemyId = e.id;
+    enemySpriteList(run, kind).push_back(std::move(v));
+    run.enemies.push_back(std::move(e));
+    return run.enemies.back().id;
+}
 
 float spawnInterval(float runTime) { return std::max(0.06f, 1.0f - 0.0039f * runTime); }
 

@@ -1,6 +1,10 @@
 // The enemy timetable, the boss and the portals.
 #pragma once
 
+#include <SFML/System/Vector2.hpp>
+
+#include "enemies/enemy.h"
+
 struct Game;
 
 // Seconds between spawns at run time t: max(0.06, 1 - 0.0039 t).
@@ -8,6 +12,9 @@ float spawnInterval(float runTime);
 // At most one ordinary enemy per call once the interval has passed on the
 // spawn clock; the boss once per run at 270 s.
 void spawnTick(Game& game);
+// Put an enemy of the kind at the position, with the run's next id and its
+// visual (on the kind's sheet, at the same place) in the kind's list; returns the id.
+int addEnemy(Game& game, EnemyKind kind, sf::Vector2f position);
 // Create the two portals (start-up, right after their texture loads).
 void createPortals(Game& game);
 void updatePortals(Game& game, float dt);

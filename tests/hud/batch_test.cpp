@@ -12,6 +12,7 @@
 #include "app/run_state.h"
 #include "enemies/enemies.h"
 #include "hud/batch.h"
+#include "enemies/spawner.h"
 #include "hud/draw_frame.h"
 #include "hud/world_draw.h"
 #include "support/test_game.h"
@@ -19,24 +20,6 @@
 #include "weapons/weapons.h"
 
 namespace {
-
-void addEnemy(Game& g, EnemyKind kind, sf::Vector2f pos) {
-    RunState& run = g.run;
-    const EnemyKindDef& def = enemyKind(kind);
-    Enemy e;
-    e.id = run.nextEnemyId++;
-    e.hp = e.maxHp = def.hp;
-    e.isBoss = kind == EnemyKind::Boss;
-    e.hitbox.setRadius(def.radius);
-    e.hitbox.setOrigin({def.radius, def.radius});
-    e.hitbox.setFillColor(sf::Color::Transparent);
-    e.hitbox.setPosition(pos);
-    EnemySprite v{sf::Sprite(texture(g.assets, def.sheet), sf::IntRect({0, 0}, def.frameSize))};
-    v.sprite.setOrigin(def.origin);
-    v.enemyId = e.id;
-    enemySpriteList(run, kind).push_back(std::move(v));
-    run.enemies.push_back(std::move(e));
-}
 
 ExperienceOrb orb(Game& g, sf::Vector2f pos, bool magnet, sf::Color color = sf::Color::White) {
     const sf::Texture& tex = texture(g.assets, magnet ? TextureId::Magnet : TextureId::ExpOrb);
