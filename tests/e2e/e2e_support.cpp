@@ -101,6 +101,7 @@ void drain(GameProcess& game) {
 }  // namespace
 
 XServer::XServer() {
+    if (!defaultErrorHandler) defaultErrorHandler = XSetErrorHandler(ignoreVanishedWindows);
     int fds[2];
     if (pipe(fds) != 0) throw std::runtime_error("pipe");
     pid = fork();
@@ -267,6 +268,18 @@ sf::Image screenshot(const XServer& x) {
         }
     XDestroyImage(shot);
     return image;
+}
+
+double skyDifference(const sf::Image& a, const sf::Image& b) {
+    double sum = 0;
+    int n = 0;
+    for (unsigned y = 300; y < 700; y += 7)
+        for (unsigned px = 20; px < 700; px += 7) {
+            const sf::Color p = a.getPixel({px, y}), q = b.getPixel({px, y});
+            sum += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
+            ++n;
+        }
+    return sum / n;
 }
 
 void saveScreenshot(const sf::Image& image, const std::string& name) {

@@ -50,6 +50,9 @@ void requestClose(const XServer& x, unsigned long window);
 // Run xdotool with these arguments on the server (e.g. "mousemove 960 540 click 1").
 void xdotool(const XServer& x, const std::string& args);
 sf::Image screenshot(const XServer& x);
+// Mean difference of a sky strip between two screenshots: the camera follows
+// the player, so the background scrolls when the player walks.
+double skyDifference(const sf::Image& a, const sf::Image& b);
 // Save a screenshot for people to look at: screenshots/NAME.png in the test's folder.
 void saveScreenshot(const sf::Image& image, const std::string& name);
 void pause(std::chrono::milliseconds ms);

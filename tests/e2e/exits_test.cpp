@@ -23,10 +23,6 @@ bool isOverrideRedirect(const XServer& x, unsigned long window);
 // key-binding dialog would take that Alt as the key to bind: the keycode
 // sends F11 alone, as a real keyboard does.
 int keycodeOfF11(const XServer& x);
-// F11 destroys the game's window while this process looks through the
-// server's windows: a window gone between listing and asking must count as
-// not there instead of ending the test process (Xlib's default on BadWindow).
-void tolerateVanishingWindows();
 
 namespace {
 
@@ -127,26 +123,11 @@ std::pair<unsigned, unsigned> firstSlotExtent(const sf::Image& image) {
 
 using ScreenCheck = std::function<bool(const sf::Image&)>;
 
-// Mean difference of a sky strip between two screenshots: the camera follows
-// the player, so the background scrolls when the player walks.
-double skyDifference(const sf::Image& a, const sf::Image& b) {
-    double sum = 0;
-    int n = 0;
-    for (unsigned y = 300; y < 700; y += 7)
-        for (unsigned px = 20; px < 700; px += 7) {
-            const sf::Color p = a.getPixel({px, y}), q = b.getPixel({px, y});
-            sum += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
-            ++n;
-        }
-    return sum / n;
-}
-
 struct RunningGame {
     XServer x;
     GameProcess game;
     unsigned long window = 0;
     explicit RunningGame(const std::string& folder) : game(launchGame(x, linkedRunFolder(folder))) {
-        tolerateVanishingWindows();
         window = waitForWindow(x, 30s);
         park();
     }
@@ -427,17 +408,4 @@ int keycodeOfF11(const XServer& x) {
     const int code = XKeysymToKeycode(d, XStringToKeysym("F11"));
     XCloseDisplay(d);
     return code;
-}
-
-namespace {
-XErrorHandler defaultErrorHandler = nullptr;
-
-int ignoreBadWindow(Display* d, XErrorEvent* e) {
-    if (e->error_code == BadWindow) return 0;
-    return defaultErrorHandler ? defaultErrorHandler(d, e) : 0;
-}
-}  // namespace
-
-void tolerateVanishingWindows() {
-    if (!defaultErrorHandler) defaultErrorHandler = XSetErrorHandler(ignoreBadWindow);
 }

@@ -33,20 +33,6 @@ sf::Image shot(const XServer& x, const std::string& name) {
 
 bool isSettingsPage(const sf::Image& image) { return image.getPixel({5, 1075}) == settingsGrey; }
 
-// Mean difference of a sky strip between two screenshots: the camera follows the
-// player, so the background scrolls when the player walks.
-double skyDifference(const sf::Image& a, const sf::Image& b) {
-    double sum = 0;
-    int n = 0;
-    for (unsigned y = 300; y < 700; y += 7)
-        for (unsigned px = 20; px < 700; px += 7) {
-            const sf::Color p = a.getPixel({px, y}), q = b.getPixel({px, y});
-            sum += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
-            ++n;
-        }
-    return sum / n;
-}
-
 struct RunningGame {
     XServer x;
     GameProcess game;
