@@ -9,7 +9,7 @@
 #include "app/startup.h"
 #include "enemies/enemies.h"
 #include "enemies/spawner.h"
-#include "enemies/orb.h"
+#include "enemies/orbs.h"
 #include "weapons/weapons.h"
 
 Game& benchGame() {
@@ -47,27 +47,25 @@ constexpr float orbRestY = 1005;
 constexpr float clearOfPlayer = 300;  // beyond the pickup radius of 100 + 50 per Magnet level
 
 ExperienceOrb lyingOrb(Game& game, float x, int frame) {
-    ExperienceOrb orb{sf::Sprite(texture(game.assets, TextureId::ExpOrb)), {}, 10, true, 0, frame, false};
+    ExperienceOrb orb = makeOrb(game, {x, orbRestY}, false);
+    orb.value = 10;
+    orb.landed = true;
+    orb.frame = frame;
     orb.sprite.setTextureRect(sf::IntRect({orbFrameSize * frame, 0}, {orbFrameSize, orbFrameSize}));
-    orb.sprite.setOrigin({8, 8});
-    orb.sprite.setScale({1.5f, 1.5f});
-    orb.sprite.setPosition({x, orbRestY});
     // Animation timers spread out, so that the orbs do not all turn to their next picture together.
     orb.frameTimer = static_cast<float>(frame) * 0.025f;
     return orb;
 }
 
 ExperienceOrb lyingMagnet(Game& game, float x) {
-    const sf::Texture& tex = texture(game.assets, TextureId::Magnet);
-    ExperienceOrb magnet{sf::Sprite(tex), {}, 0, true, 0, 0, true};
-    magnet.sprite.setOrigin(sf::Vector2f(tex.getSize()) * 0.5f);
-    magnet.sprite.setScale({1.5f, 1.5f});
-    magnet.sprite.setPosition({x, orbRestY});
+    ExperienceOrb magnet = makeOrb(game, {x, orbRestY}, true);
+    magnet.landed = true;
     return magnet;
 }
 
 void clearWorld(RunState& run) {
     run.enemies.clear();
+    run.enemyPlaces.clear();
     run.attacks.clear();
     run.areaEffects.clear();
     run.orbs.clear();
@@ -170,6 +168,7 @@ void restoreWorld(Game& game, const WorldSnapshot& s) {
     r.stats = s.stats;
     r.ownedWeapons = s.ownedWeapons;
     r.enemies = s.enemies;
+    refreshEnemyPlaces(r);
     r.attacks = s.attacks;
     r.areaEffects = s.areaEffects;
     r.orbs = s.orbs;

@@ -184,8 +184,14 @@ void BM_UpdateSteps(benchmark::State& state) {
         }
         state.SetIterationTime(total);
     }
-    for (const Step& s : steps) state.counters[std::string(s.name) + "_us"] = mean(s.times);
-    for (const PlainStep& s : plainSteps) state.counters[std::string(s.name) + "_us"] = mean(s.times);
+    for (const Step& s : steps) {
+        state.counters[std::string(s.name) + "_us"] = mean(s.times);
+        state.counters[std::string(s.name) + "_med"] = percentile(s.times, 0.5);
+    }
+    for (const PlainStep& s : plainSteps) {
+        state.counters[std::string(s.name) + "_us"] = mean(s.times);
+        state.counters[std::string(s.name) + "_med"] = percentile(s.times, 0.5);
+    }
 }
 
 void BM_UpdateOrbs(benchmark::State& state) {
@@ -292,7 +298,7 @@ BENCHMARK(BM_WorldUpdate)
     ->Args({1000, crowdOrbs})->Args({5000, crowdOrbs})->Args({20000, crowdOrbs})
     ->Iterations(5 * framesPerSeries)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UpdateVsBaseline)->Arg(5000)->Arg(20000)->Iterations(5 * framesPerSeries)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_UpdateSteps)->Arg(20000)->Iterations(3 * framesPerSeries)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_UpdateSteps)->Arg(5000)->Arg(20000)->Iterations(3 * framesPerSeries)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_UpdateOrbs)->Arg(20000)->Arg(100000)->Iterations(3 * framesPerSeries)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_DrawOrbs)->Args({20000, 0})->Args({100000, 0})->Args({20000, 1})->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DrawFrame)->Args({0, 0})->Args({1000, 0})->Args({20000, 0})->Args({0, 1})->Args({1000, 1})->Args({20000, 1})->Iterations(30)->UseManualTime()->Unit(benchmark::kMillisecond);

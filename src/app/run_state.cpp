@@ -74,6 +74,7 @@ bool startRun(Game& game) {
     run.ownedWeapons.clear();
     run.ownedPassives.clear();
     run.enemies.clear();
+    run.enemyPlaces.clear();
     run.attacks.clear();
     run.areaEffects.clear();
     run.orbs.clear();
@@ -111,6 +112,7 @@ void restartRun(Game& game) {
     run.killCount = 0;
     run.magnetsCollected = 0;
     run.enemies.clear();
+    run.enemyPlaces.clear();
     run.attacks.clear();
     run.areaEffects.clear();
     run.orbs.clear();
@@ -141,6 +143,7 @@ void releaseRun(Game& game) {
     run.ownedWeapons.clear();
     run.ownedPassives.clear();
     run.enemies.clear();
+    run.enemyPlaces.clear();
     run.attacks.clear();
     run.areaEffects.clear();
     run.orbs.clear();

@@ -39,6 +39,7 @@ struct RunState {
     std::vector<OwnedWeapon> ownedWeapons;    // at most three, in order of acquisition
     std::vector<OwnedPassive> ownedPassives;  // at most three, in order of acquisition
     std::vector<Enemy> enemies;               // in spawn order
+    std::vector<EnemyPlace> enemyPlaces;      // enemies[j]'s place at [j] (see placeEnemy)
     std::vector<Attack> attacks;              // in launch order
     std::vector<AreaEffect> areaEffects;
     std::vector<ExperienceOrb> orbs;          // orbs and magnets, in drop order

@@ -1,11 +1,11 @@
 #include "enemies/enemies.h"
 
-#include <algorithm>
-#include <cmath>
 #include <unordered_map>
 #include <vector>
 
+#include "app/bounds.h"
 #include "app/game.h"
+#include "app/prefetch.h"
 #include "app/sound.h"
 #include "player/health.h"
 
@@ -37,44 +37,16 @@ sf::Vector2f walkAndFall(Enemy& e, sf::Vector2f pos, float playerX, float dt) {
     return p;
 }
 
-// How far from its position any point of the shape's bounding box can lie,
-// whatever its rotation, with a pixel to spare for rounding.
-float shapeReach(const sf::Shape& s) {
-    const sf::FloatRect l = s.getLocalBounds();
-    const sf::Vector2f o = s.getOrigin();
-    const sf::Vector2f sc = s.getScale();
-    const float extent = std::abs(o.x) + std::abs(o.y) + std::abs(l.position.x) + std::abs(l.position.y) +
-                         std::abs(l.size.x) + std::abs(l.size.y);
-    return extent * std::max(std::abs(sc.x), std::abs(sc.y)) + 1.0f;
-}
-
-// Whether the hitbox's bounding box overlaps the player's (positive area).
-// Enemies out of reach are rejected on their position alone, which spares the
-// exact test (and its transform) for all but the few next to the player.
-bool touchesPlayer(const sf::CircleShape& hitbox, sf::Vector2f p, const sf::FloatRect& player) {
-    const float reach = shapeReach(hitbox);
-    if (p.x + reach < player.position.x || p.x - reach > player.position.x + player.size.x ||
-        p.y + reach < player.position.y || p.y - reach > player.position.y + player.size.y)
-        return false;
-    return hitbox.getGlobalBounds().findIntersection(player).has_value();
-}
-
-// Finds the enemy a visual shows. Enemies and visuals are both kept in spawn
-// order, so their ids increase along both lists and one forward walk per list
-// finds every match. The walk goes over a compact copy of the ids, taken once
-// per frame, rather than over the enemy records themselves. Lists that are not
-// in that order (hand-made ones) fall back to a map of the first enemy with
-// each id.
+// Finds the place of the enemy a visual shows. Enemies and visuals are both
+// kept in spawn order, so their ids increase along both lists and one forward
+// walk per list finds every match. Lists that are not in that order
+// (hand-made ones) fall back to a map of the first enemy with each id.
 class EnemyFinder {
 public:
-    EnemyFinder(std::vector<Enemy>& enemies, std::vector<int>& idScratch) : enemies_(enemies), ids_(idScratch) {
-        ids_.resize(enemies.size());
-        for (std::size_t i = 0; i < enemies.size(); ++i) {
-            ids_[i] = enemies[i].id;
-            if (i > 0 && ids_[i - 1] >= ids_[i]) sorted_ = false;
-        }
+    explicit EnemyFinder(const std::vector<EnemyPlace>& places) : places_(places) {
+        for (std::size_t i = 1; i < places.size() && sorted_; ++i) sorted_ = places[i - 1].id < places[i].id;
         if (!sorted_)
-            for (std::size_t i = 0; i < ids_.size(); ++i) byId_.emplace(ids_[i], i);
+            for (std::size_t i = 0; i < places.size(); ++i) byId_.emplace(places[i].id, i);
     }
 
     // Start of a visual list.
@@ -84,22 +56,21 @@ public:
         started_ = false;
     }
 
-    Enemy* find(int id) {
+    const EnemyPlace* find(int id) {
         if (!sorted_) {
             const auto it = byId_.find(id);
-            return it == byId_.end() ? nullptr : &enemies_[it->second];
+            return it == byId_.end() ? nullptr : &places_[it->second];
         }
         if (started_ && id < lastId_) cursor_ = 0;  // a visual out of spawn order
         started_ = true;
         lastId_ = id;
-        while (cursor_ < ids_.size() && ids_[cursor_] < id) ++cursor_;
-        if (cursor_ < ids_.size() && ids_[cursor_] == id) return &enemies_[cursor_];
+        while (cursor_ < places_.size() && places_[cursor_].id < id) ++cursor_;
+        if (cursor_ < places_.size() && places_[cursor_].id == id) return &places_[cursor_];
         return nullptr;
     }
 
 private:
-    std::vector<Enemy>& enemies_;
-    std::vector<int>& ids_;
+    const std::vector<EnemyPlace>& places_;
     bool sorted_ = true;
     std::unordered_map<int, std::size_t> byId_;
     std::size_t cursor_ = 0;
@@ -114,12 +85,13 @@ void updateSpriteList(std::vector<EnemySprite>& list, EnemyKind kind, EnemyFinde
     finder.rewind();
     std::size_t kept = 0;
     for (std::size_t i = 0; i < list.size(); ++i) {
+        prefetchAhead(list, i);
         EnemySprite& v = list[i];
-        const Enemy* e = finder.find(v.enemyId);
+        const EnemyPlace* e = finder.find(v.enemyId);
         if (!e) continue;  // its enemy is gone: the visual goes too
 
         // Set only what changed: an unchanged sprite keeps its computed transform for drawing.
-        const sf::Vector2f pos = e->hitbox.getPosition();
+        const sf::Vector2f pos = e->position;
         if (v.sprite.getPosition() != pos) v.sprite.setPosition(pos);
         const float s = def.scale;
         const bool rightOfPlayer = pos.x > playerX;
@@ -143,6 +115,17 @@ void updateSpriteList(std::vector<EnemySprite>& list, EnemyKind kind, EnemyFinde
 
 }  // namespace
 
+void placeEnemy(RunState& run, std::size_t j) {
+    const sf::CircleShape& hitbox = run.enemies[j].hitbox;
+    run.enemyPlaces[j] = {hitbox.getPosition(), boundsOf(hitbox), run.enemies[j].id, hitbox.getLocalBounds(),
+                          hitbox.getOrigin()};
+}
+
+void refreshEnemyPlaces(RunState& run) {
+    run.enemyPlaces.resize(run.enemies.size());
+    for (std::size_t j = 0; j < run.enemies.size(); ++j) placeEnemy(run, j);
+}
+
 void updateEnemies(Game& game, float dt) {
     RunState& run = game.run;
     Player& player = run.player;
@@ -151,36 +134,41 @@ void updateEnemies(Game& game, float dt) {
     const float playerX = player.hitbox.getPosition().x;
     const sf::FloatRect playerBox = player.hitbox.getGlobalBounds();  // contacts do not move the player
     std::vector<Enemy>& enemies = run.enemies;
+    std::vector<EnemyPlace>& places = run.enemyPlaces;
     // One stable compaction: the enemies that stay are moved down over the
     // removed ones, in order, as if each removal kept its index.
     std::size_t kept = 0;
     for (std::size_t i = 0; i < enemies.size(); ++i) {
+        prefetchAhead(enemies, i);
+        EnemyPlace& place = places[i];
+        if (isGone(place.position)) continue;
         Enemy& e = enemies[i];
-        const sf::Vector2f pos = e.hitbox.getPosition();
-        if (isGone(pos)) continue;
-
-        const sf::Vector2f moved = walkAndFall(e, pos, playerX, dt);
+        place.position = walkAndFall(e, place.position, playerX, dt);
+        place.box = unturnedBounds(place.local, place.position, place.origin);
 
         // Once this frame's contacts have killed the player, the enemies after
         // that contact no longer touch a body that already lies dead.
         bool usedUp = false;
-        if (!player.isDead && touchesPlayer(e.hitbox, moved, playerBox)) {
+        if (!player.isDead && overlaps(place.box, playerBox)) {
             playSound(game.assets, e.isBoss ? SoundId::BossHit : SoundId::Hurt);
             damagePlayer(game, e.isBoss ? bossContactDamage : ordinaryContactDamage);
             usedUp = !e.isBoss;
         }
         if (usedUp) continue;
-        if (kept != i) enemies[kept] = std::move(e);
+        if (kept != i) {
+            enemies[kept] = std::move(e);
+            places[kept] = place;
+        }
         ++kept;
     }
     enemies.erase(enemies.begin() + static_cast<std::ptrdiff_t>(kept), enemies.end());
+    places.resize(kept);
 }
 
 void updateEnemySprites(Game& game, float dt) {
     RunState& run = game.run;
     const float playerX = run.player.sprite.getPosition().x;
-    static std::vector<int> ids;  // scratch, kept between frames
-    EnemyFinder finder(run.enemies, ids);
+    EnemyFinder finder(run.enemyPlaces);
     updateSpriteList(run.guardSprites, EnemyKind::Guard, finder, playerX, dt);
     updateSpriteList(run.ratSprites, EnemyKind::Rat, finder, playerX, dt);
     updateSpriteList(run.examSprites, EnemyKind::Exam, finder, playerX, dt);

@@ -45,6 +45,20 @@ struct Enemy {
     bool isBoss = false;
 };
 
+// What the hit tests, the aiming and the pictures read of one enemy, kept in
+// a compact list beside the records, index for index: an Enemy is a large
+// SFML object, and walking 20,000 of them several times a frame costs more
+// than the work itself. The enemy steps write it wherever they move, add or
+// remove an enemy. Hitboxes are never turned or scaled, so the box follows
+// from the position, the origin and the local bounds.
+struct EnemyPlace {
+    sf::Vector2f position;  // the hitbox's position
+    sf::FloatRect box;      // the hitbox's bounding rectangle
+    int id = 0;
+    sf::FloatRect local;    // the hitbox's local bounds and origin, as made
+    sf::Vector2f origin;
+};
+
 // The drawn picture of one enemy, kept in the list of its kind.
 struct EnemySprite {
     sf::Sprite sprite;

@@ -5,13 +5,15 @@
 #include <cstdlib>
 #include <utility>
 
+#include "app/bounds.h"
 #include "app/game.h"
+#include "app/prefetch.h"
 #include "app/sound.h"
 #include "progression/experience.h"
 
 namespace {
 
-constexpr float orbScale = 1.5f;
+constexpr float orbScale = 1.5f;  // orbs and magnets alike
 constexpr float orbSecondsPerFrame = 0.1f;
 constexpr float orbPopSpeed = -400;
 constexpr float magnetPopSpeed = -800;
@@ -25,26 +27,20 @@ constexpr float magnetFlySpeed = 2000;
 constexpr float orbFall = 1500;         // pixels per second squared
 constexpr float orbRestY = groundTop - 5;
 
-// A loose bound on how far an unrotated or rotated sprite's bounding box can
-// reach from its position along either axis. Used only to skip the exact
-// bounding-box test for orbs that cannot possibly touch the player.
-float spriteReach(const sf::Sprite& s) {
-    const sf::IntRect r = s.getTextureRect();
-    const sf::Vector2f o = s.getOrigin();
-    const sf::Vector2f sc = s.getScale();
-    const float extent = std::abs(o.x) + std::abs(o.y) + std::abs(static_cast<float>(r.size.x)) +
-                         std::abs(static_cast<float>(r.size.y));
-    return extent * std::max(std::abs(sc.x), std::abs(sc.y)) + 1.0f;
-}
-
-// Whether the orb's bounding box overlaps the player's (positive area).
-// Far orbs are rejected on their position alone; the rest use the exact test.
-bool touchesPlayer(const sf::Sprite& s, sf::Vector2f p, const sf::FloatRect& player) {
-    const float reach = spriteReach(s);
-    if (p.x + reach < player.position.x || p.x - reach > player.position.x + player.size.x ||
-        p.y + reach < player.position.y || p.y - reach > player.position.y + player.size.y)
-        return false;
-    return s.getGlobalBounds().findIntersection(player).has_value();
+// Where the player's box and an orb's picture can meet: the farthest corner
+// of the player's box from the player's position, plus the farthest corner of
+// the bigger picture (orb or magnet, as makeOrb makes them) from its position,
+// with a pixel to spare for rounding. An orb farther away than that cannot
+// touch, which spares the exact test for all but the few near the player.
+float touchReach(Game& game, sf::Vector2f playerPos, const sf::FloatRect& playerBox) {
+    const sf::Vector2f near = playerBox.position - playerPos;
+    const sf::Vector2f far = near + playerBox.size;
+    const float px = std::max(std::abs(near.x), std::abs(far.x));
+    const float py = std::max(std::abs(near.y), std::abs(far.y));
+    const sf::Vector2f magnet = sf::Vector2f(texture(game.assets, TextureId::Magnet).getSize()) * (0.5f * orbScale);
+    const float orb = orbFrameSize * 0.5f * orbScale;
+    const float ox = std::max(magnet.x, orb), oy = std::max(magnet.y, orb);
+    return std::hypot(px, py) + std::hypot(ox, oy) + 1.0f;
 }
 
 void collect(Game& game, const ExperienceOrb& orb) {
@@ -61,7 +57,8 @@ void collect(Game& game, const ExperienceOrb& orb) {
 }
 
 // One orb's step; true when it was collected.
-bool stepOrb(Game& game, ExperienceOrb& orb, float dt, sf::Vector2f playerPos, const sf::FloatRect& playerBox) {
+bool stepOrb(Game& game, ExperienceOrb& orb, float dt, sf::Vector2f playerPos, const sf::FloatRect& playerBox,
+             float reach) {
     const RunState& run = game.run;
     if (!orb.isMagnet) {
         orb.frameTimer += dt;
@@ -95,20 +92,28 @@ bool stepOrb(Game& game, ExperienceOrb& orb, float dt, sf::Vector2f playerPos, c
     // A resting orb keeps its position; leaving it alone keeps its cached transform.
     if (next != pos) orb.sprite.setPosition(next);
 
-    if (!touchesPlayer(orb.sprite, next, playerBox)) return false;
+    const sf::Vector2f off = next - playerPos;
+    if (off.x * off.x + off.y * off.y > reach * reach) return false;
+    if (!overlaps(boundsOf(orb.sprite), playerBox)) return false;
     collect(game, orb);
     return true;
 }
 
 }  // namespace
 
-void dropLoot(Game& game, sf::Vector2f position, bool isBoss, bool withMagnetChance) {
-    RunState& run = game.run;
-    ExperienceOrb orb{sf::Sprite(texture(game.assets, TextureId::ExpOrb)), {}, 0, false, 0, 0, false};
-    orb.sprite.setTextureRect(sf::IntRect({0, 0}, {orbFrameSize, orbFrameSize}));
-    orb.sprite.setOrigin({8, 8});
+ExperienceOrb makeOrb(Game& game, sf::Vector2f position, bool isMagnet) {
+    const sf::Texture& tex = texture(game.assets, isMagnet ? TextureId::Magnet : TextureId::ExpOrb);
+    ExperienceOrb orb{sf::Sprite(tex), {}, 0, false, 0, 0, isMagnet};
+    if (!isMagnet) orb.sprite.setTextureRect(sf::IntRect({0, 0}, {orbFrameSize, orbFrameSize}));
+    orb.sprite.setOrigin(sf::Vector2f(orb.sprite.getTextureRect().size) * 0.5f);
     orb.sprite.setScale({orbScale, orbScale});
     orb.sprite.setPosition(position);
+    return orb;
+}
+
+void dropLoot(Game& game, sf::Vector2f position, bool isBoss, bool withMagnetChance) {
+    RunState& run = game.run;
+    ExperienceOrb orb = makeOrb(game, position, false);
     const int d = std::rand() % 200;
     orb.velocity = {static_cast<float>(d - 100), orbPopSpeed};
     if (isBoss) {
@@ -120,13 +125,8 @@ void dropLoot(Game& game, sf::Vector2f position, bool isBoss, bool withMagnetCha
     }
 
     if (withMagnetChance && std::rand() % magnetChance == 0) {
-        const sf::Texture& tex = texture(game.assets, TextureId::Magnet);
-        ExperienceOrb magnet{sf::Sprite(tex), {0, magnetPopSpeed}, 0, false, 0, 0, true};
-        const sf::Vector2u size = tex.getSize();
-        magnet.sprite.setOrigin({static_cast<float>(size.x) * 0.5f, static_cast<float>(size.y) * 0.5f});
-        magnet.sprite.setScale({orbScale, orbScale});
-        magnet.sprite.setColor(sf::Color::White);
-        magnet.sprite.setPosition(position);
+        ExperienceOrb magnet = makeOrb(game, position, true);
+        magnet.velocity = {0, magnetPopSpeed};
         run.orbs.push_back(std::move(magnet));
     }
     run.orbs.push_back(std::move(orb));
@@ -138,6 +138,7 @@ void updateOrbs(Game& game, float dt) {
 
     const sf::Vector2f playerPos = run.player.hitbox.getPosition();
     const sf::FloatRect playerBox = run.player.hitbox.getGlobalBounds();
+    const float reach = touchReach(game, playerPos, playerBox);
 
     // One stable compaction: kept orbs slide down over the collected ones, as if
     // each were erased where it was found. Nothing called from here (experience,
@@ -145,7 +146,8 @@ void updateOrbs(Game& game, float dt) {
     std::vector<ExperienceOrb>& orbs = run.orbs;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < orbs.size(); ++i) {
-        if (stepOrb(game, orbs[i], dt, playerPos, playerBox)) continue;
+        prefetchAhead(orbs, i);
+        if (stepOrb(game, orbs[i], dt, playerPos, playerBox, reach)) continue;
         if (kept != i) orbs[kept] = std::move(orbs[i]);
         ++kept;
     }

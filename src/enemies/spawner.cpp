@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "app/game.h"
+#include "enemies/enemies.h"
 
 namespace {
 
@@ -61,7 +62,9 @@ int addEnemy(Game& game, EnemyKind kind, sf::Vector2f position) {
     v.enemyId = e.id;
     enemySpriteList(run, kind).push_back(std::move(v));
     run.enemies.push_back(std::move(e));
-    return run.enemies.back().id;
+    run.enemyPlaces.emplace_back();
+    placeEnemy(run, run.enemies.size() - 1);
+    return run.enemyPlaces.back().id;
 }
 
 float spawnInterval(float runTime) { return std::max(0.06f, 1.0f - 0.0039f * runTime); }

@@ -1,7 +1,9 @@
 #include "weapons/areas.h"
 
+#include "app/bounds.h"
 #include "app/game.h"
 #include "app/sound.h"
+#include "enemies/enemies.h"
 #include "weapons/weapon_kinds.h"
 #include "weapons/weapons.h"
 
@@ -20,22 +22,23 @@ void setRadius(sf::CircleShape& c, float r) {
 }
 
 // One damage tick of an area against every enemy under its bounding square.
-void tick(Game& game, AreaEffect& area, std::vector<sf::FloatRect>& bounds) {
-    std::vector<Enemy>& enemies = game.run.enemies;
+void tick(Game& game, AreaEffect& area) {
+    RunState& run = game.run;
+    const std::vector<EnemyPlace>& places = run.enemyPlaces;
     const sf::FloatRect box = area.circle.getGlobalBounds();
     bool sounded = false;
-    for (std::size_t j = 0; j < enemies.size(); ++j) {
-        if (!overlaps(box, bounds[j])) continue;
+    for (std::size_t j = 0; j < places.size(); ++j) {
+        if (!overlaps(box, places[j].box)) continue;
         // The aura's hit sound plays once per tick, however many it hurts.
         if (area.kind == WeaponKind::Stench && !sounded) {
             playSoundAt(game.assets, SoundId::GarlicHit, randomPitch());
             sounded = true;
         }
-        Enemy& e = enemies[j];
+        Enemy& e = run.enemies[j];
         e.hp -= area.damage;
         if (e.hp <= 0) {
             killEnemy(game, e, false);
-            bounds[j] = e.hitbox.getGlobalBounds();
+            placeEnemy(run, j);
         }
     }
 }
@@ -76,9 +79,6 @@ void leavePuddle(Game& game, const Attack& flask) {
 }
 
 void updateAreaEffects(Game& game, float dt) {
-    // The enemies' rectangles, taken once per call and only when an area ticks.
-    static std::vector<sf::FloatRect> bounds;
-    bool haveBounds = false;
     const sf::Vector2f playerPos = game.run.player.hitbox.getPosition();
 
     std::vector<AreaEffect>& areas = game.run.areaEffects;
@@ -90,9 +90,7 @@ void updateAreaEffects(Game& game, float dt) {
         if (a.kind == WeaponKind::Stench) a.circle.setPosition(playerPos);
         if (a.tickTimer > tickInterval) {
             a.tickTimer = 0;  // the overshoot is dropped
-            if (!haveBounds) enemyBounds(game.run.enemies, bounds);
-            haveBounds = true;
-            tick(game, a, bounds);
+            tick(game, a);
         }
         if (a.elapsed > a.lifetime) continue;
         if (kept != i) areas[kept] = std::move(a);

@@ -48,12 +48,12 @@ bool launchScarf(Game& game, Attack& a, const Launch& l) {
 void moveScarf(Game& game, Attack& a) { a.rect.setPosition(game.run.player.hitbox.getPosition()); }
 
 bool launchLightning(Game& game, Attack& a, const Launch& l) {
-    const std::vector<Enemy>& enemies = game.run.enemies;
+    const std::vector<EnemyPlace>& enemies = game.run.enemyPlaces;
     if (enemies.empty()) return false;  // nobody at all: wait for the full cooldown
 
     std::size_t inReach = 0;
-    for (const Enemy& e : enemies)
-        if (distance(e.hitbox.getPosition(), l.origin) <= lightningReach) ++inReach;
+    for (const EnemyPlace& e : enemies)
+        if (distance(e.position, l.origin) <= lightningReach) ++inReach;
     if (inReach == 0) {
         l.weapon.cooldownTimer = lightningRetry;
         return false;
@@ -62,8 +62,8 @@ bool launchLightning(Game& game, Attack& a, const Launch& l) {
     // The chosen candidate, counted in enemy-list order.
     std::size_t pick = static_cast<std::size_t>(std::rand()) % inReach;
     sf::Vector2f target;
-    for (const Enemy& e : enemies) {
-        const sf::Vector2f pos = e.hitbox.getPosition();
+    for (const EnemyPlace& e : enemies) {
+        const sf::Vector2f pos = e.position;
         if (distance(pos, l.origin) > lightningReach) continue;
         if (pick == 0) {
             target = pos;

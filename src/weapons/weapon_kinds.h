@@ -2,14 +2,10 @@
 // volley loop and the attack update dispatch to, and helpers they share.
 #pragma once
 
-#include <SFML/Graphics/Rect.hpp>
 #include <SFML/System/Vector2.hpp>
-
-#include <vector>
 
 struct Game;
 struct Attack;
-struct Enemy;
 struct OwnedWeapon;
 struct WeaponLevel;
 
@@ -43,9 +39,3 @@ bool launchLightning(Game& game, Attack& attack, const Launch& launch);
 
 // The Stench aura follows the weapon's level row and the player's stats.
 void upkeepAura(Game& game, const WeaponLevel& row);
-
-// Each enemy's hitbox bounding rectangle, in list order (one pass, reused for
-// every hit test of one update).
-void enemyBounds(const std::vector<Enemy>& enemies, std::vector<sf::FloatRect>& out);
-// Positive-area overlap of two rectangles.
-bool overlaps(const sf::FloatRect& a, const sf::FloatRect& b);

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "app/bounds.h"
 #include "app/game.h"
 #include "app/sound.h"
+#include "enemies/enemies.h"
 #include "enemies/orbs.h"
 #include "weapons/areas.h"
 #include "weapons/weapon_kinds.h"
@@ -55,13 +57,14 @@ bool alreadyHit(const Attack& a, int id) {
 
 // Hit test of one record against every enemy in list order; true when the
 // record is used up.
-bool hitEnemies(Game& game, Attack& a, std::vector<sf::FloatRect>& bounds, float dt) {
-    std::vector<Enemy>& enemies = game.run.enemies;
+bool hitEnemies(Game& game, Attack& a, float dt) {
+    RunState& run = game.run;
+    const std::vector<EnemyPlace>& places = run.enemyPlaces;
     const sf::FloatRect box = hitBoxIsRect(a.kind) ? a.rect.getGlobalBounds() : a.circle.getGlobalBounds();
-    for (std::size_t j = 0; j < enemies.size(); ++j) {
+    for (std::size_t j = 0; j < places.size(); ++j) {
         // Both skips of a hit are side-effect free; the cheap overlap goes first.
-        if (!overlaps(box, bounds[j])) continue;
-        Enemy& e = enemies[j];
+        if (!overlaps(box, places[j].box)) continue;
+        Enemy& e = run.enemies[j];
         if (alreadyHit(a, e.id)) continue;
         a.hitEnemies.push_back(e.id);
         if (a.kind == WeaponKind::Textbook) playSoundAt(game.assets, SoundId::BibleHit, randomPitch());
@@ -71,7 +74,7 @@ bool hitEnemies(Game& game, Attack& a, std::vector<sf::FloatRect>& bounds, float
             killEnemy(game, e, true);
         else
             e.hitbox.move(a.velocity * dt * knockBackShare);
-        bounds[j] = e.hitbox.getGlobalBounds();
+        placeEnemy(run, j);
 
         if (a.kind == WeaponKind::Flask) {
             leavePuddle(game, a);
@@ -84,19 +87,6 @@ bool hitEnemies(Game& game, Attack& a, std::vector<sf::FloatRect>& bounds, float
 }
 
 }  // namespace
-
-bool overlaps(const sf::FloatRect& a, const sf::FloatRect& b) {
-    const float left = std::max(a.position.x, b.position.x);
-    const float right = std::min(a.position.x + a.size.x, b.position.x + b.size.x);
-    const float top = std::max(a.position.y, b.position.y);
-    const float bottom = std::min(a.position.y + a.size.y, b.position.y + b.size.y);
-    return left < right && top < bottom;
-}
-
-void enemyBounds(const std::vector<Enemy>& enemies, std::vector<sf::FloatRect>& out) {
-    out.resize(enemies.size());
-    for (std::size_t j = 0; j < enemies.size(); ++j) out[j] = enemies[j].hitbox.getGlobalBounds();
-}
 
 bool launchAttack(Game& game, Attack& attack, const Launch& launch) {
     switch (attack.kind) {
@@ -130,8 +120,6 @@ void fireWeapons(Game& game, float dt) {
 
 void updateAttacks(Game& game, float dt) {
     std::vector<Attack>& attacks = game.run.attacks;
-    static std::vector<sf::FloatRect> bounds;  // the enemies' rectangles, once per call
-    if (!attacks.empty()) enemyBounds(game.run.enemies, bounds);
 
     // One stable compaction: records that stay move down over the removed ones.
     std::size_t kept = 0;
@@ -143,7 +131,7 @@ void updateAttacks(Game& game, float dt) {
             continue;
         }
         moveAttack(game, a, dt);
-        if (hitEnemies(game, a, bounds, dt)) continue;
+        if (hitEnemies(game, a, dt)) continue;
         if (kept != i) attacks[kept] = std::move(a);
         ++kept;
     }

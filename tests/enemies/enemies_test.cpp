@@ -210,6 +210,7 @@ TEST(EnemySprites, VisualsWhoseEnemyIsGoneAreRemoved) {
     en.erase(en.begin() + 6);
     en.erase(en.begin() + 4);
     en.erase(en.begin(), en.begin() + 2);
+    refreshEnemyPlaces(g.run);
     updateEnemySprites(g, testDt);
     EXPECT_EQ(visualIds(g.run.ratSprites), (std::vector<int>{ids[2]}));
     EXPECT_EQ(visualIds(g.run.guardSprites), (std::vector<int>{ids[5]}));
@@ -227,6 +228,7 @@ TEST(EnemySprites, PairVisualsWithEnemiesInAnyOrder) {
         std::swap(vis[0], vis[3]);  // visual ids 3, 1, 2, 0, 4
         if (shuffleEnemies) std::swap(g.run.enemies[1], g.run.enemies[4]);
         g.run.enemies.erase(g.run.enemies.begin() + 2);  // the enemy with the third id goes
+        refreshEnemyPlaces(g.run);
         const int gone = ids[2];
         updateEnemySprites(g, testDt);
         std::vector<int> expected;

@@ -147,6 +147,7 @@ TEST(Spawner, BossComesOnceAt270WithAnOrdinaryEnemy) {
 
     // Never a second boss in the run, even once the first is gone.
     g.run.enemies.erase(g.run.enemies.begin());
+    refreshEnemyPlaces(g.run);
     advanceTime(1);
     g.run.runTime = 280;
     spawnTick(g);

@@ -9,6 +9,7 @@
 #include "app/clock.h"
 #include "app/main_loop.h"
 #include "app/window.h"
+#include "enemies/enemies.h"
 
 namespace {
 
@@ -320,6 +321,18 @@ std::string brokenInvariant(const RunState& run) {
         }
     for (const auto& [id, count] : visuals)
         if (count != 1) out << "enemy " << id << " has " << count << " visuals; ";
+
+    // The compact places say what the records say.
+    if (run.enemyPlaces.size() != run.enemies.size()) {
+        out << run.enemyPlaces.size() << " places for " << run.enemies.size() << " enemies; ";
+    } else {
+        for (std::size_t j = 0; j < run.enemies.size(); ++j) {
+            const Enemy& e = run.enemies[j];
+            const EnemyPlace& p = run.enemyPlaces[j];
+            if (p.id != e.id || p.position != e.hitbox.getPosition() || p.box != e.hitbox.getGlobalBounds())
+                out << "the place of enemy " << e.id << " differs from its record; ";
+        }
+    }
     return out.str();
 }
 

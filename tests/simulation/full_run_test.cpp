@@ -8,6 +8,7 @@
 
 #include "bot.h"
 #include "sanitizer.h"
+#include "enemies/enemies.h"
 #include "support/test_game.h"
 
 namespace {
@@ -107,6 +108,7 @@ TEST(RunInvariants, EachBrokenRuleIsReported) {
     const auto valid = [&] {
         RunState run;
         run.enemies = {enemy(1), enemy(2, true)};
+        refreshEnemyPlaces(run);
         run.ratSprites = {visual(1)};
         run.bossSprites = {visual(2)};
         run.ownedWeapons = {{&weaponDef(WeaponKind::Scarf), 7, 0}};
@@ -125,14 +127,22 @@ TEST(RunInvariants, EachBrokenRuleIsReported) {
         {"an enemy without a visual", [](RunState& r) { r.ratSprites.clear(); }, "enemy 1 has 0 visuals"},
         {"an enemy with two visuals", [&](RunState& r) { r.guardSprites.push_back(visual(1)); }, "enemy 1 has 2 visuals"},
         {"the boss in the rats' list", [&](RunState& r) { std::swap(r.ratSprites, r.bossSprites); }, "wrong list"},
-        {"a dead enemy left in the list", [](RunState& r) { r.enemies[0].hitbox.setPosition(parkedPosition); },
+        {"a dead enemy left in the list",
+         [](RunState& r) {
+             r.enemies[0].hitbox.setPosition(parkedPosition);
+             refreshEnemyPlaces(r);
+         },
          "still parked"},
         {"a dead enemy while the player lies dead",
          [](RunState& r) {
              r.enemies[0].hitbox.setPosition(parkedPosition);
+             refreshEnemyPlaces(r);
              r.player.isDead = true;
          },
          ""},
+        {"a record moved behind its place's back", [](RunState& r) { r.enemies[1].hitbox.move({1, 0}); },
+         "place of enemy 2 differs"},
+        {"a place missing", [](RunState& r) { r.enemyPlaces.pop_back(); }, "1 places for 2 enemies"},
         {"negative experience", [](RunState& r) { r.experience = -1; }, "experience -1"},
         {"level 0", [](RunState& r) { r.level = 0; }, "level 0"},
         {"a fourth weapon", [](RunState& r) { r.ownedWeapons.resize(4, r.ownedWeapons[0]); }, "4 weapons"},

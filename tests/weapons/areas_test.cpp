@@ -1,6 +1,7 @@
 // The Stench aura and the Flask puddles: upkeep, hit area, tick rhythm, expiry.
 #include <gtest/gtest.h>
 
+#include "enemies/enemies.h"
 #include "weapon_setup.h"
 
 namespace {
@@ -49,6 +50,7 @@ TEST(Aura, HitsEverythingUnderItsBoundingSquare) {
         const int id = addEnemy(g, EnemyKind::Exam, playerPos(g) + c.offset);
         findEnemy(g, id)->hitbox.setRadius(25);
         findEnemy(g, id)->hitbox.setOrigin({25, 25});
+        refreshEnemyPlaces(g.run);
         fireWeapons(g, testDt);
         g.run.areaEffects[0].tickTimer = 0.2f;
         updateAreaEffects(g, testDt);

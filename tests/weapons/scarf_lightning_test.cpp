@@ -1,6 +1,7 @@
 // The Scarf's boxes and slashes, the Lightning's strikes, and their pictures.
 #include <gtest/gtest.h>
 
+#include "enemies/enemies.h"
 #include "weapon_setup.h"
 
 namespace {
@@ -126,6 +127,7 @@ TEST(Lightning, WaitsItsCooldownWithNobodyAndRetriesSoonWithNobodyInReach) {
 
     const sf::Vector2f target = P + sf::Vector2f{480, -640};  // exactly 800 away
     findEnemy(g, id)->hitbox.setPosition(target);
+    refreshEnemyPlaces(g.run);
     fireWeapons(g, 0.03f);
     EXPECT_TRUE(g.run.attacks.empty());  // 0.02 s still to wait
     fireWeapons(g, 0.03f);

@@ -1,0 +1,84 @@
+// The inline bounding rectangles give SFML's getGlobalBounds() to the last bit.
+#include <gtest/gtest.h>
+
+#include <SFML/Graphics.hpp>
+
+#include <cstdlib>
+
+#include "app/bounds.h"
+#include "app/no_texture.h"
+
+namespace {
+
+float randomIn(float low, float high) {
+    return low + (high - low) * static_cast<float>(std::rand()) / static_cast<float>(RAND_MAX);
+}
+
+void expectSame(const sf::FloatRect& fast, const sf::FloatRect& sfml, const char* what) {
+    // Bit for bit, not within a tolerance: the hit tests must decide as SFML's rectangles would.
+    EXPECT_EQ(fast.position.x, sfml.position.x) << what;
+    EXPECT_EQ(fast.position.y, sfml.position.y) << what;
+    EXPECT_EQ(fast.size.x, sfml.size.x) << what;
+    EXPECT_EQ(fast.size.y, sfml.size.y) << what;
+}
+
+}  // namespace
+
+TEST(Bounds, ShapesAndSpritesMatchSfmlAnywhereInTheField) {
+    std::srand(7);
+    // Enemy hitboxes of every radius, a scaled and a mirrored one, a rectangle
+    // with an odd origin; orbs, magnets and mirrored pictures.
+    const float radii[] = {25, 30, 35, 100, 10.3f};
+    const sf::Vector2f scales[] = {{1, 1}, {1.5f, 1.5f}, {-2, 2}, {3.5f, -0.75f}};
+    for (int n = 0; n < 2000; ++n) {
+        const sf::Vector2f at{randomIn(-12000, 12000), randomIn(-9500, 2000)};
+        const sf::Vector2f scale = scales[n % 4];
+
+        sf::CircleShape circle(radii[n % 5], 30);
+        circle.setOrigin({radii[n % 5], radii[n % 5]});
+        circle.setPosition(at);
+        circle.setScale(scale);
+        expectSame(boundsOf(circle), circle.getGlobalBounds(), "circle");
+
+        sf::RectangleShape rect({randomIn(1, 300), randomIn(1, 300)});
+        rect.setOrigin({randomIn(-50, 50), randomIn(0, 120)});
+        rect.setPosition(at);
+        rect.setScale(scale);
+        expectSame(boundsOf(rect), rect.getGlobalBounds(), "rectangle");
+
+        sf::Sprite sprite(noTexture(), sf::IntRect({16 * (n % 4), 0}, {16 + n % 50, 16 + n % 7}));
+        sprite.setOrigin({randomIn(0, 32), randomIn(0, 32)});
+        sprite.setPosition(at);
+        sprite.setScale(scale);
+        expectSame(boundsOf(sprite), sprite.getGlobalBounds(), "sprite");
+    }
+}
+
+TEST(Bounds, TurnedPicturesGoThroughSfml) {
+    sf::RectangleShape rect({100, 30});
+    rect.setOrigin({0, 20});
+    rect.setPosition({960.5f, 981});
+    sf::Sprite sprite(noTexture(), sf::IntRect({0, 0}, {24, 40}));
+    sprite.setOrigin({12, 20});
+    sprite.setPosition({-3.25f, 700});
+    for (const float degrees : {0.01f, 45.f, 90.f, 200.f, 359.9f}) {
+        rect.setRotation(sf::degrees(degrees));
+        sprite.setRotation(sf::degrees(degrees));
+        expectSame(boundsOf(rect), rect.getGlobalBounds(), "rectangle");
+        expectSame(boundsOf(sprite), sprite.getGlobalBounds(), "sprite");
+    }
+}
+
+TEST(Bounds, OverlapNeedsPositiveArea) {
+    const sf::FloatRect a({0, 0}, {10, 10});
+    struct Case {
+        sf::FloatRect b;
+        bool overlap;
+    };
+    for (const Case c : {Case{{{5, 5}, {10, 10}}, true}, Case{{{10, 0}, {5, 5}}, false},  // sharing an edge
+                         Case{{{0, 10}, {5, 5}}, false}, Case{{{-5, -5}, {5.001f, 5.001f}}, true},
+                         Case{{{2, 2}, {0, 5}}, false}, Case{{{-100, -100}, {300, 300}}, true}}) {
+        EXPECT_EQ(overlaps(a, c.b), c.overlap) << c.b.position.x << "," << c.b.position.y;
+        EXPECT_EQ(overlaps(c.b, a), c.overlap);
+    }
+}
