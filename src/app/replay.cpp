@@ -3,9 +3,10 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <fstream>
 #include <sstream>
+#include <string_view>
+#include <vector>
 
 #include "app/clock.h"
 #include "app/game.h"
@@ -53,30 +54,54 @@ void writeEvent(std::ostream& out, const sf::Event& e) {
     }
 }
 
-std::optional<sf::Event> readEvent(const std::string& s) {
+// Whole numbers joined by commas, making up all of `s`; nothing when
+// anything else stands there (an empty `s` is no numbers).
+std::optional<std::vector<int>> readNumbers(std::string_view s) {
+    std::vector<int> numbers;
+    const char* at = s.data();
+    const char* end = s.data() + s.size();
+    while (at != end) {
+        if (!numbers.empty() && *at++ != ',') return std::nullopt;
+        int n = 0;
+        const auto parsed = std::from_chars(at, end, n);
+        if (parsed.ec != std::errc{}) return std::nullopt;
+        numbers.push_back(n);
+        at = parsed.ptr;
+    }
+    return numbers;
+}
+
+// One event as writeEvent wrote it.
+std::optional<sf::Event> readEvent(std::string_view s) {
     if (s.empty()) return std::nullopt;
-    int a = 0, b = 0, c = 0;
-    const char* rest = s.c_str() + 1;
+    const std::optional<std::vector<int>> n = readNumbers(s.substr(1));
+    if (!n) return std::nullopt;
+    const auto takes = [&](std::size_t count) { return n->size() == count; };
     using Scan = sf::Keyboard::Scancode;
     using Key = sf::Keyboard::Key;
+    using Button = sf::Mouse::Button;
     switch (s[0]) {
-        case 'C': return sf::Event::Closed{};
-        case 'O': return sf::Event::FocusGained{};
+        case 'C':
+            if (!takes(0)) return std::nullopt;
+            return sf::Event::Closed{};
+        case 'O':
+            if (!takes(0)) return std::nullopt;
+            return sf::Event::FocusGained{};
         case 'K':
-            if (std::sscanf(rest, "%d,%d", &a, &b) != 2) return std::nullopt;
-            return sf::Event::KeyPressed{static_cast<Key>(a), static_cast<Scan>(b), false, false, false, false};
+            if (!takes(2)) return std::nullopt;
+            return sf::Event::KeyPressed{static_cast<Key>((*n)[0]), static_cast<Scan>((*n)[1]), false, false, false, false};
         case 'U':
-            if (std::sscanf(rest, "%d,%d", &a, &b) != 2) return std::nullopt;
-            return sf::Event::KeyReleased{static_cast<Key>(a), static_cast<Scan>(b), false, false, false, false};
+            if (!takes(2)) return std::nullopt;
+            return sf::Event::KeyReleased{static_cast<Key>((*n)[0]), static_cast<Scan>((*n)[1]), false, false, false, false};
         case 'P':
-            if (std::sscanf(rest, "%d,%d,%d", &a, &b, &c) != 3) return std::nullopt;
-            return sf::Event::MouseButtonPressed{static_cast<sf::Mouse::Button>(a), {b, c}};
+            if (!takes(3)) return std::nullopt;
+            return sf::Event::MouseButtonPressed{static_cast<Button>((*n)[0]), {(*n)[1], (*n)[2]}};
         case 'R':
-            if (std::sscanf(rest, "%d,%d,%d", &a, &b, &c) != 3) return std::nullopt;
-            return sf::Event::MouseButtonReleased{static_cast<sf::Mouse::Button>(a), {b, c}};
+            if (!takes(3)) return std::nullopt;
+            return sf::Event::MouseButtonReleased{static_cast<Button>((*n)[0]), {(*n)[1], (*n)[2]}};
         case 'M':
-            if (std::sscanf(rest, "%d,%d", &a, &b) != 2) return std::nullopt;
-            return sf::Event::MouseMoved{{a, b}};
+            if (!takes(2)) return std::nullopt;
+            return sf::Event::MouseMoved{{(*n)[0], (*n)[1]}};
         default: return std::nullopt;
     }
 }
@@ -176,21 +201,29 @@ std::optional<Replay> loadReplay(const std::string& path) {
         if (!(fields >> p.micros >> p.calendar >> p.mouse.x >> p.mouse.y >> p.leftButton >> std::hex >>
               p.worldChecksum >> std::dec >> keys >> events))
             return std::nullopt;
-        std::istringstream k(keys.substr(1));
-        for (std::string item; std::getline(k, item, ',');) {
-            if (item.empty()) continue;
-            int scancode = 0;
-            const char* end = item.data() + item.size();
-            const auto parsed = std::from_chars(item.data(), end, scancode);
-            if (parsed.ec != std::errc{} || parsed.ptr != end || !validScancode(scancode)) return std::nullopt;
-            p.heldKeys.push_back(scancode);
+        // Nothing may follow the events; the keys are "k" and ",N" for each,
+        // the events "e" and ";EVENT" for each.
+        if (!(fields >> std::ws).eof()) return std::nullopt;
+        if (keys[0] != 'k' || events[0] != 'e') return std::nullopt;
+        if (keys.size() > 1) {
+            if (keys[1] != ',') return std::nullopt;
+            const std::optional<std::vector<int>> held = readNumbers(std::string_view(keys).substr(2));
+            if (!held) return std::nullopt;
+            for (const int k : *held)
+                if (!validScancode(k)) return std::nullopt;
+            p.heldKeys = *held;
         }
-        std::istringstream e(events.substr(1));
-        for (std::string item; std::getline(e, item, ';');) {
-            if (item.empty()) continue;
-            const std::optional<sf::Event> event = readEvent(item);
-            if (!event || !plausible(*event)) return std::nullopt;
-            p.events.push_back(*event);
+        if (events.size() > 1) {
+            if (events[1] != ';') return std::nullopt;
+            std::string_view rest = std::string_view(events).substr(2);
+            for (bool more = true; more;) {
+                const std::size_t cut = rest.find(';');
+                more = cut != std::string_view::npos;
+                const std::optional<sf::Event> event = readEvent(rest.substr(0, cut));
+                if (!event || !plausible(*event)) return std::nullopt;
+                p.events.push_back(*event);
+                if (more) rest.remove_prefix(cut + 1);
+            }
         }
         replay.passes.push_back(std::move(p));
     }

@@ -53,7 +53,17 @@ Player newPlayer(const RunState& run, float fieldWidth) {
     return p;
 }
 
-void clearEnemySprites(RunState& run) {
+// Empty every list a run fills: items, enemies with their places and
+// pictures, attacks, areas, orbs and the offer.
+void clearRunLists(RunState& run) {
+    run.ownedWeapons.clear();
+    run.ownedPassives.clear();
+    run.enemies.clear();
+    run.enemyPlaces.clear();
+    run.attacks.clear();
+    run.areaEffects.clear();
+    run.orbs.clear();
+    run.levelUpCards.clear();
     run.ratSprites.clear();
     run.guardSprites.clear();
     run.examSprites.clear();
@@ -71,14 +81,7 @@ bool startRun(Game& game) {
     run.player = newPlayer(run, fieldWidth);
     run.player.hp = 10;
 
-    run.ownedWeapons.clear();
-    run.ownedPassives.clear();
-    run.enemies.clear();
-    run.enemyPlaces.clear();
-    run.attacks.clear();
-    run.areaEffects.clear();
-    run.orbs.clear();
-    run.levelUpCards.clear();
+    clearRunLists(run);
     run.level = 1;
     run.experience = 0;
     run.experienceToNext = 50;
@@ -95,7 +98,6 @@ bool startRun(Game& game) {
     run.groundStrip.setFillColor(sf::Color::Transparent);
     run.groundStrip.setPosition({0, groundTop});
     run.nextEnemyId = 0;
-    clearEnemySprites(run);
     return true;
 }
 
@@ -111,16 +113,8 @@ void restartRun(Game& game) {
     run.runTime = 0;
     run.killCount = 0;
     run.magnetsCollected = 0;
-    run.enemies.clear();
-    run.enemyPlaces.clear();
-    run.attacks.clear();
-    run.areaEffects.clear();
-    run.orbs.clear();
-    run.levelUpCards.clear();
-    run.ownedWeapons.clear();
-    run.ownedPassives.clear();
+    clearRunLists(run);
     run.bossSpawned = false;
-    clearEnemySprites(run);
     run.stats = computePlayerStats(run.ownedPassives);
     p.hp = static_cast<float>(run.stats.maxHp);
     placePlayer(p, playerStartPosition(game.assets.fieldWidth));
@@ -140,15 +134,7 @@ void beginPlay(Game& game, WeaponKind weapon) {
 
 void releaseRun(Game& game) {
     RunState& run = game.run;
-    run.ownedWeapons.clear();
-    run.ownedPassives.clear();
-    run.enemies.clear();
-    run.enemyPlaces.clear();
-    run.attacks.clear();
-    run.areaEffects.clear();
-    run.orbs.clear();
-    run.levelUpCards.clear();
-    clearEnemySprites(run);
+    clearRunLists(run);
     run.bossName.reset();
     run.player.sprite.setTexture(noTexture());
     for (sf::Texture& sheet : run.playerSheets) sheet = sf::Texture();

@@ -1,5 +1,6 @@
 #include "enemies/enemies.h"
 
+#include <limits>
 #include <unordered_map>
 #include <vector>
 
@@ -41,53 +42,50 @@ sf::Vector2f walkAndFall(Enemy& e, sf::Vector2f pos, float playerX, float dt) {
 // kept in spawn order, so their ids increase along both lists and one forward
 // walk per list finds every match. Lists that are not in that order
 // (hand-made ones) fall back to a map of the first enemy with each id.
-class EnemyFinder {
-public:
-    explicit EnemyFinder(const std::vector<EnemyPlace>& places) : places_(places) {
-        for (std::size_t i = 1; i < places.size() && sorted_; ++i) sorted_ = places[i - 1].id < places[i].id;
-        if (!sorted_)
-            for (std::size_t i = 0; i < places.size(); ++i) byId_.emplace(places[i].id, i);
-    }
-
-    // Start of a visual list.
-    void rewind() {
-        cursor_ = 0;
-        lastId_ = 0;
-        started_ = false;
-    }
-
-    const EnemyPlace* find(int id) {
-        if (!sorted_) {
-            const auto it = byId_.find(id);
-            return it == byId_.end() ? nullptr : &places_[it->second];
-        }
-        if (started_ && id < lastId_) cursor_ = 0;  // a visual out of spawn order
-        started_ = true;
-        lastId_ = id;
-        while (cursor_ < places_.size() && places_[cursor_].id < id) ++cursor_;
-        if (cursor_ < places_.size() && places_[cursor_].id == id) return &places_[cursor_];
-        return nullptr;
-    }
-
-private:
-    const std::vector<EnemyPlace>& places_;
-    bool sorted_ = true;
-    std::unordered_map<int, std::size_t> byId_;
-    std::size_t cursor_ = 0;
-    int lastId_ = 0;
-    bool started_ = false;
+struct EnemyFinder {
+    const std::vector<EnemyPlace>& places;
+    bool sorted = true;                         // ids increase along the places
+    std::unordered_map<int, std::size_t> byId;  // id -> its first place, when not sorted
+    std::size_t cursor = 0;                     // the forward walk through one visual list
+    int lastId = std::numeric_limits<int>::min();
 };
+
+EnemyFinder makeFinder(const std::vector<EnemyPlace>& places) {
+    EnemyFinder f{places, true, {}, 0, std::numeric_limits<int>::min()};
+    for (std::size_t i = 1; i < places.size() && f.sorted; ++i) f.sorted = places[i - 1].id < places[i].id;
+    if (!f.sorted)
+        for (std::size_t i = 0; i < places.size(); ++i) f.byId.emplace(places[i].id, i);
+    return f;
+}
+
+// Start of a visual list.
+void rewind(EnemyFinder& f) {
+    f.cursor = 0;
+    f.lastId = std::numeric_limits<int>::min();
+}
+
+const EnemyPlace* findPlace(EnemyFinder& f, int id) {
+    if (!f.sorted) {
+        const auto it = f.byId.find(id);
+        return it == f.byId.end() ? nullptr : &f.places[it->second];
+    }
+    if (id < f.lastId) f.cursor = 0;  // a visual out of spawn order
+    f.lastId = id;
+    while (f.cursor < f.places.size() && f.places[f.cursor].id < id) ++f.cursor;
+    if (f.cursor < f.places.size() && f.places[f.cursor].id == id) return &f.places[f.cursor];
+    return nullptr;
+}
 
 void updateSpriteList(std::vector<EnemySprite>& list, EnemyKind kind, EnemyFinder& finder, float playerX,
                       float dt) {
     const EnemyKindDef& def = enemyKind(kind);
     const bool boss = kind == EnemyKind::Boss;
-    finder.rewind();
+    rewind(finder);
     std::size_t kept = 0;
     for (std::size_t i = 0; i < list.size(); ++i) {
         prefetchAhead(list, i);
         EnemySprite& v = list[i];
-        const EnemyPlace* e = finder.find(v.enemyId);
+        const EnemyPlace* e = findPlace(finder, v.enemyId);
         if (!e) continue;  // its enemy is gone: the visual goes too
 
         // Set only what changed: an unchanged sprite keeps its computed transform for drawing.
@@ -168,7 +166,7 @@ void updateEnemies(Game& game, float dt) {
 void updateEnemySprites(Game& game, float dt) {
     RunState& run = game.run;
     const float playerX = run.player.sprite.getPosition().x;
-    EnemyFinder finder(run.enemyPlaces);
+    EnemyFinder finder = makeFinder(run.enemyPlaces);
     updateSpriteList(run.guardSprites, EnemyKind::Guard, finder, playerX, dt);
     updateSpriteList(run.ratSprites, EnemyKind::Rat, finder, playerX, dt);
     updateSpriteList(run.examSprites, EnemyKind::Exam, finder, playerX, dt);

@@ -32,6 +32,15 @@ void ownPassive(Game& g, PassiveKind k, int level) {
     g.run.ownedPassives.push_back({passiveCatalogue[static_cast<std::size_t>(k)], level});
 }
 
+// A fresh run started with the Scarf that owns these items at these levels
+// (the Scarf itself may be among the weapons, to set its level).
+void runOwning(Game& g, std::initializer_list<std::pair<WeaponKind, int>> weapons,
+               std::initializer_list<std::pair<PassiveKind, int>> passives) {
+    newRun(g, WeaponKind::Scarf);
+    for (const auto& [kind, level] : weapons) ownWeapon(g, kind, level);
+    for (const auto& [kind, level] : passives) ownPassive(g, kind, level);
+}
+
 std::vector<Item> offered(const Game& g) {
     std::vector<Item> out;
     for (const LevelUpCard& c : g.run.levelUpCards) out.push_back({c.kind, c.index});
@@ -96,11 +105,7 @@ TEST(LevelUpOffer, AStartingWeaponAloneOffersEverythingElseAndItsUpgrade) {
 
 TEST(LevelUpOffer, ThreeWeaponsOwnedOfferOnlyUpgradesBelowLevelSeven) {
     Game& g = testGame();
-    newRun(g, WeaponKind::Scarf);
-    ownWeapon(g, WeaponKind::Beer, 7);
-    ownWeapon(g, WeaponKind::Pencil, 3);
-    ownPassive(g, PassiveKind::Duplicator, 2);
-    ownPassive(g, PassiveKind::Kebab, 4);
+    runOwning(g, {{WeaponKind::Beer, 7}, {WeaponKind::Pencil, 3}}, {{PassiveKind::Duplicator, 2}, {PassiveKind::Kebab, 4}});
     std::set<Item> expected{weaponItem(WeaponKind::Scarf), weaponItem(WeaponKind::Pencil),
                             passiveItem(PassiveKind::Kebab)};
     for (std::size_t i = 0; i < passiveCount; ++i)
@@ -133,13 +138,8 @@ TEST(LevelUpOffer, CardsAreCentredForThreeTwoAndOneCandidates) {
     }
 
     // Two candidates left: a weapon at level 3 and a passive at level 1.
-    newRun(g, WeaponKind::Scarf);
-    ownWeapon(g, WeaponKind::Scarf, 7);
-    ownWeapon(g, WeaponKind::Beer, 7);
-    ownWeapon(g, WeaponKind::Banana, 3);
-    ownPassive(g, PassiveKind::VitalityHeart, 5);
-    ownPassive(g, PassiveKind::EnergyDrink, 5);
-    ownPassive(g, PassiveKind::Duplicator, 1);
+    runOwning(g, {{WeaponKind::Scarf, 7}, {WeaponKind::Beer, 7}, {WeaponKind::Banana, 3}},
+              {{PassiveKind::VitalityHeart, 5}, {PassiveKind::EnergyDrink, 5}, {PassiveKind::Duplicator, 1}});
     buildLevelUpOffer(g);
     ASSERT_EQ(g.run.levelUpCards.size(), 2u);
     EXPECT_EQ(g.run.levelUpCards[0].frame.getPosition(), sf::Vector2f(635, 300));
@@ -164,13 +164,8 @@ TEST(LevelUpOffer, CardsAreCentredForThreeTwoAndOneCandidates) {
 
 TEST(LevelUpOffer, NothingLeftRaisesTheLevelButOpensNoOffer) {
     Game& g = testGame();
-    newRun(g, WeaponKind::Scarf);
-    ownWeapon(g, WeaponKind::Scarf, 7);
-    ownWeapon(g, WeaponKind::Beer, 7);
-    ownWeapon(g, WeaponKind::Flask, 7);
-    ownPassive(g, PassiveKind::Armor, 5);
-    ownPassive(g, PassiveKind::Magnet, 5);
-    ownPassive(g, PassiveKind::Duplicator, 2);
+    runOwning(g, {{WeaponKind::Scarf, 7}, {WeaponKind::Beer, 7}, {WeaponKind::Flask, 7}},
+              {{PassiveKind::Armor, 5}, {PassiveKind::Magnet, 5}, {PassiveKind::Duplicator, 2}});
     sound(g.assets, SoundId::LevelUp).setPitch(2.0f);
     addExperience(g, 50);
     EXPECT_EQ(g.run.level, 2);

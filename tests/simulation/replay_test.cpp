@@ -148,6 +148,13 @@ TEST(Replay, ACorruptedRecordingIsRefused) {
         {"a garbage line", header + pass + "this is not a pass\n"},
         {"a line cut short", header + "1007143 1700000000 960\n"},
         {"a button state that is no flag", header + "1 1 0 0 7 0 k e\n"},
+        {"junk after an event's numbers", header + "1 1 0 0 0 0 k e;K1,5x\n"},
+        {"a fourth number to a mouse press", header + "1 1 0 0 0 0 k e;P0,5,6,7\n"},
+        {"numbers after a close", header + "1 1 0 0 0 0 k e;C5\n"},
+        {"an empty event", header + "1 1 0 0 0 0 k e;K1,2;;C\n"},
+        {"a field after the events", header + "1 1 0 0 0 0 k e;C more\n"},
+        {"keys without their mark", header + "1 1 0 0 0 0 x,72 e\n"},
+        {"a held key with junk", header + "1 1 0 0 0 0 k,72+ e\n"},
     };
     for (const auto& b : broken) {
         const std::filesystem::path file = replayFile("broken.txt");
