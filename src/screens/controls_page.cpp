@@ -1,8 +1,8 @@
 // The controls page: twelve key-slot buttons and the modal dialog that waits
 // for the key of one slot.
-#include "app/frame.h"
+#include <vector>
+
 #include "app/game.h"
-#include "app/input.h"
 #include "app/sound.h"
 #include "app/window.h"
 #include "player/movement.h"
@@ -30,41 +30,46 @@ bool isIgnoredByDialog(Scan key) {
     }
 }
 
-// One pass of the dialog; returns whether it keeps waiting.
-bool bindingDialogPass(Game& game, const sf::Sprite& shade, std::int32_t& slot) {
-    beginPass(game);
-    sf::RenderWindow& window = game.assets.window;
-    while (window.isOpen()) {
-        const auto event = nextEvent(game.input, window);
-        if (!event) break;
-        if (event->is<sf::Event::Closed>()) {
-            // Only the dialog closes; the window stays open.
-            playSound(game.assets, SoundId::Click);
-            return false;
-        }
-        const Scan* key = pressedKey(*event);
-        if (!key) continue;  // mouse buttons included
-        if (*key == Scan::Escape) return false;
-        if (*key == Scan::Delete) {
-            slot = unboundKey;
-            return false;
-        }
-        if (*key == Scan::F11) {
-            // The dialog shows the system cursor until the next switch elsewhere.
-            switchDisplayMode(game.assets, !game.assets.fullscreen, false);
-            continue;
-        }
-        if (isIgnoredByDialog(*key)) continue;
-        slot = static_cast<std::int32_t>(*key);
+// A key in the dialog; returns whether it keeps waiting.
+bool dialogKey(Game& game, Scan key, std::int32_t& slot) {
+    if (key == Scan::Escape) return false;
+    if (key == Scan::Delete) {
+        slot = unboundKey;
         return false;
     }
-    if (drawsThisPass(game)) {
-        window.clear(pageGrey);
-        window.draw(shade);
-        window.draw(game.menus->controlsPage.bindingPrompt);
-        presentPage(game);
+    if (key == Scan::F11) {
+        // The dialog shows the system cursor until the next switch elsewhere.
+        switchDisplayMode(game.assets, !game.assets.fullscreen, false);
+        return true;
     }
-    return window.isOpen();
+    if (isIgnoredByDialog(key)) return true;
+    slot = static_cast<std::int32_t>(key);
+    return false;
+}
+
+// One pass of the dialog; returns whether it keeps waiting. Mouse buttons are ignored.
+bool bindingDialogPass(Game& game, const sf::Sprite& shade, std::int32_t& slot) {
+    return pagePass(game, {
+        // Only the dialog closes; the window stays open.
+        .onClose = [&] { return leaveWithClick(game); },
+        .onKey = [&](Scan key) { return dialogKey(game, key, slot); },
+        .draw = [&] {
+            sf::RenderWindow& window = game.assets.window;
+            window.clear(pageGrey);
+            window.draw(shade);
+            window.draw(game.menus->controlsPage.bindingPrompt);
+        },
+    });
+}
+
+// The slot buttons in slotOrder, then "ZRESETUJ" and "WYJŚCIE": the order they are drawn in.
+std::vector<MenuButton*> controlsButtons(ControlsPage& page) {
+    std::vector<MenuButton*> buttons;
+    for (const KeyAction action : slotOrder)
+        for (MenuButton& button : page.slots[static_cast<int>(action)]) buttons.push_back(&button);
+    buttons.push_back(&page.reset);
+    buttons.push_back(&page.back);
+    return buttons;
 }
 
 void relabelAllSlots(Game& game) {
@@ -86,7 +91,7 @@ void bindKey(Game& game, KeyAction action, int slot, sf::Vector2f mouse) {
     sf::RenderWindow& window = game.assets.window;
     sf::Texture copy(window.getSize());
     if (drawsThisPass(game)) {
-        drawControlsPage(game);
+        drawPage(window, nullptr, page.title, controlsButtons(page));
         copy.update(window);
     }
     sf::Sprite shade(copy);
@@ -100,58 +105,25 @@ void bindKey(Game& game, KeyAction action, int slot, sf::Vector2f mouse) {
 }
 
 bool controlsPagePass(Game& game) {
-    beginPass(game);
-    // The dialogs read the mouse again on their own passes; this pass keeps its own position.
-    const sf::Vector2f mouse = game.mousePosition;
-    sf::RenderWindow& window = game.assets.window;
     ControlsPage& page = game.menus->controlsPage;
-
-    while (window.isOpen()) {
-        const auto event = nextEvent(game.input, window);
-        if (!event) break;
-        if (event->is<sf::Event::Closed>()) {
-            playSound(game.assets, SoundId::Click);
-            return false;
-        }
-        if (const auto* key = pressedKey(*event)) {
-            if (*key == Scan::Escape) return false;
-            if (*key == Scan::F11) toggleDisplayMode(game);
-        } else if (isLeftPress(*event)) {
+    const std::vector<MenuButton*> buttons = controlsButtons(page);
+    return pagePass(game, {
+        .onClose = [&] { return leaveWithClick(game); },
+        .onKey = [&](Scan key) { return settingsPageKey(game, key); },
+        // The dialogs read the mouse again on their own passes; this pass keeps its own position.
+        .onLeftPress = [&](sf::Vector2f mouse) {
             for (const KeyAction action : slotOrder)
                 for (int slot = 0; slot < keySlots; ++slot) bindKey(game, action, slot, mouse);
-            if (!window.isOpen()) return false;
-            if (isOver(page.reset, mouse)) {
-                playSound(game.assets, SoundId::Click);
+            if (!game.assets.window.isOpen()) return false;
+            if (clickIfOver(game, page.reset, mouse)) {
                 resetKeyBindings(game.keys);
                 relabelAllSlots(game);
             }
-            if (isOver(page.back, mouse)) {
-                playSound(game.assets, SoundId::Click);
-                return false;
-            }
-        }
-    }
-
-    for (auto& row : page.slots)
-        for (MenuButton& button : row) setHoverLook(button, mouse);
-    setHoverLook(page.reset, mouse);
-    setHoverLook(page.back, mouse);
-    if (drawsThisPass(game)) {
-        drawControlsPage(game);
-        presentPage(game);
-    }
-    return window.isOpen();
-}
-
-void drawControlsPage(Game& game) {
-    sf::RenderWindow& window = game.assets.window;
-    const ControlsPage& page = game.menus->controlsPage;
-    window.clear(pageGrey);
-    window.draw(page.title);
-    for (const KeyAction action : slotOrder)
-        for (const MenuButton& button : page.slots[static_cast<int>(action)]) drawButton(window, button);
-    drawButton(window, page.reset);
-    drawButton(window, page.back);
+            return !clickIfOver(game, page.back, mouse);
+        },
+        .buttons = buttons,
+        .draw = [&] { drawPage(game.assets.window, nullptr, page.title, buttons); },
+    });
 }
 
 void showControlsPage(Game& game) {

@@ -1,9 +1,9 @@
 // The end of a run: the run timer's victory at 300 s, the end screen and its
 // RESTART button, which polls the left mouse button.
 #include "app/game.h"
-#include "app/input.h"
 #include "app/sound.h"
 #include "app/window.h"
+#include "screens/overlay.h"
 #include "screens/screens.h"
 
 namespace {
@@ -33,13 +33,7 @@ void advanceRunTimer(Game& game, float dt) {
 }
 
 void handleEndScreen(Game& game) {
-    sf::Text& button = game.ui->endRestart;
-    if (!button.getGlobalBounds().contains(game.mousePosition)) {
-        button.setFillColor(sf::Color::White);
-        return;
-    }
-    button.setFillColor(green);
-    if (!isLeftButtonHeld(game.input)) return;
+    if (!pollOverlayButton(game, game.ui->endRestart, green)) return;
 
     // RESTART: a new run inside this frame of play, from the starting-weapon screen.
     restartRun(game);
@@ -47,11 +41,4 @@ void handleEndScreen(Game& game) {
     chooseStartingWeapon(game, true);
 }
 
-void drawEndScreen(Game& game) {
-    sf::RenderWindow& window = game.assets.window;
-    const SharedUi& ui = *game.ui;
-    window.setView(window.getDefaultView());
-    window.draw(ui.dim);
-    window.draw(ui.endTitle);
-    window.draw(ui.endRestart);
-}
+void drawEndScreen(Game& game) { drawOverlay(game, {&game.ui->endTitle, &game.ui->endRestart}); }

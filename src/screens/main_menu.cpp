@@ -1,8 +1,7 @@
 // The main menu and the settings hub.
-#include "app/frame.h"
+#include <vector>
+
 #include "app/game.h"
-#include "app/input.h"
-#include "app/sound.h"
 #include "screens/menu_kit.h"
 #include "screens/menu_pages.h"
 #include "screens/screens.h"
@@ -10,53 +9,33 @@
 using namespace menu;
 
 bool mainMenuPass(Game& game) {
-    beginPass(game);
-    const sf::Vector2f mouse = game.mousePosition;
     sf::RenderWindow& window = game.assets.window;
     MainMenuPage& page = game.menus->mainMenu;
-
-    // After play is chosen or the window closes, the rest of the events are left alone.
-    while (window.isOpen() && game.menuActive) {
-        const auto event = nextEvent(game.input, window);
-        if (!event) break;
-        if (event->is<sf::Event::Closed>()) {
-            window.close();
-        } else if (const auto* key = pressedKey(*event)) {
-            if (*key == sf::Keyboard::Scan::F11) toggleDisplayMode(game);
-        } else if (isLeftPress(*event)) {
-            if (isOver(page.play, mouse)) {
-                playSound(game.assets, SoundId::Click);
+    const std::vector<MenuButton*> buttons{&page.play, &page.settings, &page.exit};
+    return pagePass(game, {
+        // Closing the window ends the game; the pass ends with it.
+        .onClose = [&] { window.close(); return true; },
+        .onKey = [&](sf::Keyboard::Scancode key) {
+            if (key == sf::Keyboard::Scan::F11) toggleDisplayMode(game);
+            return true;
+        },
+        .onLeftPress = [&](sf::Vector2f mouse) {
+            if (clickIfOver(game, page.play, mouse)) {
                 game.menuActive = false;
-            } else if (isOver(page.settings, mouse)) {
-                playSound(game.assets, SoundId::Click);
+            } else if (clickIfOver(game, page.settings, mouse)) {
                 showSettingsHub(game);
-            } else if (isOver(page.exit, mouse)) {
-                playSound(game.assets, SoundId::Click);
+            } else if (clickIfOver(game, page.exit, mouse)) {
                 sf::sleep(sf::milliseconds(150));  // so that the click is heard
                 window.close();
             }
-        }
-    }
-
-    setHoverLook(page.play, mouse);
-    setHoverLook(page.settings, mouse);
-    setHoverLook(page.exit, mouse);
-    if (drawsThisPass(game)) {
-        drawMainMenu(game);
-        presentPage(game);
-    }
-    return window.isOpen() && game.menuActive;
-}
-
-void drawMainMenu(Game& game) {
-    sf::RenderWindow& window = game.assets.window;
-    const MainMenuPage& page = game.menus->mainMenu;
-    // The background picture covers the window, so it is not cleared first.
-    window.draw(game.assets.menuBackground);
-    window.draw(page.title);
-    drawButton(window, page.play);
-    drawButton(window, page.settings);
-    drawButton(window, page.exit);
+            return true;
+        },
+        // After play is chosen the rest of the events are left alone, but the pass is drawn.
+        .stillShown = [&] { return game.menuActive; },
+        .buttons = buttons,
+        // The background picture covers the window, so it is not cleared first.
+        .draw = [&] { drawPage(window, &game.assets.menuBackground, page.title, buttons); },
+    });
 }
 
 void showMainMenu(Game& game) {
@@ -65,58 +44,26 @@ void showMainMenu(Game& game) {
 }
 
 bool settingsHubPass(Game& game) {
-    beginPass(game);
-    const sf::Vector2f mouse = game.mousePosition;
-    sf::RenderWindow& window = game.assets.window;
     SettingsHubPage& page = game.menus->settingsHub;
-
-    while (window.isOpen()) {
-        const auto event = nextEvent(game.input, window);
-        if (!event) break;
-        if (event->is<sf::Event::Closed>()) {
-            playSound(game.assets, SoundId::Click);
-            return false;
-        }
-        if (const auto* key = pressedKey(*event)) {
-            if (*key == sf::Keyboard::Scan::Escape) return false;
-            if (*key == sf::Keyboard::Scan::F11) toggleDisplayMode(game);
-        } else if (isLeftPress(*event)) {
-            if (isOver(page.controls, mouse)) {
-                playSound(game.assets, SoundId::Click);
+    const std::vector<MenuButton*> buttons{&page.graphics, &page.controls, &page.sound, &page.back};
+    return pagePass(game, {
+        .onClose = [&] { return leaveWithClick(game); },
+        .onKey = [&](sf::Keyboard::Scancode key) { return settingsPageKey(game, key); },
+        .onLeftPress = [&](sf::Vector2f mouse) {
+            if (clickIfOver(game, page.controls, mouse)) {
                 showControlsPage(game);
-            } else if (isOver(page.sound, mouse)) {
-                playSound(game.assets, SoundId::Click);
+            } else if (clickIfOver(game, page.sound, mouse)) {
                 showSoundPage(game);
-            } else if (isOver(page.graphics, mouse)) {
-                playSound(game.assets, SoundId::Click);
+            } else if (clickIfOver(game, page.graphics, mouse)) {
                 showGraphicsPage(game);
-            } else if (isOver(page.back, mouse)) {
-                playSound(game.assets, SoundId::Click);
+            } else if (clickIfOver(game, page.back, mouse)) {
                 return false;
             }
-        }
-    }
-
-    setHoverLook(page.graphics, mouse);
-    setHoverLook(page.controls, mouse);
-    setHoverLook(page.sound, mouse);
-    setHoverLook(page.back, mouse);
-    if (drawsThisPass(game)) {
-        drawSettingsHub(game);
-        presentPage(game);
-    }
-    return window.isOpen();
-}
-
-void drawSettingsHub(Game& game) {
-    sf::RenderWindow& window = game.assets.window;
-    const SettingsHubPage& page = game.menus->settingsHub;
-    window.clear(pageGrey);
-    window.draw(page.title);
-    drawButton(window, page.graphics);
-    drawButton(window, page.controls);
-    drawButton(window, page.sound);
-    drawButton(window, page.back);
+            return true;
+        },
+        .buttons = buttons,
+        .draw = [&] { drawPage(game.assets.window, nullptr, page.title, buttons); },
+    });
 }
 
 void showSettingsHub(Game& game) {

@@ -1,6 +1,9 @@
 #include "screens/menu_kit.h"
 
+#include "app/frame.h"
 #include "app/game.h"
+#include "app/input.h"
+#include "app/sound.h"
 #include "app/window.h"
 
 bool isOver(const MenuButton& button, sf::Vector2f point) { return button.text.getGlobalBounds().contains(point); }
@@ -74,7 +77,65 @@ const sf::Keyboard::Scancode* pressedKey(const sf::Event& event) {
 
 void toggleDisplayMode(Game& game) { switchDisplayMode(game.assets, !game.assets.fullscreen); }
 
+bool clickIfOver(Game& game, const MenuButton& button, sf::Vector2f point) {
+    if (!isOver(button, point)) return false;
+    playSound(game.assets, SoundId::Click);
+    return true;
+}
+
+bool leaveWithClick(Game& game) {
+    playSound(game.assets, SoundId::Click);
+    return false;
+}
+
+bool settingsPageKey(Game& game, sf::Keyboard::Scancode key) {
+    if (key == sf::Keyboard::Scan::Escape) return false;
+    if (key == sf::Keyboard::Scan::F11) toggleDisplayMode(game);
+    return true;
+}
+
+bool pagePass(Game& game, const PagePass& page) {
+    beginPass(game);
+    const sf::Vector2f mouse = game.mousePosition;
+    sf::RenderWindow& window = game.assets.window;
+    const auto shown = [&] { return window.isOpen() && (!page.stillShown || page.stillShown()); };
+
+    while (shown()) {
+        const auto event = nextEvent(game.input, window);
+        if (!event) break;
+        bool stays = true;
+        if (event->is<sf::Event::Closed>()) {
+            stays = !page.onClose || page.onClose();
+        } else if (const auto* key = pressedKey(*event)) {
+            stays = !page.onKey || page.onKey(*key);
+        } else if (isLeftRelease(*event)) {
+            if (page.onLeftRelease) page.onLeftRelease();
+        } else if (isLeftPress(*event)) {
+            stays = !page.onLeftPress || page.onLeftPress(mouse);
+        }
+        if (!stays) return false;
+        if (page.afterEvent) page.afterEvent(mouse);
+    }
+
+    for (MenuButton* button : page.buttons) setHoverLook(*button, mouse);
+    if (drawsThisPass(game)) {
+        page.draw();
+        presentPage(game);
+    }
+    return shown();
+}
+
 void drawButton(sf::RenderWindow& window, const MenuButton& button) { window.draw(button.text); }
+
+void drawPage(sf::RenderWindow& window, const sf::Sprite* background, const sf::Text& title,
+              const std::vector<MenuButton*>& buttons) {
+    if (background)
+        window.draw(*background);
+    else
+        window.clear(pageGrey);
+    window.draw(title);
+    for (const MenuButton* button : buttons) drawButton(window, *button);
+}
 
 void presentPage(Game& game) {
     if (game.menus->beforeDisplay) game.menus->beforeDisplay();

@@ -1,10 +1,12 @@
-// What the menu pages share: their colours, the text and button builders, the
-// event tests and the end of a pass (the screenshot hook, then presenting).
+// What the menu pages share: their colours, the event tests, the pass that
+// every page runs and the end of a pass (the screenshot hook, then presenting).
 #pragma once
 
 #include <SFML/Graphics.hpp>
 
 #include <array>
+#include <functional>
+#include <vector>
 
 #include "screens/menu_pages.h"
 
@@ -45,7 +47,42 @@ const sf::Keyboard::Scancode* pressedKey(const sf::Event& event);
 // F11 on every page: the other display mode, with the custom cursor.
 void toggleDisplayMode(Game& game);
 
+// A press on a menu button: when the point is over it, plays the click sound
+// and returns true.
+bool clickIfOver(Game& game, const MenuButton& button, sf::Vector2f point);
+// A settings page's close request: the click sound, and the page is left (false).
+bool leaveWithClick(Game& game);
+// A key on a settings page: Escape leaves it (false), F11 switches the display mode.
+bool settingsPageKey(Game& game, sf::Keyboard::Scancode key);
+
+// What one page does in its passes; pagePass does the rest. Each handler
+// returns whether the page stays open; empty handlers ignore their events.
+struct PagePass {
+    std::function<bool()> onClose{};
+    std::function<bool(sf::Keyboard::Scancode)> onKey{};
+    std::function<bool(sf::Vector2f mouse)> onLeftPress{};
+    std::function<void()> onLeftRelease{};
+    std::function<void(sf::Vector2f mouse)> afterEvent{};  // after every event that leaves the page open
+    // Whether the page is still shown besides the window being open (empty:
+    // always). Once it is not, the pass handles no more events but is drawn.
+    std::function<bool()> stillShown{};
+    std::vector<MenuButton*> buttons{};  // given their hover look before drawing
+    std::function<void()> draw{};        // the page's picture, not presented
+};
+
+// One pass of a page: read the mouse once (every test of the pass uses that
+// position, also after nested pages or dialogs), handle the pending events in
+// turn, set the buttons' hover looks, draw and present. A handler that leaves
+// the page ends the pass at once: later events stay queued and nothing is
+// drawn. Returns whether the page stays open.
+bool pagePass(Game& game, const PagePass& page);
+
 void drawButton(sf::RenderWindow& window, const MenuButton& button);
+// A page of a title and buttons, not presented: the background picture, which
+// covers the window (without one the window is cleared grey), then the title
+// and the buttons in order.
+void drawPage(sf::RenderWindow& window, const sf::Sprite* background, const sf::Text& title,
+              const std::vector<MenuButton*>& buttons);
 // After a page is drawn: the screenshot hook, then present the frame.
 void presentPage(Game& game);
 // Whether this pass draws: not in headless simulations, not after the window closed.

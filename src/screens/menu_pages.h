@@ -120,13 +120,6 @@ bool graphicsPagePass(Game& game);
 bool soundPagePass(Game& game, SoundPageState& state);
 bool controlsPagePass(Game& game);
 
-// Each page's picture, not presented.
-void drawMainMenu(Game& game);
-void drawSettingsHub(Game& game);
-void drawGraphicsPage(Game& game);
-void drawSoundPage(Game& game);
-void drawControlsPage(Game& game);
-
 // Every effect sound's volume = level (0..100) x its factor; above 100 passes as it is.
 void setEffectsVolume(Game& game, float level);
 // The knobs' positions on entry of the sound page.

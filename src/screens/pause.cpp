@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "app/game.h"
-#include "app/input.h"
 #include "app/sound.h"
+#include "screens/overlay.h"
 #include "screens/screens.h"
 
 namespace {
@@ -22,13 +22,6 @@ std::string regeneration(float perSecond) {
     char text[64];
     std::snprintf(text, sizeof text, "%f", static_cast<double>(perSecond));
     return std::string(text).substr(0, 3);
-}
-
-// The text's fill follows the pointer; true when the button is pressed now.
-bool pollButton(Game& game, sf::Text& button) {
-    const bool hovered = button.getGlobalBounds().contains(game.mousePosition);
-    button.setFillColor(hovered ? hoverRed : sf::Color::White);
-    return hovered && isLeftButtonHeld(game.input);
 }
 
 }  // namespace
@@ -56,7 +49,7 @@ void handlePause(Game& game) {
     ui.statistics.setString(statisticsText(run.killCount, run.magnetsCollected, run.stats));
 
     // RESTART GAME: the run ends and the outer loop starts a fresh one.
-    if (pollButton(game, ui.pauseRestart)) {
+    if (pollOverlayButton(game, ui.pauseRestart, hoverRed)) {
         playSound(game.assets, SoundId::Click);
         run.paused = run.runActive = false;
         game.menuActive = false;
@@ -67,7 +60,7 @@ void handlePause(Game& game) {
         stopMusic(game.assets);
     }
     // MENU GLOWNE: the run ends and the outer loop shows the main menu.
-    if (pollButton(game, ui.pauseMenu)) {
+    if (pollOverlayButton(game, ui.pauseMenu, hoverRed)) {
         playSound(game.assets, SoundId::Click);
         run.paused = run.runActive = false;
         game.menuActive = true;
@@ -76,13 +69,6 @@ void handlePause(Game& game) {
 }
 
 void drawPause(Game& game) {
-    sf::RenderWindow& window = game.assets.window;
     const SharedUi& ui = *game.ui;
-    window.setView(window.getDefaultView());
-    window.draw(ui.dim);
-    window.draw(ui.statistics);
-    window.draw(ui.pauseTitle);
-    window.draw(ui.pauseHint);
-    window.draw(ui.pauseRestart);
-    window.draw(ui.pauseMenu);
+    drawOverlay(game, {&ui.statistics, &ui.pauseTitle, &ui.pauseHint, &ui.pauseRestart, &ui.pauseMenu});
 }

@@ -1,9 +1,8 @@
 // The graphics page (display mode) and the sound page (volumes and previews).
 #include <algorithm>
+#include <vector>
 
-#include "app/frame.h"
 #include "app/game.h"
-#include "app/input.h"
 #include "app/sound.h"
 #include "app/window.h"
 #include "screens/menu_kit.h"
@@ -12,54 +11,25 @@
 using namespace menu;
 
 bool graphicsPagePass(Game& game) {
-    beginPass(game);
-    const sf::Vector2f mouse = game.mousePosition;
-    sf::RenderWindow& window = game.assets.window;
     GraphicsPage& page = game.menus->graphicsPage;
-
-    while (window.isOpen()) {
-        const auto event = nextEvent(game.input, window);
-        if (!event) break;
-        if (event->is<sf::Event::Closed>()) {
-            playSound(game.assets, SoundId::Click);
-            return false;
-        }
-        if (const auto* key = pressedKey(*event)) {
-            if (*key == sf::Keyboard::Scan::Escape) return false;
-            if (*key == sf::Keyboard::Scan::F11) toggleDisplayMode(game);
-        } else if (isLeftPress(*event)) {
+    const std::vector<MenuButton*> buttons{&page.fullscreen, &page.windowed, &page.back};
+    return pagePass(game, {
+        .onClose = [&] { return leaveWithClick(game); },
+        .onKey = [&](sf::Keyboard::Scancode key) { return settingsPageKey(game, key); },
+        .onLeftPress = [&](sf::Vector2f mouse) {
             // Choosing the mode already in force only clicks.
-            if (isOver(page.fullscreen, mouse)) {
-                playSound(game.assets, SoundId::Click);
+            if (clickIfOver(game, page.fullscreen, mouse)) {
                 if (!game.assets.fullscreen) switchDisplayMode(game.assets, true);
-            } else if (isOver(page.windowed, mouse)) {
-                playSound(game.assets, SoundId::Click);
+            } else if (clickIfOver(game, page.windowed, mouse)) {
                 if (game.assets.fullscreen) switchDisplayMode(game.assets, false);
-            } else if (isOver(page.back, mouse)) {
-                playSound(game.assets, SoundId::Click);
+            } else if (clickIfOver(game, page.back, mouse)) {
                 return false;
             }
-        }
-    }
-
-    setHoverLook(page.fullscreen, mouse);
-    setHoverLook(page.windowed, mouse);
-    setHoverLook(page.back, mouse);
-    if (drawsThisPass(game)) {
-        drawGraphicsPage(game);
-        presentPage(game);
-    }
-    return window.isOpen();
-}
-
-void drawGraphicsPage(Game& game) {
-    sf::RenderWindow& window = game.assets.window;
-    const GraphicsPage& page = game.menus->graphicsPage;
-    window.clear(pageGrey);
-    window.draw(page.title);
-    drawButton(window, page.fullscreen);
-    drawButton(window, page.windowed);
-    drawButton(window, page.back);
+            return true;
+        },
+        .buttons = buttons,
+        .draw = [&] { drawPage(game.assets.window, nullptr, page.title, buttons); },
+    });
 }
 
 void showGraphicsPage(Game& game) {
@@ -124,28 +94,12 @@ bool pressOnSoundPage(Game& game, SoundPageState& state, sf::Vector2f mouse) {
     SoundPage& page = game.menus->soundPage;
     if (isOverSlider(page.music, mouse)) state.draggingMusic = true;
     if (isOverSlider(page.effects, mouse)) state.draggingEffects = true;
-    if (isOver(page.musicPlay, mouse)) {
-        playSound(game.assets, SoundId::Click);
-        playMusicPreview(game);
-    }
-    if (isOver(page.musicStop, mouse)) {
-        playSound(game.assets, SoundId::Click);
-        stopMusic(game.assets);
-    }
-    if (isOver(page.effectsPlay, mouse)) {
-        playSound(game.assets, SoundId::Click);
-        playEffectsPreview(game);
-    }
-    if (isOver(page.effectsStop, mouse)) {
-        playSound(game.assets, SoundId::Click);
-        stopEffectsPreview(game);
-    }
-    if (isOver(page.reset, mouse)) {
-        playSound(game.assets, SoundId::Click);
-        resetToEntry(game, state);
-    }
-    if (isOver(page.back, mouse)) {
-        playSound(game.assets, SoundId::Click);
+    if (clickIfOver(game, page.musicPlay, mouse)) playMusicPreview(game);
+    if (clickIfOver(game, page.musicStop, mouse)) stopMusic(game.assets);
+    if (clickIfOver(game, page.effectsPlay, mouse)) playEffectsPreview(game);
+    if (clickIfOver(game, page.effectsStop, mouse)) stopEffectsPreview(game);
+    if (clickIfOver(game, page.reset, mouse)) resetToEntry(game, state);
+    if (clickIfOver(game, page.back, mouse)) {
         stopPreviews(game);
         return false;
     }
@@ -166,55 +120,6 @@ void dragKnobs(Game& game, const SoundPageState& state, sf::Vector2f mouse) {
     }
 }
 
-}  // namespace
-
-SoundPageState enterSoundPage(const Game& game) {
-    const SoundPage& page = game.menus->soundPage;
-    return {false, false, page.music.knob.getPosition().x, page.effects.knob.getPosition().x};
-}
-
-bool soundPagePass(Game& game, SoundPageState& state) {
-    beginPass(game);
-    const sf::Vector2f mouse = game.mousePosition;
-    sf::RenderWindow& window = game.assets.window;
-    SoundPage& page = game.menus->soundPage;
-
-    while (window.isOpen()) {
-        const auto event = nextEvent(game.input, window);
-        if (!event) break;
-        if (event->is<sf::Event::Closed>()) {
-            playSound(game.assets, SoundId::Click);
-            stopPreviews(game);
-            return false;
-        }
-        if (const auto* key = pressedKey(*event)) {
-            if (*key == sf::Keyboard::Scan::Escape) {
-                stopPreviews(game);
-                return false;
-            }
-            if (*key == sf::Keyboard::Scan::F11) toggleDisplayMode(game);
-        } else if (isLeftRelease(*event)) {
-            state.draggingMusic = false;
-            state.draggingEffects = false;
-        } else if (isLeftPress(*event)) {
-            if (!pressOnSoundPage(game, state, mouse)) return false;
-        }
-        dragKnobs(game, state, mouse);
-    }
-
-    setHoverLook(page.musicPlay, mouse);
-    setHoverLook(page.musicStop, mouse);
-    setHoverLook(page.effectsPlay, mouse);
-    setHoverLook(page.effectsStop, mouse);
-    setHoverLook(page.reset, mouse);
-    setHoverLook(page.back, mouse);
-    if (drawsThisPass(game)) {
-        drawSoundPage(game);
-        presentPage(game);
-    }
-    return window.isOpen();
-}
-
 void drawSoundPage(Game& game) {
     sf::RenderWindow& window = game.assets.window;
     const SoundPage& page = game.menus->soundPage;
@@ -232,6 +137,34 @@ void drawSoundPage(Game& game) {
     drawButton(window, page.effectsStop);
     drawButton(window, page.reset);
     drawButton(window, page.back);
+}
+
+}  // namespace
+
+SoundPageState enterSoundPage(const Game& game) {
+    const SoundPage& page = game.menus->soundPage;
+    return {false, false, page.music.knob.getPosition().x, page.effects.knob.getPosition().x};
+}
+
+bool soundPagePass(Game& game, SoundPageState& state) {
+    SoundPage& page = game.menus->soundPage;
+    // Every way out stops the previews.
+    return pagePass(game, {
+        .onClose = [&] {
+            playSound(game.assets, SoundId::Click);
+            stopPreviews(game);
+            return false;
+        },
+        .onKey = [&](sf::Keyboard::Scancode key) {
+            if (key == sf::Keyboard::Scan::Escape) stopPreviews(game);
+            return settingsPageKey(game, key);
+        },
+        .onLeftPress = [&](sf::Vector2f mouse) { return pressOnSoundPage(game, state, mouse); },
+        .onLeftRelease = [&] { state.draggingMusic = state.draggingEffects = false; },
+        .afterEvent = [&](sf::Vector2f mouse) { dragKnobs(game, state, mouse); },
+        .buttons = {&page.musicPlay, &page.musicStop, &page.effectsPlay, &page.effectsStop, &page.reset, &page.back},
+        .draw = [&] { drawSoundPage(game); },
+    });
 }
 
 void showSoundPage(Game& game) {

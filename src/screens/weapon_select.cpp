@@ -7,6 +7,7 @@
 #include "app/input.h"
 #include "app/window.h"
 #include "hud/draw_frame.h"
+#include "screens/overlay.h"
 #include "screens/screens.h"
 #include "screens/weapon_card.h"
 
@@ -84,9 +85,7 @@ void drawWeaponScreen(Game& game) {
     sf::RenderWindow& window = game.assets.window;
     window.clear({20, 20, 20, 255});
     drawWorldBehindCards(game);
-    window.setView(window.getDefaultView());
-    window.draw(game.ui->dim);
-    window.draw(game.ui->weaponChoiceTitle);
+    drawOverlay(game, {&game.ui->weaponChoiceTitle});
     for (const WeaponCard& card : game.weaponCards) {
         window.draw(card.frame);
         window.draw(card.name);

@@ -9,12 +9,17 @@ namespace {
 
 enum class Way { Close, Escape, BackButton };
 
+// A close request and the back button click, Escape leaves silently.
 struct WayOut {
-    const char* page;
-    void (*show)(Game&);
-    MenuButton& (*back)(MenuPages&);
     Way way;
     bool clicks;
+};
+const WayOut waysOut[] = {{Way::Close, true}, {Way::Escape, false}, {Way::BackButton, true}};
+
+struct SettingsPage {
+    const char* name;
+    void (*show)(Game&);
+    MenuButton& (*back)(MenuPages&);
 };
 
 MenuButton& hubBack(MenuPages& p) { return p.settingsHub.back; }
@@ -22,42 +27,36 @@ MenuButton& graphicsBack(MenuPages& p) { return p.graphicsPage.back; }
 MenuButton& soundBack(MenuPages& p) { return p.soundPage.back; }
 MenuButton& controlsBack(MenuPages& p) { return p.controlsPage.back; }
 
-const WayOut waysOut[] = {
-    {"hub", showSettingsHub, hubBack, Way::Close, true},
-    {"hub", showSettingsHub, hubBack, Way::Escape, false},
-    {"hub", showSettingsHub, hubBack, Way::BackButton, true},
-    {"graphics", showGraphicsPage, graphicsBack, Way::Close, true},
-    {"graphics", showGraphicsPage, graphicsBack, Way::Escape, false},
-    {"graphics", showGraphicsPage, graphicsBack, Way::BackButton, true},
-    {"sound", showSoundPage, soundBack, Way::Close, true},
-    {"sound", showSoundPage, soundBack, Way::Escape, false},
-    {"sound", showSoundPage, soundBack, Way::BackButton, true},
-    {"controls", showControlsPage, controlsBack, Way::Close, true},
-    {"controls", showControlsPage, controlsBack, Way::Escape, false},
-    {"controls", showControlsPage, controlsBack, Way::BackButton, true},
+const SettingsPage settingsPages[] = {
+    {"hub", showSettingsHub, hubBack},
+    {"graphics", showGraphicsPage, graphicsBack},
+    {"sound", showSoundPage, soundBack},
+    {"controls", showControlsPage, controlsBack},
 };
 
 }  // namespace
 
 TEST_F(MenuTest, EverySettingsPageIsLeftOnePageBackByCloseEscapeOrItsButton) {
-    for (const WayOut& row : waysOut) {
-        SCOPED_TRACE(std::string(row.page) + " way " + std::to_string(static_cast<int>(row.way)));
-        click().stop();
-        startMusic(g.assets);  // the sound page's ways out also stop the music preview
-        pointAt({5, 5});
-        script({[&] {
-            if (row.way == Way::Close) closeRequest();
-            if (row.way == Way::Escape) queueKeyPress(g.input, sf::Keyboard::Scan::Escape);
-            if (row.way == Way::BackButton) press(row.back(pages));
-        }});
-        row.show(g);
-        EXPECT_EQ(passes(), 1);
-        EXPECT_TRUE(g.assets.window.isOpen());
-        EXPECT_EQ(clicked(), row.clicks);
-        if (std::string(row.page) == "sound") {
-            EXPECT_EQ(g.assets.music.getStatus(), sf::SoundSource::Status::Stopped);
+    for (const SettingsPage& page : settingsPages) {
+        for (const WayOut& out : waysOut) {
+            SCOPED_TRACE(std::string(page.name) + " way " + std::to_string(static_cast<int>(out.way)));
+            click().stop();
+            startMusic(g.assets);  // the sound page's ways out also stop the music preview
+            pointAt({5, 5});
+            script({[&] {
+                if (out.way == Way::Close) closeRequest();
+                if (out.way == Way::Escape) queueKeyPress(g.input, sf::Keyboard::Scan::Escape);
+                if (out.way == Way::BackButton) press(page.back(pages));
+            }});
+            page.show(g);
+            EXPECT_EQ(passes(), 1);
+            EXPECT_TRUE(g.assets.window.isOpen());
+            EXPECT_EQ(clicked(), out.clicks);
+            if (std::string(page.name) == "sound") {
+                EXPECT_EQ(g.assets.music.getStatus(), sf::SoundSource::Status::Stopped);
+            }
+            stopMusic(g.assets);
         }
-        stopMusic(g.assets);
     }
 }
 
@@ -229,6 +228,38 @@ TEST_F(MenuTest, HoverLookFollowsTheMouseEveryPassWithoutEvents) {
     }
 }
 
+// Leaving a page ends the pass it is left in: the later events stay queued
+// for whatever runs next and the page is not drawn. Play on the main menu
+// leaves the later events too, but that pass is still drawn.
+TEST_F(MenuTest, LeavingAPageEndsThePassItIsLeftIn) {
+    struct Case {
+        const char* name;
+        bool (*pass)(Game&);
+        MenuButton& (*leave)(MenuPages&);
+        int drawn;
+    };
+    const Case cases[] = {
+        {"main menu GRAJ", mainMenuPass, [](MenuPages& p) -> MenuButton& { return p.mainMenu.play; }, 1},
+        {"hub", settingsHubPass, hubBack, 0},
+        {"graphics", graphicsPagePass, graphicsBack, 0},
+        {"sound", soundPass, soundBack, 0},
+        {"controls", controlsPagePass, controlsBack, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int drawn = 0;
+        pages.beforeDisplay = [&] { ++drawn; };
+        g.menuActive = true;
+        press(c.leave(pages));
+        queueKeyPress(g.input, sf::Keyboard::Scan::F11);
+        EXPECT_FALSE(c.pass(g));
+        EXPECT_EQ(drawn, c.drawn);
+        EXPECT_EQ(g.input.events.size(), 1u);  // the F11 is still waiting
+        EXPECT_FALSE(g.assets.fullscreen);
+        g.input.events.clear();
+    }
+}
+
 TEST_F(MenuTest, ButtonBoundsHoldTheLeftTopEdgesButNotTheRightBottom) {
     const MenuButton& b = pages.mainMenu.play;
     const sf::FloatRect r = b.text.getGlobalBounds();
@@ -242,21 +273,24 @@ TEST_F(MenuTest, ScreenshotsOfEveryPage) {
     std::string name;
     pages.beforeDisplay = [&] { saveShot(name); };
 
-    name = "main_menu";
-    pointAt(centreOf(pages.mainMenu.settings));
-    mainMenuPass(g);
-    name = "settings_hub";
-    pointAt(centreOf(pages.settingsHub.sound));
-    settingsHubPass(g);
-    name = "graphics_page";
-    pointAt(centreOf(pages.graphicsPage.fullscreen));
-    graphicsPagePass(g);
-    name = "sound_page";
-    pointAt(centreOf(pages.soundPage.musicPlay));
-    soundPass(g);
-    name = "controls_page";
-    pointAt(centreOf(pages.controlsPage.slots[0][1]));
-    controlsPagePass(g);
+    // Each page with one of its buttons under the mouse.
+    struct Shot {
+        const char* name;
+        bool (*pass)(Game&);
+        const MenuButton& hovered;
+    };
+    const Shot shots[] = {
+        {"main_menu", mainMenuPass, pages.mainMenu.settings},
+        {"settings_hub", settingsHubPass, pages.settingsHub.sound},
+        {"graphics_page", graphicsPagePass, pages.graphicsPage.fullscreen},
+        {"sound_page", soundPass, pages.soundPage.musicPlay},
+        {"controls_page", controlsPagePass, pages.controlsPage.slots[0][1]},
+    };
+    for (const Shot& shot : shots) {
+        name = shot.name;
+        pointAt(centreOf(shot.hovered));
+        shot.pass(g);
+    }
 
     name = "binding_dialog";
     script({nullptr, [&] {}, [&] {

@@ -24,6 +24,15 @@ protected:
     bool pass() { return soundPagePass(g, state); }
     float musicKnobX() const { return page.music.knob.getPosition().x; }
     float effectsKnobX() const { return page.effects.knob.getPosition().x; }
+    // Press on the knob, move to the point and release there, a pass for each.
+    void dragKnob(const Slider& slider, sf::Vector2i to) {
+        pressAt(centreOf(slider.knob));
+        pass();
+        moveTo(to);
+        pass();
+        releaseAt(to);
+        pass();
+    }
 
     void TearDown() override {
         // Leave the page as it was entered.
@@ -90,18 +99,8 @@ TEST_F(SoundPageTest, ResetRestoresTheLevelsOfTheVisitsEntryAndStopsThePreviews)
     const float entryMusic = sliderLevel(page.music);
     const float entryEffects = sliderLevel(page.effects);
 
-    pressAt(centreOf(page.music.knob));
-    pass();
-    moveTo({1000, 390});
-    pass();
-    releaseAt({1000, 390});
-    pass();
-    pressAt(centreOf(page.effects.knob));
-    pass();
-    moveTo({800, 640});
-    pass();
-    releaseAt({800, 640});
-    pass();
+    dragKnob(page.music, {1000, 390});
+    dragKnob(page.effects, {800, 640});
     ASSERT_FLOAT_EQ(effectsKnobX(), 800);
     expectEffectsLevel(g, 10);
 
@@ -120,35 +119,33 @@ TEST_F(SoundPageTest, ResetRestoresTheLevelsOfTheVisitsEntryAndStopsThePreviews)
 }
 
 TEST_F(SoundPageTest, PreviewsPlayOneAtATime) {
+    // Each press clicks and leaves at most one preview playing; the effects
+    // preview is the jump sound looping.
+    struct Step {
+        const char* name;
+        MenuButton& button;
+        Status music, jump;
+        bool jumpLoops;
+    };
+    const Step steps[] = {
+        {"effects play", page.effectsPlay, Status::Stopped, Status::Playing, true},
+        {"music play stops the effects", page.musicPlay, Status::Playing, Status::Stopped, false},
+        {"effects play stops the music", page.effectsPlay, Status::Stopped, Status::Playing, true},
+        {"effects stop", page.effectsStop, Status::Stopped, Status::Stopped, false},
+        {"music play", page.musicPlay, Status::Playing, Status::Stopped, false},
+        {"music stop", page.musicStop, Status::Stopped, Status::Stopped, false},
+    };
     sf::Sound& jump = sound(g.assets, SoundId::Jump);
-    press(page.effectsPlay);
-    pass();
-    EXPECT_EQ(jump.getStatus(), Status::Playing);
-    EXPECT_TRUE(jump.isLooping());
-
-    press(page.musicPlay);
-    pass();
-    EXPECT_EQ(g.assets.music.getStatus(), Status::Playing);
-    EXPECT_EQ(jump.getStatus(), Status::Stopped);
-    EXPECT_FALSE(jump.isLooping());
-
-    press(page.effectsPlay);
-    pass();
-    EXPECT_EQ(g.assets.music.getStatus(), Status::Stopped);
-    EXPECT_EQ(jump.getStatus(), Status::Playing);
-
-    press(page.effectsStop);
-    pass();
-    EXPECT_EQ(jump.getStatus(), Status::Stopped);
-    EXPECT_FALSE(jump.isLooping());
-
-    press(page.musicPlay);
-    pass();
-    click().stop();
-    press(page.musicStop);
-    pass();
-    EXPECT_TRUE(clicked());
-    EXPECT_EQ(g.assets.music.getStatus(), Status::Stopped);
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        click().stop();
+        press(s.button);
+        EXPECT_TRUE(pass());
+        EXPECT_TRUE(clicked());
+        EXPECT_EQ(g.assets.music.getStatus(), s.music);
+        EXPECT_EQ(jump.getStatus(), s.jump);
+        EXPECT_EQ(jump.isLooping(), s.jumpLoops);
+    }
 }
 
 TEST_F(MenuTest, SoundPageKnobsStartWhereTheVolumesAreWhenBuilt) {

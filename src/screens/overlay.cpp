@@ -1,0 +1,17 @@
+#include "screens/overlay.h"
+
+#include "app/game.h"
+#include "app/input.h"
+
+bool pollOverlayButton(Game& game, sf::Text& button, sf::Color hoverFill) {
+    const bool hovered = button.getGlobalBounds().contains(game.mousePosition);
+    button.setFillColor(hovered ? hoverFill : sf::Color::White);
+    return hovered && isLeftButtonHeld(game.input);
+}
+
+void drawOverlay(Game& game, std::initializer_list<const sf::Drawable*> items) {
+    sf::RenderWindow& window = game.assets.window;
+    window.setView(window.getDefaultView());
+    window.draw(game.ui->dim);
+    for (const sf::Drawable* item : items) window.draw(*item);
+}
