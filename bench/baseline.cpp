@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "app/run_state.h"
 
@@ -58,18 +59,39 @@ PlainRect enemyBox(const PlainWorld& w, std::size_t j) {
     return {w.ex[j] - w.er[j] + l.left, w.ey[j] - w.er[j] + l.top, l.width, l.height};
 }
 
+template <class T>
+void keep(std::vector<T>& v, std::size_t to, std::size_t from) {
+    if (to != from) v[to] = std::move(v[from]);
+}
+
+// The arrays that hold one field each of the enemies, and of the orbs.
+auto enemyArrays(PlainWorld& w) { return std::tie(w.ex, w.ey, w.evx, w.evy, w.er, w.ehp, w.elocal, w.eid, w.eboss); }
+auto orbArrays(PlainWorld& w) {
+    return std::tie(w.ox, w.oy, w.ovx, w.ovy, w.otimer, w.oframe, w.ovalue, w.olanded, w.omagnet, w.olocal);
+}
+
+// Entry `from` of every array moved to `to`, in a pass that removes entries.
+template <class Arrays>
+void keepEntry(Arrays arrays, std::size_t to, std::size_t from) {
+    std::apply([&](auto&... v) { (keep(v, to, from), ...); }, arrays);
+}
+
+// One entry appended: each value to its array, in the arrays' order.
+template <class Arrays, class... Values>
+void pushEntry(Arrays arrays, const Values&... values) {
+    std::apply([&](auto&... v) { (v.push_back(values), ...); }, arrays);
+}
+
+// Every array cut to the entries kept.
+template <class Arrays>
+void resizeAll(Arrays arrays, std::size_t size) {
+    std::apply([&](auto&... v) { (v.resize(size), ...); }, arrays);
+}
+
 void dropOrb(PlainWorld& w, float x, float y, bool boss, bool magnetChance) {
     const auto push = [&](float vx, float vy, int value, bool magnet) {
-        w.ox.push_back(x);
-        w.oy.push_back(y);
-        w.ovx.push_back(vx);
-        w.ovy.push_back(vy);
-        w.otimer.push_back(0);
-        w.oframe.push_back(0);
-        w.ovalue.push_back(value);
-        w.olanded.push_back(0);
-        w.omagnet.push_back(magnet);
-        w.olocal.push_back(magnet ? PlainRect{-18, -18, 36, 36} : PlainRect{-12, -12, 24, 24});
+        const PlainRect local = magnet ? PlainRect{-18, -18, 36, 36} : PlainRect{-12, -12, 24, 24};
+        pushEntry(orbArrays(w), x, y, vx, vy, 0.f, 0, value, std::uint8_t{0}, std::uint8_t{magnet}, local);
     };
     const int d = nextRandom(w) % 200;
     if (magnetChance && nextRandom(w) % 500 == 0) push(0, -800, 0, true);
@@ -237,15 +259,6 @@ bool hitEnemies(PlainWorld& w, PlainAttack& a, float dt) {
 
 }  // namespace
 
-namespace {
-
-template <class T>
-void keep(std::vector<T>& v, std::size_t to, std::size_t from) {
-    if (to != from) v[to] = std::move(v[from]);
-}
-
-}  // namespace
-
 void stepPlainEnemies(PlainWorld& w, float dt) {
     std::size_t kept = 0;
     for (std::size_t j = 0; j < w.ex.size(); ++j) {
@@ -261,21 +274,10 @@ void stepPlainEnemies(PlainWorld& w, float dt) {
             w.evy[j] = 0;
         }
         if (overlaps(enemyBox(w, j), w.playerBox) && !boss) continue;  // used up by the touch
-        keep(w.ex, kept, j);
-        keep(w.ey, kept, j);
-        keep(w.evx, kept, j);
-        keep(w.evy, kept, j);
-        keep(w.er, kept, j);
-        keep(w.ehp, kept, j);
-        keep(w.elocal, kept, j);
-        keep(w.eid, kept, j);
-        keep(w.eboss, kept, j);
+        keepEntry(enemyArrays(w), kept, j);
         ++kept;
     }
-    for (auto* v : {&w.ex, &w.ey, &w.evx, &w.evy, &w.er, &w.ehp}) v->resize(kept);
-    w.elocal.resize(kept);
-    w.eid.resize(kept);
-    w.eboss.resize(kept);
+    resizeAll(enemyArrays(w), kept);
 }
 
 void stepPlainOrbs(PlainWorld& w, float dt) {
@@ -316,24 +318,10 @@ void stepPlainOrbs(PlainWorld& w, float dt) {
                 w.experience += w.ovalue[i];
             continue;
         }
-        keep(w.ox, kept, i);
-        keep(w.oy, kept, i);
-        keep(w.ovx, kept, i);
-        keep(w.ovy, kept, i);
-        keep(w.otimer, kept, i);
-        keep(w.oframe, kept, i);
-        keep(w.ovalue, kept, i);
-        keep(w.olanded, kept, i);
-        keep(w.omagnet, kept, i);
-        keep(w.olocal, kept, i);
+        keepEntry(orbArrays(w), kept, i);
         ++kept;
     }
-    for (auto* v : {&w.ox, &w.oy, &w.ovx, &w.ovy, &w.otimer}) v->resize(kept);
-    w.oframe.resize(kept);
-    w.ovalue.resize(kept);
-    w.olanded.resize(kept);
-    w.omagnet.resize(kept);
-    w.olocal.resize(kept);
+    resizeAll(orbArrays(w), kept);
 }
 
 PlainWorld plainWorld(const RunState& run) {
@@ -350,15 +338,8 @@ PlainWorld plainWorld(const RunState& run) {
 
     for (const Enemy& e : run.enemies) {
         const sf::Vector2f pos = e.hitbox.getPosition();
-        w.ex.push_back(pos.x);
-        w.ey.push_back(pos.y);
-        w.evx.push_back(e.velocity.x);
-        w.evy.push_back(e.velocity.y);
-        w.er.push_back(e.hitbox.getRadius());
-        w.ehp.push_back(e.hp);
-        w.elocal.push_back(rectOf(e.hitbox.getLocalBounds()));
-        w.eid.push_back(e.id);
-        w.eboss.push_back(e.isBoss);
+        pushEntry(enemyArrays(w), pos.x, pos.y, e.velocity.x, e.velocity.y, e.hitbox.getRadius(), e.hp,
+                  rectOf(e.hitbox.getLocalBounds()), e.id, std::uint8_t{e.isBoss});
     }
 
     for (const OwnedWeapon& o : run.ownedWeapons) {
@@ -418,17 +399,10 @@ PlainWorld plainWorld(const RunState& run) {
 
     for (const ExperienceOrb& o : run.orbs) {
         const sf::Vector2f pos = o.sprite.getPosition();
-        w.ox.push_back(pos.x);
-        w.oy.push_back(pos.y);
-        w.ovx.push_back(o.velocity.x);
-        w.ovy.push_back(o.velocity.y);
-        w.otimer.push_back(o.frameTimer);
-        w.oframe.push_back(o.frame);
-        w.ovalue.push_back(o.value);
-        w.olanded.push_back(o.landed);
-        w.omagnet.push_back(o.isMagnet);
         const sf::FloatRect g = o.sprite.getGlobalBounds();
-        w.olocal.push_back({g.position.x - pos.x, g.position.y - pos.y, g.size.x, g.size.y});
+        pushEntry(orbArrays(w), pos.x, pos.y, o.velocity.x, o.velocity.y, o.frameTimer, o.frame, o.value,
+                  std::uint8_t{o.landed}, std::uint8_t{o.isMagnet},
+                  PlainRect{g.position.x - pos.x, g.position.y - pos.y, g.size.x, g.size.y});
     }
     return w;
 }

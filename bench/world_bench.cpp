@@ -36,7 +36,13 @@ constexpr int crowdOrbs = 20000;  // orbs lying in the field of the late-run wor
 
 using Clock = std::chrono::steady_clock;
 
-double since(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+// The seconds that `work` takes.
+template <class Work>
+double timed(Work&& work) {
+    const auto start = Clock::now();
+    work();
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
 
 double percentile(std::vector<double> seconds, double q) {
     if (seconds.empty()) return 0;
@@ -77,21 +83,55 @@ private:
     int frame_ = 0;
 };
 
-void BM_WorldUpdate(benchmark::State& state) {
-    Game& game = benchGame();
-    buildLateWorld(game, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+// Times `frame` once per iteration, in a series of frames from the built
+// world, and reports its median_us and p99_us.
+template <class Frame>
+void timeFrames(benchmark::State& state, Game& game, Frame&& frame) {
     Series series(game);
     std::vector<double> samples;
     for (auto _ : state) {
         series.next();
-        const auto start = Clock::now();
-        advanceWorld(game, frameDt);
-        const double s = since(start);
+        const double s = timed(frame);
         state.SetIterationTime(s);
         samples.push_back(s);
     }
-    state.counters["enemies_left"] = static_cast<double>(game.run.enemies.size());
     reportPercentiles(state, samples);
+}
+
+// One step of an update, with the time of each of its runs.
+template <class World>
+struct Step {
+    const char* name;
+    void (*run)(World&, float);
+    std::vector<double> times;
+};
+
+// Runs every step once in order, keeping each one's time; returns their sum.
+template <class World>
+double runSteps(std::vector<Step<World>>& steps, World& world) {
+    double total = 0;
+    for (Step<World>& s : steps) {
+        const double t = timed([&] { s.run(world, frameDt); });
+        s.times.push_back(t);
+        total += t;
+    }
+    return total;
+}
+
+// Each step's mean as NAME_us and its median as NAME_med.
+template <class World>
+void reportSteps(benchmark::State& state, const std::vector<Step<World>>& steps) {
+    for (const Step<World>& s : steps) {
+        state.counters[std::string(s.name) + "_us"] = mean(s.times);
+        state.counters[std::string(s.name) + "_med"] = percentile(s.times, 0.5);
+    }
+}
+
+void BM_WorldUpdate(benchmark::State& state) {
+    Game& game = benchGame();
+    buildLateWorld(game, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
+    timeFrames(state, game, [&] { advanceWorld(game, frameDt); });
+    state.counters["enemies_left"] = static_cast<double>(game.run.enemies.size());
 }
 
 // The game's update and the baseline, frame by frame on the same world.
@@ -106,12 +146,8 @@ void BM_UpdateVsBaseline(benchmark::State& state) {
         // The magnet's effect follows the game's: which kill drops a magnet
         // is the luck of each world's own random numbers.
         plain.magnetTimer = game.run.magnetTimer;
-        auto start = Clock::now();
-        advanceWorld(game, frameDt);
-        const double g = since(start);
-        start = Clock::now();
-        stepPlainWorld(plain, frameDt);
-        const double p = since(start);
+        const double g = timed([&] { advanceWorld(game, frameDt); });
+        const double p = timed([&] { stepPlainWorld(plain, frameDt); });
         state.SetIterationTime(g);
         gameTimes.push_back(g);
         plainTimes.push_back(p);
@@ -132,12 +168,7 @@ void BM_UpdateSteps(benchmark::State& state) {
     Game& game = benchGame();
     buildLateWorld(game, static_cast<int>(state.range(0)), crowdOrbs);
     Series series(game);
-    struct Step {
-        const char* name;
-        void (*run)(Game&, float);
-        std::vector<double> times;
-    };
-    std::vector<Step> steps = {
+    std::vector<Step<Game>> steps = {
         {"timer_regen_player_spawn",
          [](Game& g, float dt) {
              advanceRunTimer(g, dt);
@@ -155,12 +186,7 @@ void BM_UpdateSteps(benchmark::State& state) {
         {"updatePortals", updatePortals, {}},
         {"updateEnemySprites", updateEnemySprites, {}},  // every frame, outside the world update
     };
-    struct PlainStep {
-        const char* name;
-        void (*run)(PlainWorld&, float);
-        std::vector<double> times;
-    };
-    std::vector<PlainStep> plainSteps = {
+    std::vector<Step<PlainWorld>> plainSteps = {
         {"plain_weapons", stepPlainWeapons, {}}, {"plain_attacks", stepPlainAttacks, {}},
         {"plain_areas", stepPlainAreas, {}},     {"plain_enemies", stepPlainEnemies, {}},
         {"plain_orbs", stepPlainOrbs, {}},
@@ -169,45 +195,18 @@ void BM_UpdateSteps(benchmark::State& state) {
     for (auto _ : state) {
         if (series.next()) plain = plainWorld(game.run);
         plain.magnetTimer = game.run.magnetTimer;
-        double total = 0;
-        for (Step& s : steps) {
-            const auto start = Clock::now();
-            s.run(game, frameDt);
-            const double t = since(start);
-            s.times.push_back(t);
-            total += t;
-        }
-        for (PlainStep& s : plainSteps) {
-            const auto start = Clock::now();
-            s.run(plain, frameDt);
-            s.times.push_back(since(start));
-        }
+        const double total = runSteps(steps, game);
+        runSteps(plainSteps, plain);
         state.SetIterationTime(total);
     }
-    for (const Step& s : steps) {
-        state.counters[std::string(s.name) + "_us"] = mean(s.times);
-        state.counters[std::string(s.name) + "_med"] = percentile(s.times, 0.5);
-    }
-    for (const PlainStep& s : plainSteps) {
-        state.counters[std::string(s.name) + "_us"] = mean(s.times);
-        state.counters[std::string(s.name) + "_med"] = percentile(s.times, 0.5);
-    }
+    reportSteps(state, steps);
+    reportSteps(state, plainSteps);
 }
 
 void BM_UpdateOrbs(benchmark::State& state) {
     Game& game = benchGame();
     buildOrbField(game, static_cast<int>(state.range(0)));
-    Series series(game);
-    std::vector<double> samples;
-    for (auto _ : state) {
-        series.next();
-        const auto start = Clock::now();
-        updateOrbs(game, frameDt);
-        const double s = since(start);
-        state.SetIterationTime(s);
-        samples.push_back(s);
-    }
-    reportPercentiles(state, samples);
+    timeFrames(state, game, [&] { updateOrbs(game, frameDt); });
 }
 
 // One frame drawn: the CPU time to gather the world's batches, the time to
@@ -218,18 +217,15 @@ void drawFrames(benchmark::State& state, Game& game) {
     std::vector<double> build, submit, present, total;
     Batches probe;
     for (auto _ : state) {
-        auto start = Clock::now();
-        buildWorldBatches(game, visibleArea(cameraView(game.run.player.hitbox.getPosition().x, game.assets.fieldWidth)),
-                          probe);
-        build.push_back(since(start));
-
-        start = Clock::now();
-        window.clear({20, 20, 20, 255});
-        drawFrame(game);
-        const double s = since(start);
-        start = Clock::now();
-        window.display();
-        const double p = since(start);
+        build.push_back(timed([&] {
+            buildWorldBatches(
+                game, visibleArea(cameraView(game.run.player.hitbox.getPosition().x, game.assets.fieldWidth)), probe);
+        }));
+        const double s = timed([&] {
+            window.clear({20, 20, 20, 255});
+            drawFrame(game);
+        });
+        const double p = timed([&] { window.display(); });
         submit.push_back(s);
         present.push_back(p);
         total.push_back(s + p);
@@ -261,22 +257,14 @@ void BM_DrawOrbs(benchmark::State& state) {
 // in the late-run stress world (20,000 enemies and orbs) and in an empty one.
 void playFrames(benchmark::State& state, Game& game) {
     sf::RenderWindow& window = game.assets.window;
-    Series series(game);
-    std::vector<double> samples;
-    for (auto _ : state) {
-        series.next();
-        const auto start = Clock::now();
+    timeFrames(state, game, [&] {
         advanceWorld(game, frameDt);
         updateWeaponVisuals(game, frameDt);
         updateEnemySprites(game, frameDt);
         window.clear({20, 20, 20, 255});
         drawFrame(game);
         window.display();
-        const double s = since(start);
-        state.SetIterationTime(s);
-        samples.push_back(s);
-    }
-    reportPercentiles(state, samples);
+    });
 }
 
 void BM_FrameEmptyWorld(benchmark::State& state) {

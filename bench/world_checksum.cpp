@@ -2,6 +2,8 @@
 // everything they change, frame by frame, so that a faster build of the
 // world update can be checked to give exactly the same results:
 //   cd build/NAME/run && ../bench/bralt_world_checksum
+#include <SFML/Graphics/CircleShape.hpp>
+
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -41,75 +43,42 @@ struct Hash {
         add(t.getOrigin());
         add(t.getRotation().asDegrees());
     }
+    // A circle: its transform and radius.
+    void add(const sf::CircleShape& c) {
+        add(static_cast<const sf::Transformable&>(c));
+        add(c.getRadius());
+    }
     void add(const sf::Sprite& s) {
         add(static_cast<const sf::Transformable&>(s));
         add(s.getTextureRect());
         add(s.getColor().toInteger());
     }
+    // Each value in turn.
+    template <class... T>
+    void addEach(const T&... values) {
+        (add(values), ...);
+    }
 };
 
 std::uint64_t hashWorld(const RunState& run) {
     Hash h;
-    h.add(run.player.hitbox.getPosition());
-    h.add(run.player.hp);
-    h.add(run.runTime);
-    h.add(run.killCount);
-    h.add(run.experience);
-    h.add(run.level);
-    h.add(run.magnetTimer);
-    h.add(run.magnetsCollected);
-    h.add(run.nextEnemyId);
-    h.add(run.levelUpPending);
+    h.addEach(run.player.hitbox.getPosition(), run.player.hp, run.runTime, run.killCount, run.experience, run.level,
+              run.magnetTimer, run.magnetsCollected, run.nextEnemyId, run.levelUpPending);
     for (const OwnedWeapon& w : run.ownedWeapons) h.add(w.cooldownTimer);
-    for (const Enemy& e : run.enemies) {
-        h.add(e.id);
-        h.add(static_cast<const sf::Transformable&>(e.hitbox));
-        h.add(e.hitbox.getRadius());
-        h.add(e.velocity);
-        h.add(e.hp);
-        h.add(e.isBoss);
-    }
+    for (const Enemy& e : run.enemies) h.addEach(e.id, e.hitbox, e.velocity, e.hp, e.isBoss);
     for (const Attack& a : run.attacks) {
-        h.add(static_cast<int>(a.kind));
-        h.add(static_cast<const sf::Transformable&>(a.circle));
-        h.add(static_cast<const sf::Transformable&>(a.rect));
-        h.add(a.velocity);
-        h.add(a.elapsed);
-        h.add(a.pierce);
-        h.add(a.returning);
+        // Of the circle and the rectangle only their transforms.
+        h.addEach(static_cast<int>(a.kind), static_cast<const sf::Transformable&>(a.circle),
+                  static_cast<const sf::Transformable&>(a.rect), a.velocity, a.elapsed, a.pierce, a.returning);
         for (const int id : a.hitEnemies) h.add(id);
     }
-    for (const AreaEffect& a : run.areaEffects) {
-        h.add(static_cast<const sf::Transformable&>(a.circle));
-        h.add(a.circle.getRadius());
-        h.add(a.elapsed);
-        h.add(a.tickTimer);
-        h.add(a.damage);
-    }
-    for (const ExperienceOrb& o : run.orbs) {
-        h.add(o.sprite);
-        h.add(o.velocity);
-        h.add(o.value);
-        h.add(o.landed);
-        h.add(o.frameTimer);
-        h.add(o.frame);
-        h.add(o.isMagnet);
-    }
+    for (const AreaEffect& a : run.areaEffects) h.addEach(a.circle, a.elapsed, a.tickTimer, a.damage);
+    for (const ExperienceOrb& o : run.orbs)
+        h.addEach(o.sprite, o.velocity, o.value, o.landed, o.frameTimer, o.frame, o.isMagnet);
     for (const auto* list : {&run.guardSprites, &run.ratSprites, &run.examSprites, &run.bossSprites})
-        for (const EnemySprite& v : *list) {
-            h.add(v.sprite);
-            h.add(v.frameTimer);
-            h.add(v.frame);
-            h.add(v.enemyId);
-        }
-    for (const LightningStrike& s : run.lightningStrikes) {
-        h.add(s.sprite);
-        h.add(s.frame);
-    }
-    for (const SlashEffect& s : run.slashEffects) {
-        h.add(s.sprite);
-        h.add(s.frame);
-    }
+        for (const EnemySprite& v : *list) h.addEach(v.sprite, v.frameTimer, v.frame, v.enemyId);
+    for (const LightningStrike& s : run.lightningStrikes) h.addEach(s.sprite, s.frame);
+    for (const SlashEffect& s : run.slashEffects) h.addEach(s.sprite, s.frame);
     return h.value;
 }
 

@@ -30,6 +30,22 @@ struct Extent {
     sf::FloatRect rect() const { return sf::FloatRect({left, top}, {right - left, bottom - top}); }
 };
 
+// The run that the next vertices of this texture go to.
+Batches::Run& runFor(Batches& b, const sf::Texture* texture) {
+    if (b.runs.empty() || b.runs.back().direct || b.runs.back().texture != texture)
+        b.runs.push_back(Batches::Run{texture, nullptr, b.vertices.size(), 0});
+    return b.runs.back();
+}
+
+// Whether a picture with these global bounds may cover a pixel of the visible area.
+bool inView(const Batches& b, const sf::FloatRect& bounds) {
+    const sf::FloatRect& v = b.visible;
+    return bounds.position.x + bounds.size.x > v.position.x - cullMargin &&
+           bounds.position.x < v.position.x + v.size.x + cullMargin &&
+           bounds.position.y + bounds.size.y > v.position.y - cullMargin &&
+           bounds.position.y < v.position.y + v.size.y + cullMargin;
+}
+
 }  // namespace
 
 sf::FloatRect visibleArea(const sf::View& view) {
@@ -43,36 +59,23 @@ sf::FloatRect visibleArea(const sf::View& view) {
     return sf::FloatRect(view.getCenter() - half, half * 2.f);
 }
 
-void CountingTarget::draw(const sf::Drawable& drawable, const sf::RenderStates& states) {
-    target_.draw(drawable, states);
-    ++calls_;
+void drawCounted(CountingTarget& t, const sf::Drawable& drawable, const sf::RenderStates& states) {
+    t.target.draw(drawable, states);
+    ++t.calls;
 }
 
-void CountingTarget::draw(const sf::Vertex* vertices, std::size_t count, const sf::RenderStates& states) {
-    target_.draw(vertices, count, sf::PrimitiveType::Triangles, states);
-    ++calls_;
+void drawCounted(CountingTarget& t, const sf::Vertex* vertices, std::size_t count, const sf::RenderStates& states) {
+    t.target.draw(vertices, count, sf::PrimitiveType::Triangles, states);
+    ++t.calls;
 }
 
-void Batches::clear(const sf::FloatRect& visible) {
-    visible_ = visible;
-    vertices_.clear();
-    runs_.clear();
+void clearBatches(Batches& out, const sf::FloatRect& visible) {
+    out.visible = visible;
+    out.vertices.clear();
+    out.runs.clear();
 }
 
-Batches::Run& Batches::runFor(const sf::Texture* texture) {
-    if (runs_.empty() || runs_.back().direct || runs_.back().texture != texture)
-        runs_.push_back(Run{texture, nullptr, vertices_.size(), 0});
-    return runs_.back();
-}
-
-bool Batches::visible(const sf::FloatRect& b) const {
-    const sf::FloatRect& v = visible_;
-    return b.position.x + b.size.x > v.position.x - cullMargin &&
-           b.position.x < v.position.x + v.size.x + cullMargin &&
-           b.position.y + b.size.y > v.position.y - cullMargin && b.position.y < v.position.y + v.size.y + cullMargin;
-}
-
-void Batches::addSprite(const sf::Sprite& sprite) {
+void addSprite(Batches& out, const sf::Sprite& sprite) {
     // The sprite's own four vertices, as SFML lays them out: the texture
     // rectangle's size (its absolute value; a negative size flips the picture)
     // from (0, 0), with texture coordinates in pixels.
@@ -96,25 +99,25 @@ void Batches::addSprite(const sf::Sprite& sprite) {
     e.add(p1);
     e.add(p2);
     e.add(p3);
-    if (!visible(e.rect())) return;
+    if (!inView(out, e.rect())) return;
 
     const sf::Color c = sprite.getColor();
     const sf::Vertex a{p0, c, {u0, v0}};
     const sf::Vertex b{p1, c, {u0, v1}};
     const sf::Vertex d{p2, c, {u1, v0}};
     const sf::Vertex f{p3, c, {u1, v1}};
-    Run& run = runFor(&sprite.getTexture());
+    Batches::Run& run = runFor(out, &sprite.getTexture());
     // The strip (a, b, d, f) split into its two triangles, each with its
     // corners in strip order.
-    vertices_.insert(vertices_.end(), {a, b, d, b, d, f});
+    out.vertices.insert(out.vertices.end(), {a, b, d, b, d, f});
     run.count += 6;
 }
 
-void Batches::addShape(const sf::Shape& shape) {
+void addShape(Batches& out, const sf::Shape& shape) {
     if (shape.getOutlineThickness() != 0) {
         // Outlines are not part of the world; should one appear, SFML draws
         // the shape itself, still in its place.
-        runs_.push_back(Run{nullptr, &shape, vertices_.size(), 0});
+        out.runs.push_back(Batches::Run{nullptr, &shape, out.vertices.size(), 0});
         return;
     }
     const std::size_t n = shape.getPointCount();
@@ -122,14 +125,14 @@ void Batches::addShape(const sf::Shape& shape) {
     if (shape.getFillColor().a == 0) return;  // a transparent fill leaves every pixel as it was
 
     // The fan in local coordinates: the centre, then every point.
-    fan_.resize(n + 1);
+    out.fan.resize(n + 1);
     Extent inside;
     for (std::size_t i = 0; i < n; ++i) {
-        fan_[i + 1].position = shape.getPoint(i);
-        inside.add(fan_[i + 1].position);
+        out.fan[i + 1].position = shape.getPoint(i);
+        inside.add(out.fan[i + 1].position);
     }
     const sf::FloatRect insideBounds = inside.rect();
-    fan_[0].position = shape.getGeometricCenter();
+    out.fan[0].position = shape.getGeometricCenter();
 
     // Texture coordinates: each point's place within the inside bounds,
     // mapped onto the texture rectangle.
@@ -140,31 +143,31 @@ void Batches::addShape(const sf::Shape& shape) {
     const sf::Color color = shape.getFillColor();
     const sf::Transform& t = shape.getTransform();
     Extent global;
-    for (sf::Vertex& v : fan_) {
+    for (sf::Vertex& v : out.fan) {
         const sf::Vector2f ratio = (v.position - insideBounds.position).componentWiseDiv(safeSize);
         v.texCoords = texRect.position + texRect.size.componentWiseMul(ratio);
         v.color = color;
         v.position = t.transformPoint(v.position);
         global.add(v.position);
     }
-    if (!visible(global.rect())) return;
+    if (!inView(out, global.rect())) return;
 
-    Run& run = runFor(texture);
+    Batches::Run& run = runFor(out, texture);
     for (std::size_t i = 1; i <= n; ++i) {
         const std::size_t next = i < n ? i + 1 : 1;  // the fan closes on its first point
-        vertices_.insert(vertices_.end(), {fan_[0], fan_[i], fan_[next]});
+        out.vertices.insert(out.vertices.end(), {out.fan[0], out.fan[i], out.fan[next]});
     }
     run.count += 3 * n;
 }
 
-void Batches::draw(CountingTarget& target) const {
-    for (const Run& run : runs_) {
+void drawBatches(const Batches& b, CountingTarget& target) {
+    for (const Batches::Run& run : b.runs) {
         if (run.direct) {
-            target.draw(*run.direct);
+            drawCounted(target, *run.direct);
             continue;
         }
         sf::RenderStates states;
         states.texture = run.texture;
-        target.draw(vertices_.data() + run.first, run.count, states);
+        drawCounted(target, b.vertices.data() + run.first, run.count, states);
     }
 }

@@ -24,53 +24,41 @@ class View;
 // The part of the world a view shows (views of the game are never rotated).
 sf::FloatRect visibleArea(const sf::View& view);
 
-// A render target that counts the draw calls sent to it.
-class CountingTarget {
-public:
-    explicit CountingTarget(sf::RenderTarget& target) : target_(target) {}
-    void draw(const sf::Drawable& drawable, const sf::RenderStates& states = sf::RenderStates::Default);
-    void draw(const sf::Vertex* vertices, std::size_t count, const sf::RenderStates& states);
-    sf::RenderTarget& target() { return target_; }
-    int calls() const { return calls_; }
-
-private:
-    sf::RenderTarget& target_;
-    int calls_ = 0;
+// A render target and the draw calls sent to it through drawCounted.
+struct CountingTarget {
+    sf::RenderTarget& target;
+    int calls = 0;
 };
 
-class Batches {
-public:
-    // Start over, keeping the memory. Entries whose picture lies wholly
-    // outside `visible` produce no pixels and are left out.
-    void clear(const sf::FloatRect& visible);
-    // One sprite: two triangles.
-    void addSprite(const sf::Sprite& sprite);
-    // A shape's fill: its triangle fan as separate triangles. A shape with an
-    // outline is drawn by SFML itself at its place in the order.
-    void addShape(const sf::Shape& shape);
+// Draw on the target, counting one call.
+void drawCounted(CountingTarget& t, const sf::Drawable& drawable,
+                 const sf::RenderStates& states = sf::RenderStates::Default);
+// Draw `count` vertices as separate triangles, counting one call.
+void drawCounted(CountingTarget& t, const sf::Vertex* vertices, std::size_t count, const sf::RenderStates& states);
 
-    // Draw every run in order: one call per run of one texture.
-    void draw(CountingTarget& target) const;
-
-    // The triangles, in world coordinates, in drawing order.
-    const std::vector<sf::Vertex>& vertices() const { return vertices_; }
-    std::size_t vertexCount() const { return vertices_.size(); }
-    std::size_t runCount() const { return runs_.size(); }
-
-private:
+// One frame's pictures as triangles, grouped into runs that are drawn with one
+// call each. Kept between frames so that its memory is reused.
+struct Batches {
+    // Consecutive entries drawn with one call.
     struct Run {
         const sf::Texture* texture = nullptr;  // nullptr: untextured
-        const sf::Drawable* direct = nullptr;  // drawn by SFML instead of from the vertices
-        std::size_t first = 0;
-        std::size_t count = 0;
+        const sf::Drawable* direct = nullptr;  // drawn by SFML itself instead of from the vertices
+        std::size_t first = 0;                 // its first vertex in `vertices`
+        std::size_t count = 0;                 // its vertices; 0 for a direct entry
     };
 
-    // The run that the next vertices of this texture go to.
-    Run& runFor(const sf::Texture* texture);
-    bool visible(const sf::FloatRect& bounds) const;
-
-    sf::FloatRect visible_;
-    std::vector<sf::Vertex> vertices_;
-    std::vector<Run> runs_;
-    std::vector<sf::Vertex> fan_;  // scratch: one shape's fan in local coordinates
+    sf::FloatRect visible;             // entries wholly outside it produce no pixels and are left out
+    std::vector<sf::Vertex> vertices;  // the triangles, in world coordinates, in drawing order
+    std::vector<Run> runs;             // in drawing order
+    std::vector<sf::Vertex> fan;       // scratch: one shape's fan in local coordinates
 };
+
+// Start over for the area `visible`, keeping the memory.
+void clearBatches(Batches& out, const sf::FloatRect& visible);
+// One sprite: two triangles.
+void addSprite(Batches& out, const sf::Sprite& sprite);
+// A shape's fill: its triangle fan as separate triangles. A shape with an
+// outline is drawn by SFML itself at its place in the order.
+void addShape(Batches& out, const sf::Shape& shape);
+// Draw every run in order: one call per run.
+void drawBatches(const Batches& b, CountingTarget& target);

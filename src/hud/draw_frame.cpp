@@ -30,24 +30,24 @@ Batches& frameBatches() {
 
 // --- World layers, in their draw order ---
 
-void addBackground(Batches& b, const Game& game) { b.addSprite(game.assets.worldBackground); }
+void addBackground(Batches& b, const Game& game) { addSprite(b, game.assets.worldBackground); }
 
 void addPortals(Batches& b, const RunState& run) {
-    for (std::size_t i = 0; i < run.portals.size(); ++i) b.addSprite(run.portals[i].sprite);
+    for (std::size_t i = 0; i < run.portals.size(); ++i) addSprite(b, run.portals[i].sprite);
 }
 
 void addAreaEffects(Batches& b, const RunState& run) {
-    for (std::size_t i = 0; i < run.areaEffects.size(); ++i) b.addShape(run.areaEffects[i].circle);
+    for (std::size_t i = 0; i < run.areaEffects.size(); ++i) addShape(b, run.areaEffects[i].circle);
 }
 
 void addLightningStrikes(Batches& b, const RunState& run) {
-    for (std::size_t i = 0; i < run.lightningStrikes.size(); ++i) b.addSprite(run.lightningStrikes[i].sprite);
+    for (std::size_t i = 0; i < run.lightningStrikes.size(); ++i) addSprite(b, run.lightningStrikes[i].sprite);
 }
 
 // Orbs and magnets share the list: consecutive entries of one texture make a
 // run, so a magnet lying among orbs keeps its place in the stacking.
 void addOrbs(Batches& b, const RunState& run) {
-    for (std::size_t i = 0; i < run.orbs.size(); ++i) b.addSprite(run.orbs[i].sprite);
+    for (std::size_t i = 0; i < run.orbs.size(); ++i) addSprite(b, run.orbs[i].sprite);
 }
 
 // A Scarf attack is its transparent rectangle, a Lightning attack nothing:
@@ -56,12 +56,12 @@ void addOrbs(Batches& b, const RunState& run) {
 void addAttacks(Batches& b, const RunState& run) {
     for (std::size_t i = 0; i < run.attacks.size(); ++i) {
         const Attack& a = run.attacks[i];
-        if (a.kind != WeaponKind::Scarf && a.kind != WeaponKind::Lightning) b.addShape(a.circle);
+        if (a.kind != WeaponKind::Scarf && a.kind != WeaponKind::Lightning) addShape(b, a.circle);
     }
 }
 
 void addEnemySprites(Batches& b, const std::vector<EnemySprite>& list) {
-    for (std::size_t i = 0; i < list.size(); ++i) b.addSprite(list[i].sprite);
+    for (std::size_t i = 0; i < list.size(); ++i) addSprite(b, list[i].sprite);
 }
 
 void addEnemyPictures(Batches& b, const RunState& run) {
@@ -72,10 +72,10 @@ void addEnemyPictures(Batches& b, const RunState& run) {
 }
 
 void addSlashEffects(Batches& b, const RunState& run) {
-    for (std::size_t i = 0; i < run.slashEffects.size(); ++i) b.addSprite(run.slashEffects[i].sprite);
+    for (std::size_t i = 0; i < run.slashEffects.size(); ++i) addSprite(b, run.slashEffects[i].sprite);
 }
 
-void addPlayer(Batches& b, const RunState& run) { b.addSprite(run.player.sprite); }
+void addPlayer(Batches& b, const RunState& run) { addSprite(b, run.player.sprite); }
 
 sf::View camera(const Game& game) {
     return cameraView(game.run.player.hitbox.getPosition().x, game.assets.fieldWidth);
@@ -87,10 +87,10 @@ void drawWorld(Game& game) {
     w.setView(view);
     Batches& batches = frameBatches();
     buildWorldBatches(game, visibleArea(view), batches);
-    CountingTarget target(w);
-    batches.draw(target);
-    frameStats.worldCalls = target.calls();
-    frameStats.vertices = batches.vertexCount();
+    CountingTarget target{w};
+    drawBatches(batches, target);
+    frameStats.worldCalls = target.calls;
+    frameStats.vertices = batches.vertices.size();
 }
 
 // --- HUD ---
@@ -100,41 +100,41 @@ void drawBossBar(CountingTarget& w, RunState& run) {
     const auto boss = std::find_if(run.enemies.begin(), run.enemies.end(), [](const Enemy& e) { return e.isBoss; });
     if (boss == run.enemies.end()) return;
     run.bossBarFill.setSize({bossBarWidth * std::max(0.f, boss->hp / boss->maxHp), bossBarHeight});
-    w.draw(run.bossBarFrame);
-    w.draw(run.bossBarFill);
-    if (run.bossName) w.draw(*run.bossName);
+    drawCounted(w, run.bossBarFrame);
+    drawCounted(w, run.bossBarFill);
+    if (run.bossName) drawCounted(w, *run.bossName);
 }
 
 void drawHud(Game& game) {
     frameStats.hudCalls = 0;
     if (!game.ui) return;
     sf::RenderWindow& window = game.assets.window;
-    CountingTarget w(window);
+    CountingTarget w{window};
     RunState& run = game.run;
     SharedUi& ui = *game.ui;
     window.setView(window.getDefaultView());
-    w.draw(ui.hudBar);
+    drawCounted(w, ui.hudBar);
     drawBossBar(w, run);
 
     ui.hudHealth.setString(hudHealthString(run.player.hp, run.stats.maxHp));
-    w.draw(ui.hudHealth);
+    drawCounted(w, ui.hudHealth);
     ui.hudLevel.setString(hudLevelString(run.level, run.experience, run.experienceToNext));
-    w.draw(ui.hudLevel);
+    drawCounted(w, ui.hudLevel);
     ui.hudTimer.setString(hudTimerString(run.runTime));
     centerText(ui.hudTimer, 960, 50);
-    w.draw(ui.hudTimer);
+    drawCounted(w, ui.hudTimer);
     ui.hudWeapons.setString(hudWeaponList(run.ownedWeapons));
-    w.draw(ui.hudWeapons);
+    drawCounted(w, ui.hudWeapons);
     ui.hudPassives.setString(hudPassiveList(run.ownedPassives));
-    w.draw(ui.hudPassives);
-    frameStats.hudCalls = w.calls();
+    drawCounted(w, ui.hudPassives);
+    frameStats.hudCalls = w.calls;
 }
 
 }  // namespace
 
 void buildWorldBatches(const Game& game, const sf::FloatRect& visible, Batches& b) {
     const RunState& run = game.run;
-    b.clear(visible);
+    clearBatches(b, visible);
     // The twelve layers. The ground strip, the enemies' hitboxes and the
     // Scarf's rectangles are transparent: drawing them leaves every pixel as
     // it was, so their places in the order hold nothing.
@@ -175,11 +175,11 @@ void drawWorldBehindCards(Game& game) {
     const sf::View view = camera(game);
     w.setView(view);
     Batches& b = frameBatches();
-    b.clear(visibleArea(view));
+    clearBatches(b, visibleArea(view));
     addBackground(b, game);
     addPortals(b, run);
     addPlayer(b, run);
-    CountingTarget target(w);
-    b.draw(target);
+    CountingTarget target{w};
+    drawBatches(b, target);
     w.setView(w.getDefaultView());  // the cards follow in screen coordinates
 }

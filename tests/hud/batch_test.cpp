@@ -139,9 +139,9 @@ struct Replay {
 
     void operator()(const sf::Sprite& s) {
         Batches b;
-        b.clear(visible);
-        b.addSprite(s);
-        const std::vector<sf::Vertex>& v = b.vertices();
+        clearBatches(b, visible);
+        addSprite(b, s);
+        const std::vector<sf::Vertex>& v = b.vertices;
         if (v.empty()) return;
         ASSERT_EQ(v.size(), 6u);
         const sf::Vertex strip[4] = {v[0], v[1], v[2], v[5]};
@@ -150,9 +150,9 @@ struct Replay {
     }
     void operator()(const sf::Shape& s) {
         Batches b;
-        b.clear(visible);
-        b.addShape(s);
-        const std::vector<sf::Vertex>& v = b.vertices();
+        clearBatches(b, visible);
+        addShape(b, s);
+        const std::vector<sf::Vertex>& v = b.vertices;
         if (v.empty()) return;
         std::vector<sf::Vertex> fan{v[0]};
         for (std::size_t i = 1; i < v.size(); i += 3) fan.push_back(v[i]);
@@ -277,8 +277,8 @@ TEST_F(BatchedWorld, LooksExactlyLikeDrawingEveryPictureOnItsOwn) {
         rt.clear({20, 20, 20, 255});
         Batches b;
         buildWorldBatches(g, visibleArea(views[v]), b);
-        CountingTarget target(rt);
-        b.draw(target);
+        CountingTarget target{rt};
+        drawBatches(b, target);
         const sf::Image actual = capture(rt);
         const Difference d = compare(expected, actual);
         if (d.pixels) saveBoth(expected, actual, "batched_" + std::to_string(v));
@@ -287,8 +287,8 @@ TEST_F(BatchedWorld, LooksExactlyLikeDrawingEveryPictureOnItsOwn) {
         // Background, portals, areas, strikes, areas, two orb textures with
         // two magnets between orbs, seven kinds of attack, four enemy
         // sheets, slashes and the player: about twenty runs.
-        EXPECT_LE(target.calls(), 25) << "view " << v;
-        EXPECT_EQ(static_cast<std::size_t>(target.calls()), b.runCount());
+        EXPECT_LE(target.calls, 25) << "view " << v;
+        EXPECT_EQ(static_cast<std::size_t>(target.calls), b.runs.size());
     }
 }
 

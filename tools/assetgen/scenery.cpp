@@ -98,6 +98,31 @@ void skyline(Canvas& c, Rng& rng, float base, float minH, float maxH, sf::Color 
     }
 }
 
+// Everything behind the campus, painted in this order: the sky's gradient, the stars, the
+// moon, the clouds and the rows of the distant city on the horizon.
+struct Backdrop {
+    struct CityRow {
+        float minHeight, maxHeight;
+        sf::Color colour;
+    };
+    float glowFrom;  // row fraction where the warm glow of the horizon begins
+    int starCount;
+    float starRows;  // stars only above this row, fading towards it
+    sf::Vector2f moonCentre;
+    float moonRadius;
+    int cloudCount;
+    float cloudTop, cloudBottom;  // rows the clouds lie between
+    std::vector<CityRow> city;    // from the back
+};
+
+void backdrop(Canvas& c, Rng& rng, const Backdrop& b) {
+    sky(c, b.glowFrom);
+    stars(c, rng, b.starCount, b.starRows);
+    moon(c, b.moonCentre, b.moonRadius);
+    clouds(c, rng, b.cloudCount, b.cloudTop, b.cloudBottom);
+    for (const Backdrop::CityRow& row : b.city) skyline(c, rng, hedgeTop + 4, row.minHeight, row.maxHeight, row.colour);
+}
+
 void windows(Canvas& c, Rng& rng, float x0, float x1, float y0, float y1, sf::Vector2f size, sf::Vector2f gap,
              int litOneIn) {
     const float cols = std::floor((x1 - x0 + gap.x) / (size.x + gap.x));
@@ -253,12 +278,9 @@ void calmCentre(Canvas& c, sf::Vector2f centre, sf::Vector2f radii, float streng
 Canvas backgroundPicture() {
     Canvas c = makeCanvas(3840 / pixelScale, screenHeight);
     Rng rng = seeded(2024);
-    sky(c, 0.72f);
-    stars(c, rng, 260, 260);
-    moon(c, {1290, 92}, 15);
-    clouds(c, rng, 9, 150, 330);
-    skyline(c, rng, hedgeTop + 4, 70, 150, sf::Color(62, 40, 84));
-    skyline(c, rng, hedgeTop + 4, 30, 90, sf::Color(52, 34, 72));
+    backdrop(c, rng, {.glowFrom = 0.72f, .starCount = 260, .starRows = 260, .moonCentre = {1290, 92}, .moonRadius = 15,
+                      .cloudCount = 9, .cloudTop = 150, .cloudBottom = 330,
+                      .city = {{70, 150, sf::Color(62, 40, 84)}, {30, 90, sf::Color(52, 34, 72)}}});
     // The portals stand in the open at both ends, with trees behind them.
     tree(c, rng, 60, hedgeTop + 6, 56);
     dormitory(c, rng, 170, 420, hedgeTop - 170);
@@ -294,11 +316,8 @@ void menuCast(Canvas& c) {
 Canvas menuPicture() {
     Canvas c = makeCanvas(1920 / pixelScale, screenHeight);
     Rng rng = seeded(1410);
-    sky(c, 0.8f);
-    stars(c, rng, 160, 300);
-    moon(c, {800, 70}, 18);
-    clouds(c, rng, 4, 90, 200);
-    skyline(c, rng, hedgeTop + 4, 50, 110, sf::Color(52, 34, 72));
+    backdrop(c, rng, {.glowFrom = 0.8f, .starCount = 160, .starRows = 300, .moonCentre = {800, 70}, .moonRadius = 18,
+                      .cloudCount = 4, .cloudTop = 90, .cloudBottom = 200, .city = {{50, 110, sf::Color(52, 34, 72)}}});
     mainHall(c, rng, 130, 150, true);
     tree(c, rng, 330, hedgeTop + 6, 40);
     faculty(c, rng, 770, 960, hedgeTop - 130);
