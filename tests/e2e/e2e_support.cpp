@@ -288,3 +288,68 @@ void saveScreenshot(const sf::Image& image, const std::string& name) {
 }
 
 void pause(std::chrono::milliseconds ms) { std::this_thread::sleep_for(ms); }
+
+bool isOverrideRedirect(const XServer& x, unsigned long window) {
+    DisplayConnection c(x);
+    XWindowAttributes a;
+    return XGetWindowAttributes(c.d, window, &a) && a.override_redirect;
+}
+
+int keycodeOfF11(const XServer& x) {
+    DisplayConnection c(x);
+    return XKeysymToKeycode(c.d, XStringToKeysym("F11"));
+}
+
+RunningGame::RunningGame(const std::string& folder) : game(launchGame(x, linkedRunFolder(folder))) {
+    window = waitForWindow(x, 30s);
+    park();
+}
+
+void RunningGame::park() const { xdotool(x, "mousemove 960 1000"); }
+
+void RunningGame::clickAt(int px, int py) const {
+    xdotool(x, "mousemove " + std::to_string(px) + " " + std::to_string(py) + " sleep 0.1 mousedown 1 sleep 0.2 mouseup 1");
+    pause(300ms);
+}
+
+void RunningGame::key(const std::string& name) const {
+    xdotool(x, "key " + name);
+    pause(300ms);
+}
+
+void RunningGame::close() const {
+    requestClose(x, window);
+    pause(250ms);
+}
+
+bool RunningGame::stillOpen() {
+    int status = 0;
+    return waitpid(game.pid, &status, WNOHANG) == 0 && waitForWindow(x, 2s) == window;
+}
+
+bool RunningGame::waitFor(const ScreenCheck& screen, const std::string& name, std::chrono::milliseconds timeout) const {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        const sf::Image image = screenshot(x);
+        const bool shown = screen(image);
+        if (shown || std::chrono::steady_clock::now() > end) {
+            saveScreenshot(image, name);
+            return shown;
+        }
+        pause(100ms);
+    }
+}
+
+unsigned long RunningGame::switchMode() {
+    const unsigned long old = window;
+    xdotool(x, "key " + std::to_string(keycodeOfF11(x)));
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    while (std::chrono::steady_clock::now() < end) {
+        const unsigned long w = waitForWindow(x, 1s);
+        if (w != 0 && w != old) return window = w;
+        pause(30ms);
+    }
+    return 0;
+}
+
+bool RunningGame::endsWithStatusZero() { return waitForExit(game, 20s) && game.exitStatus == 0; }

@@ -56,6 +56,39 @@ double skyDifference(const sf::Image& a, const sf::Image& b);
 // Save a screenshot for people to look at: screenshots/NAME.png in the test's folder.
 void saveScreenshot(const sf::Image& image, const std::string& name);
 void pause(std::chrono::milliseconds ms);
+// Whether the window bypasses the window manager: how the window library
+// shows a full-screen window on a server without one.
+bool isOverrideRedirect(const XServer& x, unsigned long window);
+// The server's keycode of F11. xdotool, given the key's name, also holds Alt
+// down around it (the keymap has F11 on a level of its own with Alt), and the
+// key-binding dialog would take that Alt as the key to bind: the keycode
+// sends F11 alone, as a real keyboard does.
+int keycodeOfF11(const XServer& x);
+
+using ScreenCheck = std::function<bool(const sf::Image&)>;
+
+// The game on its own X server, started in a linked copy of the run folder,
+// with the pointer parked once its window shows a first frame.
+struct RunningGame {
+    XServer x;
+    GameProcess game;
+    unsigned long window = 0;  // 0 when no window came up
+    explicit RunningGame(const std::string& folder);
+    // The pointer where no screen has anything to hover or click.
+    void park() const;
+    // Press and release the left button at a point, slowly enough for a polled button.
+    void clickAt(int px, int py) const;
+    void key(const std::string& name) const;
+    void close() const;
+    // The process goes on and its window is still the one shown.
+    bool stillOpen();
+    // Polls screenshots until one shows the screen; saves the last one taken.
+    bool waitFor(const ScreenCheck& screen, const std::string& name, std::chrono::milliseconds timeout = std::chrono::seconds(8)) const;
+    // F11, then the re-created window once it shows a frame; 0 after the timeout.
+    unsigned long switchMode();
+    // The process ends within 20 s with status 0.
+    bool endsWithStatusZero();
+};
 
 // Runs work in a forked child and hands its plain result back to the parent.
 template <typename Result>

@@ -14,16 +14,6 @@
 
 using namespace std::chrono_literals;
 
-// Whether the window bypasses the window manager: how the window library
-// shows a full-screen window on a server without one. Defined at the end of
-// the file, after Xlib, whose macros clash with names in the headers above.
-bool isOverrideRedirect(const XServer& x, unsigned long window);
-// The server's keycode of F11. xdotool, given the key's name, also holds Alt
-// down around it (the keymap has F11 on a level of its own with Alt), and the
-// key-binding dialog would take that Alt as the key to bind: the keycode
-// sends F11 alone, as a real keyboard does.
-int keycodeOfF11(const XServer& x);
-
 namespace {
 
 const sf::Color settingsGrey{128, 128, 128};
@@ -120,68 +110,6 @@ std::pair<unsigned, unsigned> firstSlotExtent(const sf::Image& image) {
             }
     return {left, right};
 }
-
-using ScreenCheck = std::function<bool(const sf::Image&)>;
-
-struct RunningGame {
-    XServer x;
-    GameProcess game;
-    unsigned long window = 0;
-    explicit RunningGame(const std::string& folder) : game(launchGame(x, linkedRunFolder(folder))) {
-        window = waitForWindow(x, 30s);
-        park();
-    }
-    // The pointer where no screen has anything to hover or click.
-    void park() const { xdotool(x, "mousemove 960 1000"); }
-    // Press and release the left button at a point, slowly enough for a polled button.
-    void clickAt(int px, int py) const {
-        xdotool(x, "mousemove " + std::to_string(px) + " " + std::to_string(py) +
-                       " sleep 0.1 mousedown 1 sleep 0.2 mouseup 1");
-        pause(250ms);
-    }
-    void key(const std::string& name) const {
-        xdotool(x, "key " + name);
-        pause(250ms);
-    }
-    void close() const {
-        requestClose(x, window);
-        pause(250ms);
-    }
-    // The process goes on and its window is still the one shown.
-    bool stillOpen() {
-        int status = 0;
-        return waitpid(game.pid, &status, WNOHANG) == 0 && waitForWindow(x, 2s) == window;
-    }
-    // Polls screenshots until one shows the screen; saves the last one taken.
-    bool waitFor(const ScreenCheck& screen, const std::string& name, std::chrono::milliseconds timeout = 8s) const {
-        const auto end = std::chrono::steady_clock::now() + timeout;
-        for (;;) {
-            const sf::Image image = screenshot(x);
-            const bool shown = screen(image);
-            if (shown || std::chrono::steady_clock::now() > end) {
-                saveScreenshot(image, name);
-                return shown;
-            }
-            pause(100ms);
-        }
-    }
-    // F11, then the re-created window once it shows a frame; 0 after the timeout.
-    unsigned long switchMode() {
-        const unsigned long old = window;
-        xdotool(x, "key " + std::to_string(keycodeOfF11(x)));
-        const auto end = std::chrono::steady_clock::now() + 10s;
-        while (std::chrono::steady_clock::now() < end) {
-            const unsigned long w = waitForWindow(x, 1s);
-            if (w != 0 && w != old) return window = w;
-            pause(30ms);
-        }
-        return 0;
-    }
-    bool endsWithStatusZero() {
-        if (!waitForExit(game, 20s)) return false;
-        return game.exitStatus == 0;
-    }
-};
 
 // F11 twice on a screen: full screen (the desktop's 1920 x 1080) in a new
 // window, then a window of 1920 x 1080 again in yet another one, with the
@@ -388,24 +316,4 @@ TEST(Exits, F11TwiceOnEveryScreenComesBackToTheWindow) {
     EXPECT_TRUE(g.waitFor(isMainMenu, "f11_paused_left"));
     g.close();
     EXPECT_TRUE(g.endsWithStatusZero());
-}
-
-// Xlib last: see the declaration at the top.
-#include <X11/Xlib.h>
-
-bool isOverrideRedirect(const XServer& x, unsigned long window) {
-    Display* d = XOpenDisplay(x.display.c_str());
-    if (!d) return false;
-    XWindowAttributes a;
-    const bool redirect = XGetWindowAttributes(d, window, &a) && a.override_redirect;
-    XCloseDisplay(d);
-    return redirect;
-}
-
-int keycodeOfF11(const XServer& x) {
-    Display* d = XOpenDisplay(x.display.c_str());
-    if (!d) return 0;
-    const int code = XKeysymToKeycode(d, XStringToKeysym("F11"));
-    XCloseDisplay(d);
-    return code;
 }
