@@ -64,18 +64,9 @@ ExperienceOrb lyingMagnet(Game& game, float x) {
 }
 
 void clearWorld(RunState& run) {
-    run.enemies.clear();
-    run.enemyPlaces.clear();
-    run.attacks.clear();
-    run.areaEffects.clear();
-    run.orbs.clear();
-    run.ratSprites.clear();
-    run.guardSprites.clear();
-    run.examSprites.clear();
-    run.bossSprites.clear();
+    clearRunLists(run);
     run.lightningStrikes.clear();
     run.slashEffects.clear();
-    run.ownedWeapons.clear();
     run.magnetTimer = 0;
     run.runTime = 250;
     run.levelUpPending = run.gameOver = false;

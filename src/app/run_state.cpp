@@ -53,8 +53,8 @@ Player newPlayer(const RunState& run, float fieldWidth) {
     return p;
 }
 
-// Empty every list a run fills: items, enemies with their places and
-// pictures, attacks, areas, orbs and the offer.
+}  // namespace
+
 void clearRunLists(RunState& run) {
     run.ownedWeapons.clear();
     run.ownedPassives.clear();
@@ -69,8 +69,6 @@ void clearRunLists(RunState& run) {
     run.examSprites.clear();
     run.bossSprites.clear();
 }
-
-}  // namespace
 
 bool startRun(Game& game) {
     RunState& run = game.run;

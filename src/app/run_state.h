@@ -67,6 +67,9 @@ std::vector<EnemySprite>& enemySpriteList(RunState& run, EnemyKind kind);
 
 // The player's start position: (fieldWidth x 0.5, 981).
 sf::Vector2f playerStartPosition(float fieldWidth);
+// Empty every list a run fills: items, enemies with their places and
+// pictures, attacks, areas, orbs and the offer.
+void clearRunLists(RunState& run);
 // Fresh run set-up; false when a player sheet does not load.
 bool startRun(Game& game);
 // The end screen's RESTART reset (partial: the magnet timer and nextEnemyId stay).
