@@ -63,34 +63,33 @@ void reportPercentiles(benchmark::State& state, const std::vector<double>& secon
 }
 
 // A series of frames that starts again from the built world every second of play.
-class Series {
-public:
-    explicit Series(Game& game) : game_(game), built_(saveWorld(game)) {}
-    // True when this frame starts a new series (the world was put back).
-    bool next() {
-        const bool fresh = frame_++ % framesPerSeries == 0;
-        if (fresh) {
-            restoreWorld(game_, built_);
-            std::srand(1);
-        }
-        advanceTime(frameDt);  // the wall clocks of the spawner and regeneration move on
-        return fresh;
-    }
-
-private:
-    Game& game_;
-    WorldSnapshot built_;
-    int frame_ = 0;
+struct Series {
+    Game& game;
+    WorldSnapshot built;  // the world as built, put back every framesPerSeries frames
+    int frame = 0;
 };
+
+Series startSeries(Game& game) { return {game, saveWorld(game)}; }
+
+// The next frame of the series: true when it starts a new series (the world was put back).
+bool nextFrame(Series& s) {
+    const bool fresh = s.frame++ % framesPerSeries == 0;
+    if (fresh) {
+        restoreWorld(s.game, s.built);
+        std::srand(1);
+    }
+    advanceTime(frameDt);  // the wall clocks of the spawner and regeneration move on
+    return fresh;
+}
 
 // Times `frame` once per iteration, in a series of frames from the built
 // world, and reports its median_us and p99_us.
 template <class Frame>
 void timeFrames(benchmark::State& state, Game& game, Frame&& frame) {
-    Series series(game);
+    Series series = startSeries(game);
     std::vector<double> samples;
     for (auto _ : state) {
-        series.next();
+        nextFrame(series);
         const double s = timed(frame);
         state.SetIterationTime(s);
         samples.push_back(s);
@@ -138,11 +137,11 @@ void BM_WorldUpdate(benchmark::State& state) {
 void BM_UpdateVsBaseline(benchmark::State& state) {
     Game& game = benchGame();
     buildLateWorld(game, static_cast<int>(state.range(0)), crowdOrbs);
-    Series series(game);
+    Series series = startSeries(game);
     PlainWorld plain;
     std::vector<double> gameTimes, plainTimes;
     for (auto _ : state) {
-        if (series.next()) plain = plainWorld(game.run);
+        if (nextFrame(series)) plain = plainWorld(game.run);
         // The magnet's effect follows the game's: which kill drops a magnet
         // is the luck of each world's own random numbers.
         plain.magnetTimer = game.run.magnetTimer;
@@ -167,7 +166,7 @@ void BM_UpdateVsBaseline(benchmark::State& state) {
 void BM_UpdateSteps(benchmark::State& state) {
     Game& game = benchGame();
     buildLateWorld(game, static_cast<int>(state.range(0)), crowdOrbs);
-    Series series(game);
+    Series series = startSeries(game);
     std::vector<Step<Game>> steps = {
         {"timer_regen_player_spawn",
          [](Game& g, float dt) {
@@ -193,7 +192,7 @@ void BM_UpdateSteps(benchmark::State& state) {
     };
     PlainWorld plain;
     for (auto _ : state) {
-        if (series.next()) plain = plainWorld(game.run);
+        if (nextFrame(series)) plain = plainWorld(game.run);
         plain.magnetTimer = game.run.magnetTimer;
         const double total = runSteps(steps, game);
         runSteps(plainSteps, plain);
