@@ -53,8 +53,6 @@ void buildSmallWorld(Game& g) {
     newRun(g, WeaponKind::Beer);
     RunState& run = g.run;
     run.ownedWeapons.clear();
-    run.slashEffects.clear();  // pictures of earlier tests' runs
-    run.lightningStrikes.clear();
     const sf::Vector2f P = run.player.hitbox.getPosition();
 
     // Attacks flying off for a few frames so that they turn, with nobody to hit yet.

@@ -23,31 +23,12 @@ protected:
     MenuPages& pages = *g.menus;
 
     void SetUp() override {
-        reopenWindow();
-        g.menuActive = true;
-        pages.beforeDisplay = {};
         // A looping click keeps playing once it was started: "played" is then its status.
         click().setLooping(true);
-        click().stop();
         g.input.onPass = [this] { runStep(); };
     }
 
-    void TearDown() override {
-        g.input.onPass = {};
-        pages.beforeDisplay = {};
-        click().setLooping(false);
-        click().stop();
-        stopMusic(g.assets);
-        sf::Sound& jump = sound(g.assets, SoundId::Jump);
-        jump.setLooping(false);
-        jump.stop();
-        reopenWindow();
-        if (g.assets.fullscreen) switchDisplayMode(g.assets, false);
-        resetKeyBindings(g.keys);
-        for (const KeyAction action : menu::slotOrder)
-            for (int slot = 0; slot < keySlots; ++slot) menu::labelSlot(pages.controlsPage, g.keys, action, slot, false);
-        g.input.events.clear();
-    }
+    void TearDown() override { g.input.onPass = {}; }
 
     sf::Sound& click() { return sound(g.assets, SoundId::Click); }
     bool clicked() { return click().getStatus() == sf::SoundSource::Status::Playing; }

@@ -33,13 +33,6 @@ protected:
         releaseAt(to);
         pass();
     }
-
-    void TearDown() override {
-        // Leave the page as it was entered.
-        press(page.reset);
-        pass();
-        MenuTest::TearDown();
-    }
 };
 
 TEST_F(SoundPageTest, MusicKnobDragIsClampedToTheBarAndContinuesOffItUntilRelease) {

@@ -15,11 +15,7 @@ const sf::Color red{255, 0, 0, 255};
 
 Game& runNearItsEnd() {
     Game& g = testGame();
-    ensureWeaponCards(g);
     newRun(g, WeaponKind::Scarf);
-    // As the end screen's RESTART leaves it (an earlier test may have ended in a victory).
-    g.ui->endTitle.setString("GAME OVER");
-    g.ui->endTitle.setFillColor(red);
     g.run.runTime = 299.5f;
     g.input.mouse = {100, 900};
     return g;

@@ -14,7 +14,6 @@ namespace {
 // A run of the given weapon, paused, with the pointer away from every button.
 Game& pausedRun() {
     Game& g = testGame();
-    ensureWeaponCards(g);
     newRun(g, WeaponKind::Scarf);
     stepFrames(g, 2);
     g.run.paused = true;

@@ -8,10 +8,6 @@
 #include "screens/screens.h"
 #include "screens/weapon_card.h"
 
-void ensureWeaponCards(Game& game) {
-    if (game.weaponCards.empty()) buildWeaponCards(game);
-}
-
 sf::Vector2i cardPoint(const Game& game, std::size_t index) {
     const sf::Vector2f c = game.weaponCards.at(index).frame.getGlobalBounds().getCenter();
     return {static_cast<int>(c.x), static_cast<int>(c.y)};

@@ -9,8 +9,6 @@
 
 #include "app/game.h"
 
-// The weapon cards as start-up builds them (built here while start-up does not yet).
-void ensureWeaponCards(Game& game);
 // A point well inside a card's frame / a text's bounds, in window pixels.
 sf::Vector2i cardPoint(const Game& game, std::size_t index);
 sf::Vector2i textPoint(const sf::Text& text);

@@ -14,8 +14,6 @@ namespace {
 // A fresh run waiting on the starting-weapon screen, the music silent.
 Game& freshSetUp() {
     Game& g = testGame();
-    ensureWeaponCards(g);
-    stopMusic(g.assets);
     newRun(g, nullptr);
     return g;
 }
@@ -26,7 +24,6 @@ bool sameColour(sf::Color a, sf::Color b) { return a.r == b.r && a.g == b.g && a
 
 TEST(WeaponCards, TenCardsInRowsOfFourFourTwo) {
     Game& g = testGame();
-    ensureWeaponCards(g);
     ASSERT_EQ(g.weaponCards.size(), weaponCount);
     for (std::size_t i = 0; i < weaponCount; ++i) {
         SCOPED_TRACE(i);

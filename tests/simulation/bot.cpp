@@ -10,6 +10,7 @@
 #include "app/main_loop.h"
 #include "app/window.h"
 #include "enemies/enemies.h"
+#include "support/test_game.h"
 
 namespace {
 
@@ -336,13 +337,6 @@ std::string brokenInvariant(const RunState& run) {
     return out.str();
 }
 
-void resetRunState(Game& game) {
-    std::vector<Portal> portals = std::move(game.run.portals);
-    RunState fresh;
-    fresh.portals = std::move(portals);
-    game.run = std::move(fresh);
-}
-
 void reopenWindow(Game& game) {
     if (!game.assets.window.isOpen()) switchDisplayMode(game.assets, false);
 }
@@ -356,8 +350,8 @@ long residentKilobytes() {
 
 int playMainLoop(Bot& bot, unsigned seed, std::int64_t startMicros, std::int64_t calendar) {
     Game& game = bot.game;
+    resetGame(game, seed);
     game.headless = true;
-    resetRunState(game);
     bot.attach(startMicros, calendar);
     std::srand(seed);
     const int status = runMainLoop(game);

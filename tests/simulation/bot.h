@@ -130,9 +130,6 @@ private:
 // The first broken invariant of a run in play, or an empty string.
 std::string brokenInvariant(const RunState& run);
 
-// A run state as a freshly started game has it (the portals are kept), so that a
-// recording made here plays back the same in a new process.
-void resetRunState(Game& game);
 // Open the window again (windowed) if the bot closed it.
 void reopenWindow(Game& game);
 // The resident memory of this process, in kilobytes (VmRSS).

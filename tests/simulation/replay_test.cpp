@@ -55,7 +55,7 @@ const Replay& botRecording() {
 // Play a recording back here from a fresh run state, as the binary's --replay
 // does right after start-up.
 Playback playBack(Game& g, const Replay& replay) {
-    resetRunState(g);
+    resetGame(g, replay.seed);
     Playback playback{&replay};
     startPlayback(g, playback);
     std::srand(replay.seed);  // start-up seeds with the calendar second, here the recorded seed

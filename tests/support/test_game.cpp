@@ -8,7 +8,11 @@
 #include "app/clock.h"
 #include "app/frame.h"
 #include "app/run_state.h"
+#include "app/sound.h"
 #include "app/startup.h"
+#include "app/window.h"
+#include "enemies/spawner.h"
+#include "screens/menu_pages.h"
 
 Game& testGame(unsigned seed) {
     static std::unique_ptr<Game> game;
@@ -20,11 +24,36 @@ Game& testGame(unsigned seed) {
             std::abort();
         }
     }
-    Input& in = game->input;
-    in = Input{};
-    in.scripted = true;
-    std::srand(seed);
+    resetGame(*game, seed);
     return *game;
+}
+
+void resetGame(Game& game, unsigned seed) {
+    AssetCatalogue& assets = game.assets;
+    game.input = Input{};
+    game.input.scripted = true;
+    if (!assets.window.isOpen() || assets.fullscreen) switchDisplayMode(assets, false);
+
+    for (std::size_t i = 0; i < soundCount; ++i) {
+        sf::Sound& s = *assets.sounds[i];
+        s.stop();
+        s.setLooping(false);
+        s.setPitch(1);
+        s.setVolume(soundFiles[i].startVolume);
+    }
+    assets.music.stop();
+    assets.music.setVolume(30);
+
+    game.run = RunState();
+    createPortals(game);
+    game.ui.emplace(assets.font);
+    buildMenuPages(game);  // also the weapon cards and the default key bindings
+
+    game.menuActive = true;
+    game.mousePosition = {};
+    game.dt = 0;
+    game.headless = false;
+    std::srand(seed);
 }
 
 void newRun(Game& game, const WeaponKind* weapon) {

@@ -9,9 +9,15 @@
 
 inline constexpr float testDt = 1.0f / 140.0f;
 
-// The started game (start-up runs on the first call). Every call resets the
-// input script and the rand() seed, and drives time by hand.
+// The started game (start-up runs on the first call), reset by resetGame.
+// Every fixture starts from it, so no test sees what an earlier one changed.
 Game& testGame(unsigned seed = 1);
+// Put the started game back as start-up leaves it: a windowed open window,
+// the main menu due, fresh shared texts, menu pages, cards and default key
+// bindings, every sound stopped at its start volume and pitch 1 (the music at
+// 30), an empty RunState with new portals, and an empty input script;
+// srand(seed).
+void resetGame(Game& game, unsigned seed);
 // A fresh run, as after the menu's play button, with this weapon chosen
 // (nullptr: stay on the starting-weapon screen, runActive false).
 void newRun(Game& game, const WeaponKind* weapon);
