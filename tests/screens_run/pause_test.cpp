@@ -116,13 +116,10 @@ TEST(Pause, OverlayShowsTheRunsStatistics) {
     window.display();
 }
 
-TEST(Pause, RestartGameLeadsToTheStartingWeaponScreenOfANewRun) {
+TEST(Pause, RestartGameEndsTheRunAtOnceWhenThePointerEntersItHeld) {
     Game& g = pausedRun();
     g.run.killCount = 9;
     g.run.magnetsCollected = 4;
-    g.run.level = 3;
-    g.run.runTime = 120;
-    g.run.enemies.emplace_back();
     ASSERT_EQ(g.assets.music.getStatus(), sf::SoundSource::Status::Playing);
     listenFor(g, SoundId::Click);
 
@@ -137,29 +134,13 @@ TEST(Pause, RestartGameLeadsToTheStartingWeaponScreenOfANewRun) {
     stepFrames(g, 1);
     EXPECT_FALSE(g.run.runActive);
     EXPECT_FALSE(g.run.paused);
-    EXPECT_FALSE(g.menuActive);
     EXPECT_EQ(g.run.killCount, 0);
     EXPECT_EQ(g.run.magnetsCollected, 0);
     EXPECT_EQ(g.assets.music.getStatus(), sf::SoundSource::Status::Stopped);
     EXPECT_TRUE(wasPlayed(g, SoundId::Click));
 
-    // The outer loop: the run is released and, the menu not wanted, a fresh one starts.
-    g.input.leftButton = false;
-    releaseRun(g);
-    ASSERT_FALSE(g.menuActive);
-    ASSERT_TRUE(startRun(g));
-    runWeaponScreen(g, false, [&](int pass) {
-        if (pass != 1) return;
-        EXPECT_FALSE(g.run.runActive);
-        EXPECT_EQ(g.run.level, 1);
-        EXPECT_TRUE(g.run.enemies.empty());
-        EXPECT_EQ(g.run.runTime, 0.0f);
-        EXPECT_EQ(g.assets.music.getStatus(), sf::SoundSource::Status::Stopped);
-        g.input.mouse = cardPoint(g, 2);
-        queueLeftPress(g.input, g.input.mouse);
-    });
-    EXPECT_TRUE(g.run.runActive);
-    EXPECT_EQ(g.assets.music.getStatus(), sf::SoundSource::Status::Playing);
+    // The fresh run that the outer loop starts next is checked through runMainLoop
+    // in tests/app/run_lifecycle_test.cpp.
 }
 
 TEST(Pause, MenuGlowneStopsTheMusicAndShowsTheMenu) {
