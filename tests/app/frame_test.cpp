@@ -1,14 +1,31 @@
-// The frame of play: its branch precedence and what runs whatever the branch.
+// The frame of play: its branch precedence, the frame clock's restarts, what
+// runs whatever the branch, and the order of the world's steps.
 #include <gtest/gtest.h>
 
+#include <functional>
+
+#include "app/clock.h"
+#include "app/frame.h"
+#include "enemies/orbs.h"
+#include "enemies/spawner.h"
+#include "progression/level_up.h"
 #include "support/test_game.h"
 
-TEST(Frame, PauseFreezesRunTimeAndResumeRestartsTheFrameClock) {
+namespace {
+
+void handleNextEvent(Game& g) {
+    const auto event = nextEvent(g.input, g.assets.window);
+    ASSERT_TRUE(event.has_value());
+    handlePlayEvent(g, *event);
+}
+
+}  // namespace
+
+TEST(Frame, PauseFreezesTheRunTime) {
     Game& g = testGame();
     newRun(g, WeaponKind::Scarf);
     stepFrames(g, 10);
-    const float before = g.run.runTime;
-    EXPECT_GT(before, 0.0f);
+    EXPECT_GT(g.run.runTime, 0.0f);
 
     queueKeyPress(g.input, sf::Keyboard::Scan::Escape);
     stepFrames(g, 1);
@@ -16,12 +33,6 @@ TEST(Frame, PauseFreezesRunTimeAndResumeRestartsTheFrameClock) {
     const float paused = g.run.runTime;
     stepFrames(g, 100);
     EXPECT_FLOAT_EQ(g.run.runTime, paused);
-
-    // Frames keep running during the pause, so resuming does not make the world jump.
-    queueKeyPress(g.input, sf::Keyboard::Scan::Escape);
-    stepFrames(g, 2);
-    EXPECT_FALSE(g.run.paused);
-    EXPECT_NEAR(g.run.runTime - paused, 2 * testDt, 1e-4);
 }
 
 TEST(Frame, EscapeDoesNothingOnTheEndScreen) {
@@ -31,4 +42,128 @@ TEST(Frame, EscapeDoesNothingOnTheEndScreen) {
     queueKeyPress(g.input, sf::Keyboard::Scan::Escape);
     stepFrames(g, 1);
     EXPECT_FALSE(g.run.paused);
+}
+
+// Each of these restarts the frame clock, so that the time before it is not the
+// next frame's step. A frame reads its step before it handles its events and
+// its branch, at the same hand-driven instant, so the restart is seen by calling
+// the frame's own handler after time has moved on between two frames.
+TEST(FrameClock, RestartsOnResumeAfterF11AndAfterALevelUpChoice) {
+    struct Case {
+        const char* name;
+        std::function<void(Game&)> before;  // the state the action needs
+        std::function<void(Game&)> action;  // the frame's own handler
+    };
+    const Case cases[] = {
+        {"resume", [](Game& g) { g.run.paused = true; },
+         [](Game& g) {
+             queueKeyPress(g.input, sf::Keyboard::Scan::Escape);
+             handleNextEvent(g);
+         }},
+        {"F11", [](Game&) {},
+         [](Game& g) {
+             queueKeyPress(g.input, sf::Keyboard::Scan::F11);
+             handleNextEvent(g);
+         }},
+        {"level-up choice",
+         [](Game& g) {
+             buildLevelUpOffer(g);
+             ASSERT_TRUE(g.run.levelUpPending);
+         },
+         [](Game& g) {
+             const sf::Vector2f c = g.run.levelUpCards.at(0).frame.getGlobalBounds().getCenter();
+             g.input.leftButton = true;
+             handleLevelUpOffer(g, c.x, c.y);
+             g.input.leftButton = false;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game& g = testGame();
+        newRun(g, WeaponKind::Pencil);
+        stepFrames(g, 3);
+        c.before(g);
+        advanceTime(5);
+        c.action(g);
+        ASSERT_FALSE(g.run.paused);
+        ASSERT_FALSE(g.run.levelUpPending);
+        const float before = g.run.runTime;
+        stepFrames(g, 1);
+        EXPECT_FLOAT_EQ(g.dt, testDt);
+        EXPECT_FLOAT_EQ(g.run.runTime - before, testDt);
+    }
+}
+
+// The strike, slash and enemy pictures animate in every branch, while the
+// world stands still in all but the last.
+TEST(Frame, VisualsAnimateInEveryBranchWhileTheWorldStandsStill) {
+    struct Case {
+        const char* name;
+        std::function<void(Game&)> set;
+        bool worldMoves;
+    };
+    const Case cases[] = {
+        {"paused", [](Game& g) { g.run.paused = true; }, false},
+        {"level-up offer", [](Game& g) { g.run.levelUpPending = true; }, false},
+        {"end screen", [](Game& g) { g.run.gameOver = true; }, false},
+        {"playing", [](Game&) {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game& g = testGame();
+        newRun(g, WeaponKind::Pencil);
+        g.run.ownedWeapons.clear();
+        RunState& r = g.run;
+        const sf::Vector2f P = r.player.hitbox.getPosition();
+        addEnemy(g, EnemyKind::Guard, P + sf::Vector2f{600, 0});
+        r.lightningStrikes.push_back({sf::Sprite(texture(g.assets, TextureId::Lightning))});
+        r.slashEffects.push_back({sf::Sprite(texture(g.assets, TextureId::Scarf))});
+        c.set(g);
+        const sf::Vector2f enemyAt = r.enemies.at(0).hitbox.getPosition();
+
+        stepFrames(g, 1, 0.03f);
+        EXPECT_FLOAT_EQ(r.lightningStrikes.at(0).frameTimer, 0.03f);
+        EXPECT_FLOAT_EQ(r.slashEffects.at(0).frameTimer, 0.03f);
+        EXPECT_FLOAT_EQ(r.guardSprites.at(0).frameTimer, 0.03f);
+        EXPECT_EQ(r.enemies.at(0).hitbox.getPosition() != enemyAt, c.worldMoves);
+        EXPECT_EQ(r.runTime > 0, c.worldMoves);
+    }
+}
+
+// Dying stops nothing of the world: the weapons fire and the orbs fly until the
+// end screen comes up.
+TEST(Frame, WeaponsFireAndOrbsFlyWhileThePlayerLiesDead) {
+    Game& g = testGame();
+    newRun(g, WeaponKind::Pencil);
+    RunState& r = g.run;
+    r.player.hp = 0;
+    r.player.isDead = true;
+    dropLoot(g, r.player.hitbox.getPosition() + sf::Vector2f{700, -300}, false, false);
+    const sf::Vector2f orbAt = r.orbs.at(0).sprite.getPosition();
+
+    stepFrames(g, 3);
+    EXPECT_FALSE(r.gameOver);
+    EXPECT_FALSE(r.attacks.empty()) << "the pencil was not thrown";
+    EXPECT_NE(r.orbs.at(0).sprite.getPosition(), orbAt);
+}
+
+// A flask that runs out leaves its puddle in the attack step; the area step
+// that follows in the same frame already counts the puddle's time.
+TEST(Frame, AttacksMoveBeforeTheAreasAreUpdated) {
+    Game& g = testGame();
+    newRun(g, WeaponKind::Pencil);
+    RunState& r = g.run;
+    r.ownedWeapons.clear();
+    Attack flask;
+    flask.kind = WeaponKind::Flask;
+    flask.circle.setRadius(10);
+    flask.circle.setPosition(r.player.hitbox.getPosition() + sf::Vector2f{0, -400});
+    flask.lifetime = 1;
+    flask.elapsed = 1 - testDt / 2;
+    r.attacks.push_back(flask);
+
+    advanceWorld(g, testDt);
+    EXPECT_TRUE(r.attacks.empty());
+    ASSERT_EQ(r.areaEffects.size(), 1u);
+    EXPECT_FLOAT_EQ(r.areaEffects[0].elapsed, testDt);
 }
