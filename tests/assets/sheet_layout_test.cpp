@@ -12,9 +12,12 @@
 #include <vector>
 
 #include "app/asset_tables.h"
+#include "app/assets.h"
 #include "enemies/enemy.h"
 #include "enemies/orb.h"
 #include "enemies/portal.h"
+#include "support/expected_sounds.h"
+#include "support/test_game.h"
 #include "weapons/attack.h"
 
 namespace {
@@ -24,6 +27,21 @@ const char* texturePath(TextureId id) {
         if (f.kind == AssetKind::Texture && f.texture == id) return f.path;
     return "";
 }
+
+// The ten player sheets in loading order, as the animation must play them.
+struct ExpectedPlayerSheet {
+    const char* path;
+    int frames;
+    float secondsPerFrame;
+    bool loops;
+};
+constexpr ExpectedPlayerSheet expectedPlayerSheets[] = {
+    {"animacje/idle.png", 10, 0.1f, true},       {"animacje/walk.png", 10, 0.1f, true},
+    {"animacje/run.png", 10, 0.06f, true},       {"animacje/jump.png", 6, 0.1f, true},
+    {"animacje/fall.png", 4, 0.1f, true},        {"animacje/hurt.png", 6, 0.1f, false},
+    {"animacje/death.png", 23, 0.1f, false},     {"animacje/run_to_idle.png", 7, 0.1f, false},
+    {"animacje/turn_walk.png", 4, 0.04f, false}, {"animacje/turn_run.png", 4, 0.04f, false},
+};
 
 struct Sheet {
     std::string path;
@@ -36,8 +54,8 @@ constexpr float groundTop = 1010;
 
 std::vector<Sheet> allSheets() {
     std::vector<Sheet> sheets;
-    for (std::size_t i = 0; i < playerSheetCount; ++i) {
-        const PlayerSheetFile& f = playerSheetFiles[i];
+    for (std::size_t i = 0; i < std::size(expectedPlayerSheets); ++i) {
+        const ExpectedPlayerSheet& f = expectedPlayerSheets[i];
         const auto sheet = static_cast<PlayerSheet>(i);
         // The player sprite: origin (64, 64), scale 2, centre 30 px above the ground.
         const bool stands = sheet == PlayerSheet::Idle || sheet == PlayerSheet::Walk || sheet == PlayerSheet::Run ||
@@ -65,6 +83,41 @@ int lowestRowAbove(const sf::Image& image, const Sheet& s, unsigned frame, std::
 }
 
 }  // namespace
+
+TEST(Assets, PlayerSheetRows) {
+    ASSERT_EQ(playerSheetFiles.size(), std::size(expectedPlayerSheets));
+    for (std::size_t i = 0; i < playerSheetFiles.size(); ++i) {
+        const ExpectedPlayerSheet& want = expectedPlayerSheets[i];
+        const PlayerSheetFile& row = playerSheetFiles[i];
+        SCOPED_TRACE(want.path);
+        EXPECT_STREQ(row.path, want.path);
+        EXPECT_EQ(row.frames, want.frames);
+        EXPECT_EQ(row.secondsPerFrame, want.secondsPerFrame);
+        EXPECT_EQ(row.loops, want.loops);
+    }
+    EXPECT_EQ(playerFrameSize, 128);
+}
+
+// Start-up gives every sound object its own file's buffer and its start volume,
+// and opens the music looping at volume 30.
+TEST(Assets, EverySoundObjectHoldsItsFileAtItsStartVolume) {
+    Game& g = testGame();
+    ASSERT_EQ(soundFiles.size(), expectedSounds.size());
+    for (std::size_t i = 0; i < expectedSounds.size(); ++i) {
+        const ExpectedSound& want = expectedSounds[i];
+        SCOPED_TRACE(want.path);
+        EXPECT_STREQ(soundFiles[i].path, want.path);
+        EXPECT_STREQ(soundFiles[i].missingMessage, want.missingMessage);
+        const sf::Sound& s = *g.assets.sounds[i];
+        EXPECT_NEAR(s.getVolume(), want.startVolume, 1e-3f);  // SFML keeps it on a 0 to 1 scale
+        sf::SoundBuffer file;
+        ASSERT_TRUE(file.loadFromFile(want.path));
+        EXPECT_EQ(s.getBuffer().getSampleCount(), file.getSampleCount());
+        EXPECT_EQ(s.getBuffer().getSampleRate(), file.getSampleRate());
+    }
+    EXPECT_NEAR(g.assets.music.getVolume(), 30.0f, 1e-3f);
+    EXPECT_TRUE(g.assets.music.isLooping());
+}
 
 TEST(Assets, EverySheetIsOneRowOfItsFramesAndNoFrameIsEmpty) {
     for (const Sheet& s : allSheets()) {

@@ -2,6 +2,7 @@
 // play, hover looks, and the pictures of every page.
 #include <chrono>
 #include <cmath>
+#include <map>
 
 #include "menu_fixture.h"
 
@@ -176,36 +177,43 @@ struct HoverCase {
     float outline, hoverOutline;
 };
 
+// The pages' colours.
+const sf::Color orange{255, 165, 0, 255}, brown{139, 64, 0, 255};
+const sf::Color teal{0, 128, 128, 255}, blue{0, 0, 255, 255};
+const sf::Color lavender{147, 112, 219, 255}, purple{128, 0, 128, 255};
+const sf::Color olive{107, 142, 35, 255}, green{0, 128, 0, 255};
+const sf::Color white{255, 255, 255, 255}, grey{128, 128, 128, 255};
+
 bool soundPass(Game& g) {
     SoundPageState state = enterSoundPage(g);
     return soundPagePass(g, state);
 }
 
 const HoverCase hoverCases[] = {
-    {"GRAJ", mainMenuPass, [](MenuPages& p) -> MenuButton& { return p.mainMenu.play; }, menu::orange, menu::brown,
+    {"GRAJ", mainMenuPass, [](MenuPages& p) -> MenuButton& { return p.mainMenu.play; }, orange, brown,
      1.5f, 1.5f},
-    {"main WYJSCIE", mainMenuPass, [](MenuPages& p) -> MenuButton& { return p.mainMenu.exit; }, menu::orange,
-     menu::brown, 1.5f, 1.5f},
-    {"hub DZWIEK", settingsHubPass, [](MenuPages& p) -> MenuButton& { return p.settingsHub.sound; }, menu::teal,
-     menu::blue, 1.5f, 1.5f},
-    {"hub WYJSCIE", settingsHubPass, [](MenuPages& p) -> MenuButton& { return p.settingsHub.back; }, menu::orange,
-     menu::brown, 1.5f, 1.5f},
+    {"main WYJSCIE", mainMenuPass, [](MenuPages& p) -> MenuButton& { return p.mainMenu.exit; }, orange,
+     brown, 1.5f, 1.5f},
+    {"hub DZWIEK", settingsHubPass, [](MenuPages& p) -> MenuButton& { return p.settingsHub.sound; }, teal,
+     blue, 1.5f, 1.5f},
+    {"hub WYJSCIE", settingsHubPass, [](MenuPages& p) -> MenuButton& { return p.settingsHub.back; }, orange,
+     brown, 1.5f, 1.5f},
     {"PELNY EKRAN", graphicsPagePass, [](MenuPages& p) -> MenuButton& { return p.graphicsPage.fullscreen; },
-     menu::lavender, menu::purple, 1.5f, 1.5f},
+     lavender, purple, 1.5f, 1.5f},
     {"graphics WYJSCIE", graphicsPagePass, [](MenuPages& p) -> MenuButton& { return p.graphicsPage.back; },
-     menu::teal, menu::blue, 1.5f, 1.5f},
-    {"music play", soundPass, [](MenuPages& p) -> MenuButton& { return p.soundPage.musicPlay; }, menu::white,
-     menu::white, 1.5f, 3.0f},
-    {"sound ZRESETUJ", soundPass, [](MenuPages& p) -> MenuButton& { return p.soundPage.reset; }, menu::white,
-     menu::white, 1.5f, 3.0f},
-    {"sound WYJSCIE", soundPass, [](MenuPages& p) -> MenuButton& { return p.soundPage.back; }, menu::teal,
-     menu::blue, 1.5f, 1.5f},
-    {"slot", controlsPagePass, [](MenuPages& p) -> MenuButton& { return p.controlsPage.slots[1][2]; }, menu::olive,
-     menu::green, 1.5f, 1.5f},
+     teal, blue, 1.5f, 1.5f},
+    {"music play", soundPass, [](MenuPages& p) -> MenuButton& { return p.soundPage.musicPlay; }, white,
+     white, 1.5f, 3.0f},
+    {"sound ZRESETUJ", soundPass, [](MenuPages& p) -> MenuButton& { return p.soundPage.reset; }, white,
+     white, 1.5f, 3.0f},
+    {"sound WYJSCIE", soundPass, [](MenuPages& p) -> MenuButton& { return p.soundPage.back; }, teal,
+     blue, 1.5f, 1.5f},
+    {"slot", controlsPagePass, [](MenuPages& p) -> MenuButton& { return p.controlsPage.slots[1][2]; }, olive,
+     green, 1.5f, 1.5f},
     {"controls ZRESETUJ", controlsPagePass, [](MenuPages& p) -> MenuButton& { return p.controlsPage.reset; },
-     menu::olive, menu::green, 1.5f, 1.5f},
+     olive, green, 1.5f, 1.5f},
     {"controls WYJSCIE", controlsPagePass, [](MenuPages& p) -> MenuButton& { return p.controlsPage.back; },
-     menu::teal, menu::blue, 1.5f, 1.5f},
+     teal, blue, 1.5f, 1.5f},
 };
 
 }  // namespace
@@ -268,30 +276,69 @@ TEST_F(MenuTest, ButtonBoundsHoldTheLeftTopEdgesButNotTheRightBottom) {
     EXPECT_FALSE(isOver(b, {r.position.x + 1, r.position.y + r.size.y}));
 }
 
-// Pictures of every page, to be looked at: Polish letters and layout.
+namespace {
+
+// How many pixels inside the rectangle have exactly this colour.
+int pixelsOf(const sf::Image& image, sf::FloatRect r, sf::Color c) {
+    int n = 0;
+    for (int y = static_cast<int>(r.position.y); y < static_cast<int>(r.position.y + r.size.y); ++y)
+        for (int x = static_cast<int>(r.position.x); x < static_cast<int>(r.position.x + r.size.x); ++x)
+            if (image.getPixel({static_cast<unsigned>(x), static_cast<unsigned>(y)}) == c) ++n;
+    return n;
+}
+
+}  // namespace
+
+// Pictures of every page, saved to be looked at (Polish letters and layout),
+// and checked: the page's background, the hovered button in its hover colour
+// and a button beside it in its normal one.
 TEST_F(MenuTest, ScreenshotsOfEveryPage) {
     std::string name;
-    pages.beforeDisplay = [&] { saveShot(name); };
+    std::map<std::string, sf::Image> shots;
+    pages.beforeDisplay = [&] {
+        saveShot(name);
+        sf::Texture shot(g.assets.window.getSize());
+        shot.update(g.assets.window);
+        shots[name] = shot.copyToImage();
+    };
 
-    // Each page with one of its buttons under the mouse.
     struct Shot {
         const char* name;
         bool (*pass)(Game&);
         const MenuButton& hovered;
+        sf::Color hoverFill;
+        const MenuButton& other;
+        sf::Color otherFill;
     };
-    const Shot shots[] = {
-        {"main_menu", mainMenuPass, pages.mainMenu.settings},
-        {"settings_hub", settingsHubPass, pages.settingsHub.sound},
-        {"graphics_page", graphicsPagePass, pages.graphicsPage.fullscreen},
-        {"sound_page", soundPass, pages.soundPage.musicPlay},
-        {"controls_page", controlsPagePass, pages.controlsPage.slots[0][1]},
+    const Shot cases[] = {
+        {"main_menu", mainMenuPass, pages.mainMenu.settings, brown, pages.mainMenu.play, orange},
+        {"settings_hub", settingsHubPass, pages.settingsHub.sound, blue, pages.settingsHub.graphics, teal},
+        {"graphics_page", graphicsPagePass, pages.graphicsPage.fullscreen, purple, pages.graphicsPage.windowed,
+         lavender},
+        {"sound_page", soundPass, pages.soundPage.back, blue, pages.soundPage.reset, white},
+        {"controls_page", controlsPagePass, pages.controlsPage.slots[0][1], green, pages.controlsPage.reset, olive},
     };
-    for (const Shot& shot : shots) {
-        name = shot.name;
-        pointAt(centreOf(shot.hovered));
-        shot.pass(g);
+    for (const Shot& c : cases) {
+        SCOPED_TRACE(c.name);
+        name = c.name;
+        pointAt(centreOf(c.hovered));
+        c.pass(g);
+        ASSERT_TRUE(shots.count(c.name));
+        const sf::Image& image = shots[c.name];
+        EXPECT_GT(pixelsOf(image, c.hovered.text.getGlobalBounds(), c.hoverFill), 100);
+        EXPECT_GT(pixelsOf(image, c.other.text.getGlobalBounds(), c.otherFill), 100);
+        const sf::Color corner = image.getPixel({3, 1076});
+        if (name == "main_menu")
+            EXPECT_EQ(corner, texture(g.assets, TextureId::MainMenu).copyToImage().getPixel({3, 1076}));
+        else
+            EXPECT_EQ(corner, grey);
     }
+    // The sound page's knobs stand at their levels: music 30, effects 50.
+    const sf::Image& soundShot = shots["sound_page"];
+    EXPECT_EQ(soundShot.getPixel({880, 390}), blue);
+    EXPECT_EQ(soundShot.getPixel({960, 640}), blue);
 
+    // The dialog: the page darkened behind the white prompt.
     name = "binding_dialog";
     script({nullptr, [&] {}, [&] {
                 name = "controls_after_dialog";
@@ -299,9 +346,14 @@ TEST_F(MenuTest, ScreenshotsOfEveryPage) {
             }});
     press(pages.controlsPage.slots[static_cast<int>(KeyAction::ActionJump)][0]);
     controlsPagePass(g);
-    for (const char* shot : {"main_menu", "settings_hub", "graphics_page", "sound_page", "controls_page",
-                             "binding_dialog"})
-        EXPECT_TRUE(std::filesystem::exists(std::string("screenshots/") + shot + ".png")) << shot;
+    ASSERT_TRUE(shots.count("binding_dialog"));
+    const sf::Image& dialog = shots["binding_dialog"];
+    const sf::Color dark = dialog.getPixel({3, 1076});
+    EXPECT_NEAR(dark.r, 128 * 50 / 255, 1);
+    EXPECT_EQ(dark.r, dark.g);
+    EXPECT_EQ(dark.g, dark.b);
+    EXPECT_GT(pixelsOf(dialog, pages.controlsPage.bindingPrompt.getGlobalBounds(), white), 500);
+    EXPECT_EQ(pixelsOf(dialog, pages.controlsPage.reset.text.getGlobalBounds(), olive), 0) << "not darkened";
 }
 
 TEST_F(MenuTest, PolishTextsKeepTheirLettersAndTitlesTheirSpacing) {

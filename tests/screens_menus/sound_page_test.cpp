@@ -1,5 +1,6 @@
 // The sound page: sliders, volumes, previews and "ZRESETUJ".
 #include "menu_fixture.h"
+#include "support/expected_sounds.h"
 
 namespace {
 
@@ -8,9 +9,9 @@ using Status = sf::SoundSource::Status;
 float volumeOf(Game& g, SoundId id) { return sound(g.assets, id).getVolume(); }
 
 void expectEffectsLevel(Game& g, float level) {
-    for (std::size_t i = 0; i < soundCount; ++i) {
-        SCOPED_TRACE(soundFiles[i].path);
-        EXPECT_FLOAT_EQ(volumeOf(g, static_cast<SoundId>(i)), level * soundFiles[i].effectsFactor);
+    for (std::size_t i = 0; i < expectedSounds.size(); ++i) {
+        SCOPED_TRACE(expectedSounds[i].path);
+        EXPECT_NEAR(volumeOf(g, static_cast<SoundId>(i)), level * expectedSounds[i].effectsFactor, 1e-3f);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <memory>
 
@@ -14,6 +15,15 @@
 #include "enemies/spawner.h"
 #include "screens/menu_pages.h"
 
+namespace {
+
+// The sounds' volumes as start-up left them, so that resetGame puts back what
+// start-up did (and a test of the start volumes sees start-up's own work).
+std::array<float, soundCount> startUpVolumes{};
+float startUpMusicVolume = 0;
+
+}  // namespace
+
 Game& testGame(unsigned seed) {
     static std::unique_ptr<Game> game;
     if (!game) {
@@ -23,6 +33,8 @@ Game& testGame(unsigned seed) {
             ADD_FAILURE() << "start-up failed: run the tests in the run folder with the generated assets";
             std::abort();
         }
+        for (std::size_t i = 0; i < soundCount; ++i) startUpVolumes[i] = game->assets.sounds[i]->getVolume();
+        startUpMusicVolume = game->assets.music.getVolume();
     }
     resetGame(*game, seed);
     return *game;
@@ -39,10 +51,10 @@ void resetGame(Game& game, unsigned seed) {
         s.stop();
         s.setLooping(false);
         s.setPitch(1);
-        s.setVolume(soundFiles[i].startVolume);
+        s.setVolume(startUpVolumes[i]);
     }
     assets.music.stop();
-    assets.music.setVolume(30);
+    assets.music.setVolume(startUpMusicVolume);
 
     game.run = RunState();
     createPortals(game);
