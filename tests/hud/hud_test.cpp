@@ -4,6 +4,7 @@
 #include "hud/draw_frame.h"
 #include "hud/hud_text.h"
 #include "support/test_game.h"
+#include "support/text_checks.h"
 
 TEST(HudText, HealthIsTruncatedTowardZero) {
     EXPECT_EQ(hudHealthString(7.9f, 12), "HP: 7/12");
@@ -65,4 +66,75 @@ TEST(BossBar, TheFirstBossSetsTheFillWidth) {
         EXPECT_EQ(g.run.bossBarFill.getSize(), sf::Vector2f(width, 30)) << hp;
     }
     g.run.enemies.clear();
+}
+
+namespace {
+
+const sf::Color white{255, 255, 255, 255}, cyan{0, 255, 255, 255};
+
+sf::Image drawnFrame(Game& g) {
+    sf::RenderWindow& window = g.assets.window;
+    window.clear({20, 20, 20, 255});
+    drawFrame(g);
+    sf::Texture shot(window.getSize());
+    shot.update(window);
+    window.display();
+    return shot.copyToImage();
+}
+
+}  // namespace
+
+// The HUD as drawn: its texts with their strings, sizes, colours and places,
+// each drawn after (over) the dark bar; the boss bar's frame, then its fill,
+// then the name.
+TEST(Hud, TextsAndTheBossBarAreDrawnOverTheBarInTheirOrder) {
+    Game& g = testGame();
+    newRun(g, WeaponKind::Scarf);
+    RunState& r = g.run;
+    r.stats.maxHp = 12;
+    r.player.hp = 7.9f;
+    r.level = 2;
+    r.experience = 7;
+    r.experienceToNext = 60;
+    r.runTime = 65.5f;
+    r.ownedPassives.push_back({passiveCatalogue[6], 2});
+    Enemy boss;
+    boss.isBoss = true;
+    boss.maxHp = 3000;
+    boss.hp = 1500;
+    r.enemies = {boss};
+
+    const sf::Image image = drawnFrame(g);
+    const SharedUi& ui = *g.ui;
+    expectText(ui.hudHealth, "HP: 7/12", 30, white, {20, 10}, Anchor::TopLeft);
+    expectText(ui.hudLevel, "LVL: 2 (7/60)", 25, cyan, {20, 50}, Anchor::TopLeft);
+    expectText(ui.hudTimer, "01:05", 40, white, {960, 50}, Anchor::Centre);
+    expectText(ui.hudWeapons, "Bronie:\nSzalik Bralt 1\n", 18, white, {1520, 10}, Anchor::TopLeft);
+    expectText(ui.hudPassives, "Pasywki:\nOdzywajacy kebs 2\n", 18, white, {1720, 10}, Anchor::TopLeft);
+    EXPECT_EQ(ui.hudBar.getSize(), sf::Vector2f(1920, 100));
+    EXPECT_EQ(ui.hudBar.getFillColor(), sf::Color(0, 0, 0, 150));
+    EXPECT_EQ(ui.hudBar.getPosition(), sf::Vector2f(0, 0));
+
+    // Pure text colours survive only over the bar, not under it.
+    const std::pair<const sf::Text*, sf::Color> texts[] = {{&ui.hudHealth, white}, {&ui.hudLevel, cyan},
+                                                           {&ui.hudTimer, white}, {&ui.hudWeapons, white},
+                                                           {&ui.hudPassives, white}};
+    for (const auto& [text, colour] : texts)
+        EXPECT_GT(pixelsOf(image, text->getGlobalBounds(), colour), 20) << text->getString().toAnsiString();
+
+    // The boss bar: half full (x 560 to 960), the dark frame beyond, the white
+    // outline above it on the HUD bar, and the name in white over the bar.
+    EXPECT_EQ(image.getPixel({700, 115}), sf::Color(255, 0, 0));
+    EXPECT_EQ(image.getPixel({1200, 115}), sf::Color(50, 0, 0));
+    EXPECT_EQ(image.getPixel({1200, 99}), white);
+    ASSERT_TRUE(r.bossName.has_value());
+    expectText(*r.bossName, "SAMOCHOD OCHRONY SPECJAL", 24, white, {960, 75}, Anchor::Centre);
+    const int nameWhite = pixelsOf(image, r.bossName->getGlobalBounds(), white);
+
+    // Without a boss nothing of the bar is drawn.
+    r.enemies.clear();
+    const sf::Image noBoss = drawnFrame(g);
+    EXPECT_NE(noBoss.getPixel({700, 115}), sf::Color(255, 0, 0));
+    EXPECT_NE(noBoss.getPixel({1200, 115}), sf::Color(50, 0, 0));
+    EXPECT_GT(nameWhite, pixelsOf(noBoss, r.bossName->getGlobalBounds(), white) + 50) << "the name is not drawn";
 }

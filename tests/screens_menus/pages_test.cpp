@@ -5,6 +5,7 @@
 #include <map>
 
 #include "menu_fixture.h"
+#include "support/text_checks.h"
 
 namespace {
 
@@ -275,19 +276,6 @@ TEST_F(MenuTest, ButtonBoundsHoldTheLeftTopEdgesButNotTheRightBottom) {
     EXPECT_FALSE(isOver(b, {r.position.x + r.size.x, r.position.y + 1}));
     EXPECT_FALSE(isOver(b, {r.position.x + 1, r.position.y + r.size.y}));
 }
-
-namespace {
-
-// How many pixels inside the rectangle have exactly this colour.
-int pixelsOf(const sf::Image& image, sf::FloatRect r, sf::Color c) {
-    int n = 0;
-    for (int y = static_cast<int>(r.position.y); y < static_cast<int>(r.position.y + r.size.y); ++y)
-        for (int x = static_cast<int>(r.position.x); x < static_cast<int>(r.position.x + r.size.x); ++x)
-            if (image.getPixel({static_cast<unsigned>(x), static_cast<unsigned>(y)}) == c) ++n;
-    return n;
-}
-
-}  // namespace
 
 // Pictures of every page, saved to be looked at (Polish letters and layout),
 // and checked: the page's background, the hovered button in its hover colour
