@@ -84,6 +84,29 @@ int lowestRowAbove(const sf::Image& image, const Sheet& s, unsigned frame, std::
 
 }  // namespace
 
+// The textures, font and music in loading order, with the line printed when
+// each is missing (several name another file than the one tried).
+TEST(Assets, StartUpRowsAndTheirMessages) {
+    const std::pair<const char*, const char*> rows[] = {
+        {"sprites/mainmenu.png", "Brak pliku menu_bg.png!"},   {"sprites/background.png", "Brak pliku background.png!"},
+        {"czcionka/arial.ttf", "Brak pliku arial.ttf!"},       {"animacje/portal.png", "Brak pliku portal.png!"},
+        {"animacje/exp_orb.png", "Brak pliku exp_orb.png!"},   {"animacje/piorun.png", "Brak pliku piorun.png!"},
+        {"animacje/ochrona.png", "Brak pliku ochrona.png!"},   {"animacje/szczur.png", "Brak pliku szczur.png!"},
+        {"animacje/egzamin.png", "Brak pliku enemy3.png!"},    {"animacje/auto.png", "Brak pliku boss.png!"},
+        {"animacje/szalik.png", "Brak pliku szalik.png!"},     {"sprites/olowek.png", "Brak pliku olowek.png!"},
+        {"sprites/krzeslo.png", "Brak pliku krzeslo.png!"},    {"sprites/ksiazka.png", "Brak pliku ksiazka.png!"},
+        {"sprites/piwo.png", "Brak pliku piwo.png!"},          {"sprites/potka.png", "Brak pliku potka.png!"},
+        {"sprites/stal.png", "Brak pliku stal.png!"},          {"sprites/banan.png", "Brak pliku banan.png!"},
+        {"sprites/magnes.png", "Brak pliku magnes.png!"},      {"dzwieki/music.ogg", "Brak pliku music.ogg!"},
+    };
+    ASSERT_EQ(startupFiles.size(), std::size(rows));
+    for (std::size_t i = 0; i < startupFiles.size(); ++i) {
+        SCOPED_TRACE(rows[i].first);
+        EXPECT_STREQ(startupFiles[i].path, rows[i].first);
+        EXPECT_STREQ(startupFiles[i].missingMessage, rows[i].second);
+    }
+}
+
 TEST(Assets, PlayerSheetRows) {
     ASSERT_EQ(playerSheetFiles.size(), std::size(expectedPlayerSheets));
     for (std::size_t i = 0; i < playerSheetFiles.size(); ++i) {
