@@ -103,7 +103,20 @@ TEST(Pause, OverlayShowsTheRunsStatistics) {
     g.run.stats.cooldown = 0.6f;
     g.input.mouse = textPoint(g.ui->pauseRestart);
     stepFrames(g, 1);
-    EXPECT_EQ(g.ui->statistics.getString().toAnsiString(), statisticsText(17, 2, g.run.stats));
+    EXPECT_EQ(g.ui->statistics.getString().toAnsiString(),
+              "--- STATYSTYKI ---\n\n"
+              "Zabici wrogowie: 17\n\n"
+              "Zebrane magnesy: 2\n\n"
+              "Max HP: 10\n"
+              "Regeneracja: 0.0/s\n"
+              "Pancerz: 0\n\n"
+              "Sila: 100%\n"
+              "Obszar): 100%\n"
+              "Szybkosc pocisku: 100%\n"
+              "Czas trwania: 100%\n"
+              "Cooldown: 60%\n"
+              "Ilosc: +0\n"
+              "Zasieg: 100\n");
     EXPECT_EQ(g.ui->pauseRestart.getFillColor(), sf::Color::Red);
     EXPECT_EQ(g.ui->pauseMenu.getFillColor(), sf::Color::White);
     EXPECT_TRUE(g.run.runActive);

@@ -20,15 +20,34 @@ Game& freshSetUp() {
 
 bool sameColour(sf::Color a, sf::Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; }
 
+// The ten weapons in catalogue order: kind, name and colour.
+struct CardRow {
+    WeaponKind kind;
+    const char* name;
+    sf::Color colour;
+};
+const CardRow cardRows[] = {
+    {WeaponKind::Scarf, "Szalik Bralt", {139, 69, 19}},
+    {WeaponKind::Beer, "Piwo Bralt-owskie", {0, 255, 255}},
+    {WeaponKind::Pencil, "Olowek", {200, 200, 200}},
+    {WeaponKind::Chair, "Krzeslo", {129, 69, 19}},
+    {WeaponKind::Banana, "Banan", {255, 255, 0}},
+    {WeaponKind::Textbook, "Podrecznik do analizy", {255, 0, 0}},
+    {WeaponKind::SteelShards, "Kawalki stali", {128, 128, 128}},
+    {WeaponKind::Stench, "Smierdzacy zapach", {0, 255, 0}},
+    {WeaponKind::Flask, "Fiolka z laboratorium", {0, 100, 255}},
+    {WeaponKind::Lightning, "Piorun", {255, 255, 0}},
+};
+
 }  // namespace
 
 TEST(WeaponCards, TenCardsInRowsOfFourFourTwo) {
     Game& g = testGame();
-    ASSERT_EQ(g.weaponCards.size(), weaponCount);
-    for (std::size_t i = 0; i < weaponCount; ++i) {
+    ASSERT_EQ(g.weaponCards.size(), std::size(cardRows));
+    for (std::size_t i = 0; i < std::size(cardRows); ++i) {
         SCOPED_TRACE(i);
         const WeaponCard& card = g.weaponCards[i];
-        const WeaponDef& def = weaponCatalogue[i];
+        const CardRow& def = cardRows[i];
         const sf::Vector2f corner{200.0f + 350.0f * static_cast<float>(i % 4), 250.0f + 150.0f * static_cast<float>(i / 4)};
         EXPECT_EQ(card.kind, def.kind);
         EXPECT_EQ(card.frame.getPosition(), corner);
@@ -40,6 +59,7 @@ TEST(WeaponCards, TenCardsInRowsOfFourFourTwo) {
         EXPECT_EQ(card.name.getCharacterSize(), 24u);
         EXPECT_EQ(card.name.getFillColor(), def.colour);
         EXPECT_EQ(card.name.getPosition(), corner + sf::Vector2f(150, 50));
+        EXPECT_EQ(card.name.getOrigin(), card.name.getLocalBounds().size * 0.5f);
     }
     EXPECT_EQ(g.weaponCards[8].frame.getPosition(), sf::Vector2f(200, 550));
     EXPECT_EQ(g.weaponCards[9].frame.getPosition(), sf::Vector2f(550, 550));
@@ -74,9 +94,9 @@ TEST(WeaponScreen, HoverThickensAndOnlyALeftPressOnACardChooses) {
                 // What the last pass drew: card 0 hovered (outline 4), the others 2.
                 drawWeaponScreen(g);
                 const sf::Image shot = captureWindow(g, "weapon_screen");
-                EXPECT_TRUE(sameColour(shot.getPixel({197, 300}), weaponCatalogue[0].colour));
-                EXPECT_TRUE(sameColour(shot.getPixel({549, 300}), weaponCatalogue[1].colour));
-                EXPECT_FALSE(sameColour(shot.getPixel({546, 300}), weaponCatalogue[1].colour));
+                EXPECT_TRUE(sameColour(shot.getPixel({197, 300}), cardRows[0].colour));
+                EXPECT_TRUE(sameColour(shot.getPixel({549, 300}), cardRows[1].colour));
+                EXPECT_FALSE(sameColour(shot.getPixel({546, 300}), cardRows[1].colour));
                 EXPECT_TRUE(sameColour(shot.getPixel({560, 560}), sf::Color(50, 50, 50)));
                 g.input.mouse = cardPoint(g, 9);
                 queueLeftPress(g.input, g.input.mouse);
