@@ -167,3 +167,42 @@ TEST(Frame, AttacksMoveBeforeTheAreasAreUpdated) {
     ASSERT_EQ(r.areaEffects.size(), 1u);
     EXPECT_FLOAT_EQ(r.areaEffects[0].elapsed, testDt);
 }
+
+// Exactly one update branch runs, by precedence: the end screen, the offer,
+// the pause, the world. The pointer rests on RESTART, which lies on the
+// offer's middle card; what each branch touches shows which one ran.
+TEST(Frame, OneUpdateBranchRunsByPrecedence) {
+    struct Case {
+        const char* name;
+        bool gameOver, offer, paused;
+        const char* ran;
+    };
+    const Case cases[] = {
+        {"all three", true, true, true, "end"},
+        {"offer and pause", false, true, true, "offer"},
+        {"pause", false, false, true, "pause"},
+        {"none", false, false, false, "world"},
+    };
+    const sf::Color yellow{255, 255, 0, 255}, green{0, 255, 0, 255};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game& g = testGame();
+        newRun(g, WeaponKind::Pencil);
+        RunState& r = g.run;
+        buildLevelUpOffer(g);
+        ASSERT_EQ(r.levelUpCards.size(), 3u);
+        const sf::Vector2f at = g.ui->endRestart.getGlobalBounds().getCenter();
+        ASSERT_TRUE(r.levelUpCards[1].frame.getGlobalBounds().contains(at));
+        g.input.mouse = {static_cast<int>(at.x), static_cast<int>(at.y)};
+        r.gameOver = c.gameOver;
+        r.levelUpPending = c.offer;
+        r.paused = c.paused;
+
+        stepFrames(g, 1);
+        const std::string ran = c.ran;
+        EXPECT_EQ(g.ui->endRestart.getFillColor() == green, ran == "end");
+        EXPECT_EQ(r.levelUpCards[1].frame.getOutlineColor() == yellow, ran == "offer");
+        EXPECT_EQ(!g.ui->statistics.getString().isEmpty(), ran == "pause");
+        EXPECT_EQ(r.runTime > 0, ran == "world");
+    }
+}
