@@ -300,3 +300,48 @@ TEST(RunLifecycle, RestartResetsWhatItMustAndKeepsTheRest) {
     // Only one pass of the main menu: RESTART does not leave the loop.
     EXPECT_EQ(std::count(s.screens.begin(), s.screens.end(), Screen::Menu), 1);
 }
+
+TEST(RunLifecycle, MenuGlowneShowsTheMainMenuAndTheNextRunBeginsFromScratch) {
+    Game& g = testGame();
+    Session s(g);
+    s.steps = {
+        [&] {
+            s.pressGraj();
+            return true;
+        },
+        [&] {
+            s.choose(WeaponKind::Pencil);
+            return true;
+        },
+        [&] {
+            dirtyTheRun(g);
+            queueKeyPress(g.input, sf::Keyboard::Scan::Escape);
+            return true;
+        },
+        [&] {
+            s.point(g.ui->pauseMenu.getGlobalBounds().getCenter());
+            g.input.leftButton = true;
+            return true;
+        },
+        [&] {
+            g.input.leftButton = false;
+            EXPECT_EQ(s.screen(), Screen::Menu);
+            EXPECT_EQ(g.assets.music.getStatus(), sf::SoundSource::Status::Stopped);
+            s.point({5, 5});
+            return true;
+        },
+        [&] {
+            s.pressGraj();
+            return true;
+        },
+        [&] {
+            EXPECT_EQ(s.screen(), Screen::WeaponScreen);
+            expectCountersAtStart(g.run);
+            expectRunListsEmpty(g.run);
+            EXPECT_EQ(g.run.magnetTimer, 0.0f);
+            EXPECT_EQ(g.run.nextEnemyId, 0);
+            return true;
+        },
+    };
+    EXPECT_EQ(s.run(), 0);
+}

@@ -65,7 +65,6 @@ TEST(BossBar, TheFirstBossSetsTheFillWidth) {
         drawFrame(g);
         EXPECT_EQ(g.run.bossBarFill.getSize(), sf::Vector2f(width, 30)) << hp;
     }
-    g.run.enemies.clear();
 }
 
 namespace {

@@ -70,7 +70,6 @@ TEST(Victory, JustBeforeAndAtThreeHundredSeconds) {
     g.input.mouse = {100, 900};
     stepFrames(g, 1);
     EXPECT_EQ(g.ui->endRestart.getFillColor(), sf::Color::White);
-    levelUp.setPitch(1.0f);
 }
 
 TEST(Victory, NotWhileThePlayerIsDying) {
@@ -81,7 +80,6 @@ TEST(Victory, NotWhileThePlayerIsDying) {
     EXPECT_FALSE(g.run.gameOver);
     EXPECT_EQ(g.ui->endTitle.getString().toAnsiString(), "GAME OVER");
     EXPECT_EQ(g.assets.music.getStatus(), sf::SoundSource::Status::Playing);
-    g.run.player.isDead = false;
 }
 
 TEST(EndScreen, RestartAfterAVictoryStartsANewRunAndADefeatShowsGameOver) {
