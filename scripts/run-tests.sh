@@ -8,11 +8,11 @@ jobs=$(nproc)
 step() { printf '\033[1m[bralt]\033[0m %s\n' "$*" >&2; }
 
 step "building (warnings are errors)"
-cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRALT_WERROR=ON >/dev/null
+cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRALT_WERROR=ON -DBRALT_TESTS=ON -DBRALT_BENCH=ON >/dev/null
 cmake --build build/ci -j "$jobs"
 
 step "building the sanitizer build of the tests (ASan + UBSan)"
-cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRALT_WERROR=ON -DBRALT_SANITIZE=ON -DBRALT_BENCH=OFF >/dev/null
+cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRALT_WERROR=ON -DBRALT_SANITIZE=ON -DBRALT_TESTS=ON -DBRALT_BENCH=OFF >/dev/null
 cmake --build build/asan -j "$jobs"
 
 bralt_start_xvfb
