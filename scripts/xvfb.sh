@@ -8,8 +8,3 @@ bralt_start_xvfb() {
   trap 'kill $BRALT_XVFB_PID 2>/dev/null || true' EXIT
 }
 
-# Machines without a sound card or server: SFML's audio then plays into ALSA's
-# null device instead of failing to start (tests check what plays).
-if [ ! -e /dev/snd ] && [ -z "${PULSE_SERVER:-}" ] && [ ! -e "${HOME:-/tmp}/.asoundrc" ]; then
-  printf 'pcm.!default { type null }\nctl.!default { type hw card 0 }\n' >"${HOME:-/tmp}/.asoundrc"
-fi

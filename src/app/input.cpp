@@ -16,7 +16,10 @@ bool isKeyHeld(const Input& input, std::int32_t scancode) {
 }
 
 bool isLeftButtonHeld(const Input& input) {
-    if (input.scripted) return input.leftButton;
+    if (input.scripted) {
+        if (input.onButtonPoll) input.onButtonPoll();
+        return input.leftButton;
+    }
     const bool held = sf::Mouse::isButtonPressed(sf::Mouse::Button::Left);
     if (held && input.recording) input.recording->leftButton = true;
     return held;
@@ -28,7 +31,17 @@ sf::Vector2f readMousePosition(const Input& input, const sf::Window& window) {
     return {static_cast<float>(p.x), static_cast<float>(p.y)};
 }
 
-std::optional<sf::Event> nextEvent(Input& input, sf::Window& window) {
+bool takeHeldLeftClick(Input& input, const sf::FloatRect& button) {
+    if (!isLeftButtonHeld(input)) return false;
+    input.dropLeftPress = !input.leftPressSeen;
+    input.takenButton = button;
+    input.dropLeftRelease = true;
+    return true;
+}
+
+namespace {
+
+std::optional<sf::Event> readEvent(Input& input, sf::Window& window) {
     if (!input.scripted) {
         std::optional<sf::Event> e = window.pollEvent();
         if (e && input.recording) input.recording->events.push_back(*e);
@@ -38,6 +51,45 @@ std::optional<sf::Event> nextEvent(Input& input, sf::Window& window) {
     sf::Event e = input.events.front();
     input.events.pop_front();
     return e;
+}
+
+// Whether the event belongs to a click taken by a polled button. The press of
+// that click reached the X server before the poll's answer, so it is in the
+// queue by the next drain; once the queue has run empty it is not coming. A
+// press elsewhere is another click (as a script may send) and is kept.
+bool isTakenClick(Input& input, const std::optional<sf::Event>& e) {
+    if (!e) {
+        input.dropLeftPress = false;
+        return false;
+    }
+    if (const auto* press = e->getIf<sf::Event::MouseButtonPressed>(); press && press->button == sf::Mouse::Button::Left) {
+        input.leftPressSeen = true;
+        const sf::Vector2f at{static_cast<float>(press->position.x), static_cast<float>(press->position.y)};
+        if (input.dropLeftPress && input.takenButton.contains(at)) {
+            input.dropLeftPress = false;
+            return true;
+        }
+        input.dropLeftRelease = false;  // a new click: the taken one's release was lost
+        return false;
+    }
+    if (const auto* release = e->getIf<sf::Event::MouseButtonReleased>();
+        release && release->button == sf::Mouse::Button::Left) {
+        input.leftPressSeen = false;
+        input.dropLeftPress = false;
+        const bool taken = input.dropLeftRelease;
+        input.dropLeftRelease = false;
+        return taken;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::optional<sf::Event> nextEvent(Input& input, sf::Window& window) {
+    for (;;) {
+        std::optional<sf::Event> e = readEvent(input, window);
+        if (!isTakenClick(input, e)) return e;
+    }
 }
 
 void holdKey(Input& input, sf::Keyboard::Scancode key, bool held) {

@@ -2,6 +2,7 @@
 // the window's events from SFML; tests script them through the same calls.
 #pragma once
 
+#include <SFML/Graphics/Rect.hpp>
 #include <SFML/Window.hpp>
 
 #include <bitset>
@@ -19,16 +20,31 @@ struct Input {
     bool leftButton = false;                        // held
     std::deque<sf::Event> events;                   // pending window events
     std::function<void()> onPass;                   // called at the start of every loop pass
+    std::function<void()> onButtonPoll;             // scripted: called when the left button is polled
     ReplayPass* recording = nullptr;                // when set, what SFML reports is noted in it
+
+    // The click that a polled button acted on, kept out of the next screen's events.
+    bool leftPressSeen = false;    // a left press has come through nextEvent, its release not yet
+    bool dropLeftPress = false;    // that click's press is still queued: drop it when it comes
+    sf::FloatRect takenButton;     // the button that took it: where that press lies
+    bool dropLeftRelease = false;  // drop that click's release when it comes
 };
 
 // Whether the key with this scancode is held; -1 and other unknown values never are.
 bool isKeyHeld(const Input& input, std::int32_t scancode);
 // Whether the left mouse button is held now (polled, not an event).
 bool isLeftButtonHeld(const Input& input);
+// For a polled button (its bounds in window pixels) that acts on the click:
+// whether the left button is held now. When it is, that click's press (if it is
+// still queued, as when it reached the game while the poll waited for its
+// answer) and its release are dropped by nextEvent, so the screen that comes
+// next does not take the same click again. A press still to come lies on the
+// button and is found in the next drain of the events, or it is not coming.
+bool takeHeldLeftClick(Input& input, const sf::FloatRect& button);
 // The mouse position relative to the window, in window pixels.
 sf::Vector2f readMousePosition(const Input& input, const sf::Window& window);
-// The next pending window event, if any.
+// The next pending window event, if any, without the press and release of a
+// click taken by takeHeldLeftClick.
 std::optional<sf::Event> nextEvent(Input& input, sf::Window& window);
 
 // Scripting helpers for tests and replays.

@@ -1,6 +1,7 @@
 #include "app/run_state.h"
 
 #include "app/game.h"
+#include "app/quiet_errors.h"
 #include "app/sound.h"
 #include "app/window.h"
 #include "player/movement.h"
@@ -35,7 +36,9 @@ void createBossBar(Game& game) {
     centerText(*run.bossName, 960, 75);
 }
 
+// Silent on failure: the process then ends with -1 and no word on the console.
 bool loadPlayerSheets(RunState& run) {
+    const QuietSfmlErrors quiet;
     for (std::size_t i = 0; i < playerSheetCount; ++i)
         if (!run.playerSheets[i].loadFromFile(playerSheetFiles[i].path)) return false;
     return true;
@@ -74,6 +77,8 @@ bool startRun(Game& game) {
     RunState& run = game.run;
     const float fieldWidth = game.assets.fieldWidth;
     run.runActive = run.paused = run.levelUpPending = run.gameOver = run.bossSpawned = false;
+    // Whatever the last run ended on, a fresh run ends on "GAME OVER" until it is won.
+    resetEndTitle(*game.ui);
     createBossBar(game);
     if (!loadPlayerSheets(run)) return false;
     run.player = newPlayer(run, fieldWidth);

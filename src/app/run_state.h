@@ -45,7 +45,10 @@ struct RunState {
     std::vector<ExperienceOrb> orbs;          // orbs and magnets, in drop order
     std::vector<LevelUpCard> levelUpCards;    // the current offer, left to right
 
-    // Created at start-up and kept across runs (their entries expire by themselves).
+    // Created at start-up and alive for the whole process. The four enemy
+    // visual lists are emptied with the run's other lists (clearRunLists); the
+    // portals and the lightning and slash visuals are kept across runs (their
+    // entries expire by themselves).
     std::vector<EnemySprite> ratSprites, guardSprites, examSprites, bossSprites;
     std::vector<Portal> portals;
     std::vector<LightningStrike> lightningStrikes;

@@ -24,6 +24,10 @@ sf::RectangleShape makeRect(sf::Vector2f size, sf::Color fill) {
 const sf::Color white = sf::Color::White;
 const sf::Color cyan{0, 255, 255, 255};
 
+sf::Text makeEndTitle(const sf::Font& font) {
+    return makeText(font, "GAME OVER", 100, {255, 0, 0, 255}, {960, 440}, true);
+}
+
 }  // namespace
 
 SharedUi::SharedUi(const sf::Font& font)
@@ -40,5 +44,7 @@ SharedUi::SharedUi(const sf::Font& font)
       pauseRestart(makeText(font, "RESTART GAME", 40, white, {960, 660}, true)),
       pauseMenu(makeText(font, "MENU GLOWNE", 40, white, {960, 730}, true)),
       statistics(makeText(font, "", 25, cyan, {1520, 200}, false)),
-      endTitle(makeText(font, "GAME OVER", 100, {255, 0, 0, 255}, {960, 440}, true)),
+      endTitle(makeEndTitle(font)),
       endRestart(makeText(font, "RESTART", 60, white, {960, 640}, true)) {}
+
+void resetEndTitle(SharedUi& ui) { ui.endTitle = makeEndTitle(ui.endTitle.getFont()); }

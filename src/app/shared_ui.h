@@ -23,3 +23,6 @@ struct SharedUi {
     sf::Text endTitle;
     sf::Text endRestart;
 };
+
+// The end title as start-up creates it: "GAME OVER", size 100, red, centred at (960, 440).
+void resetEndTitle(SharedUi& ui);

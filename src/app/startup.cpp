@@ -1,29 +1,15 @@
 #include "app/startup.h"
 
 #include <cstdlib>
-#include <sstream>
 
 #include "app/clock.h"
 #include "app/game.h"
+#include "app/quiet_errors.h"
 #include "app/window.h"
 #include "enemies/spawner.h"
 #include "screens/menu_pages.h"
 
 namespace {
-
-// SFML explains every failed load on its error stream; the console of the game
-// carries only its own lines, so those explanations are kept out of it.
-class QuietSfmlErrors {
-public:
-    QuietSfmlErrors() : previous_(sf::err().rdbuf(sink_.rdbuf())) {}
-    ~QuietSfmlErrors() { sf::err().rdbuf(previous_); }
-    QuietSfmlErrors(const QuietSfmlErrors&) = delete;
-    QuietSfmlErrors& operator=(const QuietSfmlErrors&) = delete;
-
-private:
-    std::ostringstream sink_;
-    std::streambuf* previous_;
-};
 
 bool loadRows(Game& game, std::size_t first, std::size_t last) {
     for (std::size_t row = first; row <= last; ++row)

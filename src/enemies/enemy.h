@@ -7,7 +7,9 @@
 
 #include "app/asset_tables.h"
 
-// The spawn roll's kinds; the boss has no kind number and is marked by isBoss.
+// Rat, Guard and Exam are the spawn roll's values (0 to 2); Boss names the
+// boss's row of the kind table and its visual list. An Enemy does not store
+// its kind: the kind picks the numbers at spawn, and the boss is marked by isBoss.
 enum class EnemyKind { Rat = 0, Guard = 1, Exam = 2, Boss = 3 };
 
 // Numbers fixed per kind; the boss's row is the last.

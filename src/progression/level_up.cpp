@@ -134,7 +134,7 @@ void handleLevelUpOffer(Game& game, float mouseX, float mouseY) {
     for (LevelUpCard& card : run.levelUpCards) {
         if (card.frame.getGlobalBounds().contains({mouseX, mouseY})) {
             card.frame.setOutlineColor(hoverOutline);
-            if (isLeftButtonHeld(game.input)) {
+            if (takeHeldLeftClick(game.input, card.frame.getGlobalBounds())) {
                 applyLevelUpChoice(game, card);
                 run.levelUpPending = false;
                 // The time spent choosing is not frame time.

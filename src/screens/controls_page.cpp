@@ -30,7 +30,8 @@ bool isIgnoredByDialog(Scan key) {
     }
 }
 
-// A key in the dialog; returns whether it keeps waiting.
+// A key in the dialog, on the slot as the pass's earlier events left it;
+// returns whether it keeps waiting.
 bool dialogKey(Game& game, Scan key, std::int32_t& slot) {
     if (key == Scan::Escape) return false;
     if (key == Scan::Delete) {
@@ -47,12 +48,16 @@ bool dialogKey(Game& game, Scan key, std::int32_t& slot) {
     return false;
 }
 
-// One pass of the dialog; returns whether it keeps waiting. Mouse buttons are ignored.
+// One pass of the dialog; returns whether it keeps waiting. Mouse buttons are
+// ignored. The key or close request that ends the wait does not end the pass:
+// the dialog handles every event of it (K then L binds L; K then Escape binds
+// K and the controls page stays), draws it, and then stops.
 bool bindingDialogPass(Game& game, const sf::Sprite& shade, std::int32_t& slot) {
     return pagePass(game, {
         // Only the dialog closes; the window stays open.
         .onClose = [&] { return leaveWithClick(game); },
         .onKey = [&](Scan key) { return dialogKey(game, key, slot); },
+        .finishesPass = true,
         .draw = [&] {
             sf::RenderWindow& window = game.assets.window;
             window.clear(pageGrey);

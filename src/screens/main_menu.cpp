@@ -22,7 +22,9 @@ bool mainMenuPass(Game& game) {
         .onLeftPress = [&](sf::Vector2f mouse) {
             if (clickIfOver(game, page.play, mouse)) {
                 game.menuActive = false;
-            } else if (clickIfOver(game, page.settings, mouse)) {
+                return false;
+            }
+            if (clickIfOver(game, page.settings, mouse)) {
                 showSettingsHub(game);
             } else if (clickIfOver(game, page.exit, mouse)) {
                 sf::sleep(sf::milliseconds(150));  // so that the click is heard
@@ -30,8 +32,9 @@ bool mainMenuPass(Game& game) {
             }
             return true;
         },
-        // After play is chosen the rest of the events are left alone, but the pass is drawn.
-        .stillShown = [&] { return game.menuActive; },
+        // After play is chosen the menu still handles the rest of the pass's
+        // events, with the pass's mouse position, and is drawn; then it is left.
+        .finishesPass = true,
         .buttons = buttons,
         // The background picture covers the window, so it is not cleared first.
         .draw = [&] { drawPage(window, &game.assets.menuBackground, page.title, buttons); },

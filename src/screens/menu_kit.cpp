@@ -98,9 +98,9 @@ bool pagePass(Game& game, const PagePass& page) {
     beginPass(game);
     const sf::Vector2f mouse = game.mousePosition;
     sf::RenderWindow& window = game.assets.window;
-    const auto shown = [&] { return window.isOpen() && (!page.stillShown || page.stillShown()); };
+    bool left = false;
 
-    while (shown()) {
+    while (window.isOpen()) {
         const auto event = nextEvent(game.input, window);
         if (!event) break;
         bool stays = true;
@@ -113,8 +113,11 @@ bool pagePass(Game& game, const PagePass& page) {
         } else if (isLeftPress(*event)) {
             stays = !page.onLeftPress || page.onLeftPress(mouse);
         }
-        if (!stays) return false;
-        if (page.afterEvent) page.afterEvent(mouse);
+        if (!stays) {
+            if (!page.finishesPass) return false;
+            left = true;
+        }
+        if (!left && page.afterEvent) page.afterEvent(mouse);
     }
 
     for (MenuButton* button : page.buttons) setHoverLook(*button, mouse);
@@ -122,7 +125,7 @@ bool pagePass(Game& game, const PagePass& page) {
         page.draw();
         presentPage(game);
     }
-    return shown();
+    return window.isOpen() && !left;
 }
 
 void drawButton(sf::RenderWindow& window, const MenuButton& button) { window.draw(button.text); }

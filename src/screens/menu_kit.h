@@ -63,18 +63,20 @@ struct PagePass {
     std::function<bool(sf::Vector2f mouse)> onLeftPress{};
     std::function<void()> onLeftRelease{};
     std::function<void(sf::Vector2f mouse)> afterEvent{};  // after every event that leaves the page open
-    // Whether the page is still shown besides the window being open (empty:
-    // always). Once it is not, the pass handles no more events but is drawn.
-    std::function<bool()> stillShown{};
+    // What a handler that leaves the page does to the rest of its pass. false:
+    // the pass ends at once, its later events stay queued and nothing is drawn.
+    // true: the pass still handles every pending event and is drawn; the page's
+    // loop ends after it.
+    bool finishesPass = false;
     std::vector<MenuButton*> buttons{};  // given their hover look before drawing
     std::function<void()> draw{};        // the page's picture, not presented
 };
 
 // One pass of a page: read the mouse once (every test of the pass uses that
 // position, also after nested pages or dialogs), handle the pending events in
-// turn, set the buttons' hover looks, draw and present. A handler that leaves
-// the page ends the pass at once: later events stay queued and nothing is
-// drawn. Returns whether the page stays open.
+// turn, set the buttons' hover looks, draw and present. What a handler that
+// leaves the page does to the rest of the pass: see finishesPass. Returns
+// whether the page stays open.
 bool pagePass(Game& game, const PagePass& page);
 
 void drawButton(sf::RenderWindow& window, const MenuButton& button);

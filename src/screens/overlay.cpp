@@ -6,7 +6,7 @@
 bool pollOverlayButton(Game& game, sf::Text& button, sf::Color hoverFill) {
     const bool hovered = button.getGlobalBounds().contains(game.mousePosition);
     button.setFillColor(hovered ? hoverFill : sf::Color::White);
-    return hovered && isLeftButtonHeld(game.input);
+    return hovered && takeHeldLeftClick(game.input, button.getGlobalBounds());
 }
 
 void drawOverlay(Game& game, std::initializer_list<const sf::Drawable*> items) {

@@ -9,7 +9,8 @@
 struct Game;
 
 // The text's fill follows the pointer: hoverFill over it, white elsewhere.
-// True when the left button is held down over it at this moment (polled).
+// True when the left button is held down over it at this moment (polled); the
+// click is then taken, and the next screen does not see it (takeHeldLeftClick).
 bool pollOverlayButton(Game& game, sf::Text& button, sf::Color hoverFill);
 // In the window's default view: the dim rectangle, then the items in order.
 void drawOverlay(Game& game, std::initializer_list<const sf::Drawable*> items);

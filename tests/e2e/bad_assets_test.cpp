@@ -10,8 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "app/asset_tables.h"
+#include "e2e_screens.h"
 #include "e2e_support.h"
+#include "startup_messages.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -61,10 +62,8 @@ struct BrokenCase {
 
 TEST(BadAssets, EveryBrokenStartUpFileReportsItsRowAndExitsWithMinusOne) {
     std::vector<BrokenCase> cases;
-    for (const StartupFile& row : startupFiles)
-        for (Breakage b : breakages) cases.push_back({row.path, b, row.missingMessage});
-    for (const SoundFile& row : soundFiles)
-        for (Breakage b : breakages) cases.push_back({row.path, b, row.missingMessage});
+    for (const StartupMessage& row : startupMessages)
+        for (Breakage b : breakages) cases.push_back({row.path, b, row.message});
 
     const XServer x;
     const std::size_t batch = 8;
@@ -98,14 +97,15 @@ TEST(BadAssets, EveryBrokenStartUpFileReportsItsRowAndExitsWithMinusOne) {
 TEST(BadAssets, ABrokenPlayerSheetEndsTheProcessSilentlyWhenARunIsSetUp) {
     const XServer x;
     unsigned seed = 1;
-    for (const PlayerSheetFile& sheet : playerSheetFiles)
+    for (const char* sheet : playerSheets)
         for (Breakage b : breakages) {
-            SCOPED_TRACE(std::string(sheet.path) + " " + nameOf(b));
+            SCOPED_TRACE(std::string(sheet) + " " + nameOf(b));
             const fs::path folder = linkedRunFolder("sheet");
-            breakFile(folder, sheet.path, b, seed++);
+            breakFile(folder, sheet, b, seed++);
             GameProcess game = launchGame(x, folder);
             ASSERT_NE(waitForWindow(x, 30s), 0u);
-            xdotool(x, "mousemove 960 540 sleep 0.1 mousedown 1 sleep 0.1 mouseup 1");  // GRAJ
+            ASSERT_TRUE(waitForScreen(x, isMainMenu, "broken_sheet_menu"));
+            clickAt(x, 960, 540);  // GRAJ
             ASSERT_TRUE(waitForExit(game, 30s)) << "the game did not end";
             EXPECT_EQ(game.output, "");
             EXPECT_EQ(game.exitStatus, 255);

@@ -11,6 +11,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <stdexcept>
 #include <thread>
@@ -87,6 +88,20 @@ bool isBlack(const sf::Image& image) {
         for (unsigned x = 20; x < image.getSize().x; x += 89)
             if (image.getPixel({x, y}) != sf::Color::Black) return false;
     return true;
+}
+
+bool samePixels(const sf::Image& a, const sf::Image& b) {
+    const auto n = static_cast<std::size_t>(a.getSize().x) * a.getSize().y * 4;
+    return a.getSize() == b.getSize() && std::memcmp(a.getPixelsPtr(), b.getPixelsPtr(), n) == 0;
+}
+
+std::pair<int, int> pointerPosition(const XServer& x) {
+    DisplayConnection c(x);
+    Window root = 0, child = 0;
+    int rx = 0, ry = 0, wx = 0, wy = 0;
+    unsigned mask = 0;
+    XQueryPointer(c.d, DefaultRootWindow(c.d), &root, &child, &rx, &ry, &wx, &wy, &mask);
+    return {rx, ry};
 }
 
 void drain(GameProcess& game) {
@@ -295,6 +310,31 @@ bool isOverrideRedirect(const XServer& x, unsigned long window) {
     return XGetWindowAttributes(c.d, window, &a) && a.override_redirect;
 }
 
+bool waitForScreen(const XServer& x, const ScreenCheck& screen, const std::string& name,
+                   std::chrono::milliseconds timeout) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    for (;;) {
+        const sf::Image image = screenshot(x);
+        const bool shown = screen(image);
+        if (shown || std::chrono::steady_clock::now() > end) {
+            saveScreenshot(image, name);
+            return shown;
+        }
+        pause(50ms);
+    }
+}
+
+void clickAt(const XServer& x, int px, int py) {
+    if (pointerPosition(x) != std::make_pair(px, py)) {
+        const sf::Image before = screenshot(x);
+        xdotool(x, "mousemove " + std::to_string(px) + " " + std::to_string(py));
+        // Wait for the hover look; a point where nothing changes it is clicked after the deadline.
+        const auto end = std::chrono::steady_clock::now() + 5s;
+        while (samePixels(screenshot(x), before) && std::chrono::steady_clock::now() < end) pause(20ms);
+    }
+    xdotool(x, "click 1");
+}
+
 int keycodeOfF11(const XServer& x) {
     DisplayConnection c(x);
     return XKeysymToKeycode(c.d, XStringToKeysym("F11"));
@@ -307,20 +347,18 @@ RunningGame::RunningGame(const std::string& folder) : game(launchGame(x, linkedR
 
 void RunningGame::park() const { xdotool(x, "mousemove 960 1000"); }
 
-void RunningGame::clickAt(int px, int py) const {
-    xdotool(x, "mousemove " + std::to_string(px) + " " + std::to_string(py) + " sleep 0.1 mousedown 1 sleep 0.2 mouseup 1");
-    pause(300ms);
+void RunningGame::clickAt(int px, int py) const { ::clickAt(x, px, py); }
+
+bool RunningGame::holdClickAt(int px, int py, const ScreenCheck& next, const std::string& name) const {
+    xdotool(x, "mousemove " + std::to_string(px) + " " + std::to_string(py) + " mousedown 1");
+    const bool shown = waitFor(next, name);
+    xdotool(x, "mouseup 1");
+    return shown;
 }
 
-void RunningGame::key(const std::string& name) const {
-    xdotool(x, "key " + name);
-    pause(300ms);
-}
+void RunningGame::key(const std::string& name) const { xdotool(x, "key " + name); }
 
-void RunningGame::close() const {
-    requestClose(x, window);
-    pause(250ms);
-}
+void RunningGame::close() const { requestClose(x, window); }
 
 bool RunningGame::stillOpen() {
     int status = 0;
@@ -328,16 +366,7 @@ bool RunningGame::stillOpen() {
 }
 
 bool RunningGame::waitFor(const ScreenCheck& screen, const std::string& name, std::chrono::milliseconds timeout) const {
-    const auto end = std::chrono::steady_clock::now() + timeout;
-    for (;;) {
-        const sf::Image image = screenshot(x);
-        const bool shown = screen(image);
-        if (shown || std::chrono::steady_clock::now() > end) {
-            saveScreenshot(image, name);
-            return shown;
-        }
-        pause(100ms);
-    }
+    return waitForScreen(x, screen, name, timeout);
 }
 
 unsigned long RunningGame::switchMode() {

@@ -67,6 +67,17 @@ int keycodeOfF11(const XServer& x);
 
 using ScreenCheck = std::function<bool(const sf::Image&)>;
 
+// The one way the tests wait for the game: screenshots, polled until one shows
+// the screen or the deadline passes (generous, for a loaded 2-core machine);
+// the last one taken is saved as NAME. True when the screen was seen.
+bool waitForScreen(const XServer& x, const ScreenCheck& screen, const std::string& name,
+                   std::chrono::milliseconds timeout = std::chrono::seconds(20));
+// A click for a screen that acts on the press event, which reads the pointer
+// once per pass: the pointer moves there, and the press follows only once a
+// frame drawn with the pointer there is shown (what lies under it changes its
+// look), so the press is never taken at the pointer's old place.
+void clickAt(const XServer& x, int px, int py);
+
 // The game on its own X server, started in a linked copy of the run folder,
 // with the pointer parked once its window shows a first frame.
 struct RunningGame {
@@ -76,14 +87,17 @@ struct RunningGame {
     explicit RunningGame(const std::string& folder);
     // The pointer where no screen has anything to hover or click.
     void park() const;
-    // Press and release the left button at a point, slowly enough for a polled button.
+    // A click on a button or card of a screen that acts on the press event.
     void clickAt(int px, int py) const;
+    // A click on a button that polls whether the left button is held (the
+    // overlays of a run): held until the screen it leads to is seen (waitFor).
+    bool holdClickAt(int px, int py, const ScreenCheck& next, const std::string& name) const;
     void key(const std::string& name) const;
     void close() const;
     // The process goes on and its window is still the one shown.
     bool stillOpen();
-    // Polls screenshots until one shows the screen; saves the last one taken.
-    bool waitFor(const ScreenCheck& screen, const std::string& name, std::chrono::milliseconds timeout = std::chrono::seconds(8)) const;
+    bool waitFor(const ScreenCheck& screen, const std::string& name,
+                 std::chrono::milliseconds timeout = std::chrono::seconds(20)) const;
     // F11, then the re-created window once it shows a frame; 0 after the timeout.
     unsigned long switchMode();
     // The process ends within 20 s with status 0.

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/asset_tables.h"
 #include "e2e_support.h"
+#include "startup_messages.h"
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -20,8 +20,7 @@ struct MissingCase {
 
 std::vector<MissingCase> everySingleMissingFile() {
     std::vector<MissingCase> cases;
-    for (const StartupFile& row : startupFiles) cases.push_back({{row.path}, row.missingMessage});
-    for (const SoundFile& row : soundFiles) cases.push_back({{row.path}, row.missingMessage});
+    for (const StartupMessage& row : startupMessages) cases.push_back({{row.path}, row.message});
     return cases;
 }
 
@@ -63,7 +62,7 @@ TEST(Startup, TwoMissingFilesReportOnlyTheFirst) {
 
 TEST(Startup, FullSetPrintsNothingAndOpensTheWindowWhateverIconAndCursor) {
     const XServer x;
-    for (const std::vector<std::string>& removed : {std::vector<std::string>{}, {iconFile, cursorFile}}) {
+    for (const std::vector<std::string>& removed : {std::vector<std::string>{}, {"sprites/icon.png", "sprites/kursor.png"}}) {
         const fs::path folder = linkedRunFolder("full");
         for (const std::string& file : removed) fs::remove(folder / file);
         GameProcess game = launchGame(x, folder);

@@ -238,8 +238,7 @@ TEST_F(MenuTest, HoverLookFollowsTheMouseEveryPassWithoutEvents) {
 }
 
 // Leaving a page ends the pass it is left in: the later events stay queued
-// for whatever runs next and the page is not drawn. Play on the main menu
-// leaves the later events too, but that pass is still drawn.
+// for whatever runs next and the page is not drawn.
 TEST_F(MenuTest, LeavingAPageEndsThePassItIsLeftIn) {
     struct Case {
         const char* name;
@@ -248,7 +247,6 @@ TEST_F(MenuTest, LeavingAPageEndsThePassItIsLeftIn) {
         int drawn;
     };
     const Case cases[] = {
-        {"main menu GRAJ", mainMenuPass, [](MenuPages& p) -> MenuButton& { return p.mainMenu.play; }, 1},
         {"hub", settingsHubPass, hubBack, 0},
         {"graphics", graphicsPagePass, graphicsBack, 0},
         {"sound", soundPass, soundBack, 0},

@@ -1,0 +1,107 @@
+// The fresh run's set-up: what it sets back, and its silence when a player
+// sheet does not load.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/game.h"
+#include "app/run_state.h"
+#include "screens/screens.h"
+#include "support/test_game.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// What the process writes on one file descriptor (standard output or error)
+// while a piece of code runs.
+std::string writtenTo(int fd, const std::function<void()>& run) {
+    std::fflush(nullptr);
+    std::cout.flush();
+    std::cerr.flush();
+    std::FILE* sink = std::tmpfile();
+    const int saved = dup(fd);
+    dup2(fileno(sink), fd);
+    run();
+    std::fflush(nullptr);
+    std::cout.flush();
+    std::cerr.flush();
+    dup2(saved, fd);
+    close(saved);
+    std::string text;
+    std::rewind(sink);
+    for (int c = std::fgetc(sink); c != EOF; c = std::fgetc(sink)) text += static_cast<char>(c);
+    std::fclose(sink);
+    return text;
+}
+
+TEST(RunSetup, AFreshRunAfterAVictoryShowsGameOverAgain) {
+    Game& g = testGame();
+    newRun(g, WeaponKind::Pencil);
+    advanceRunTimer(g, 300);
+    ASSERT_EQ(g.ui->endTitle.getString().toAnsiString(), "ZWYCIESTWO!");
+
+    newRun(g, nullptr);
+    const sf::Text& title = g.ui->endTitle;
+    EXPECT_EQ(title.getString().toAnsiString(), "GAME OVER");
+    EXPECT_EQ(title.getFillColor(), sf::Color(255, 0, 0, 255));
+    EXPECT_EQ(title.getCharacterSize(), 100u);
+    // Centred at (960, 440): the origin is half of its own local size.
+    const sf::Text gameOver(g.assets.font, "GAME OVER", 100);
+    EXPECT_EQ(title.getOrigin(), gameOver.getLocalBounds().size * 0.5f);
+    EXPECT_EQ(title.getPosition(), sf::Vector2f(960, 440));
+}
+
+// The sheets are read from the working directory, so each case sets up a
+// folder of its own and starts the run there.
+TEST(RunSetup, APlayerSheetThatDoesNotLoadFailsTheRunWithoutAWord) {
+    Game& g = testGame();
+    const fs::path runFolder = fs::current_path();
+    struct Case {
+        const char* name;
+        std::function<void(const fs::path&)> prepare;
+    };
+    const std::vector<Case> cases = {
+        {"no sheets at all", [](const fs::path&) {}},
+        {"the last sheet missing",
+         [&](const fs::path& dir) {
+             fs::copy(runFolder / "animacje", dir / "animacje");
+             fs::remove(dir / "animacje/turn_run.png");
+         }},
+        {"a sheet that is not a picture",
+         [&](const fs::path& dir) {
+             fs::copy(runFolder / "animacje", dir / "animacje");
+             std::ofstream(dir / "animacje/jump.png", std::ios::trunc) << "not a picture";
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path dir = fs::temp_directory_path() / ("bralt_run_setup_" + std::to_string(getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        c.prepare(dir);
+
+        fs::current_path(dir);
+        bool started = true;
+        std::string out;
+        const std::string err = writtenTo(2, [&] { out = writtenTo(1, [&] { started = startRun(g); }); });
+        fs::current_path(runFolder);
+        fs::remove_all(dir);
+
+        EXPECT_FALSE(started);
+        EXPECT_EQ(out, "");
+        EXPECT_EQ(err, "");
+    }
+    EXPECT_TRUE(startRun(g));  // the run folder's sheets still load
+    releaseRun(g);
+}
+
+}  // namespace

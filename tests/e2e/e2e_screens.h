@@ -1,0 +1,31 @@
+// What each screen of the game looks like in a screenshot: one check per
+// screen, each recognising the screen by what it must show, so that a black or
+// missing window is none of them.
+#pragma once
+
+#include <SFML/Graphics/Image.hpp>
+
+#include <functional>
+
+struct Box {
+    unsigned left, top, right, bottom;  // right and bottom excluded
+};
+
+bool near(sf::Color a, sf::Color b, int tolerance);
+// Pixels of (nearly) one colour in a box: text fills are drawn in their exact colour.
+int countColour(const sf::Image& image, Box box, sf::Color colour, int tolerance = 6);
+
+bool isMainMenu(const sf::Image& i);
+bool isSettingsHub(const sf::Image& i);
+bool isGraphicsPage(const sf::Image& i);
+bool isSoundPage(const sf::Image& i);
+bool isControlsPage(const sf::Image& i);
+bool isBindingDialog(const sf::Image& i);
+bool isWeaponSelect(const sf::Image& i);
+bool isPlaying(const sf::Image& i);
+bool isPaused(const sf::Image& i);
+bool isLevelUpOffer(const sf::Image& i);
+bool isGameOver(const sf::Image& i);
+// Play after the player has walked: the background has scrolled since `before`
+// (the camera follows the player).
+std::function<bool(const sf::Image&)> walkedSince(const sf::Image& before);
