@@ -8,7 +8,6 @@
 
 #include "app/game.h"
 #include "app/input.h"
-#include "app/sound.h"
 #include "app/window.h"
 #include "player/movement.h"
 #include "screens/menu_kit.h"
@@ -40,8 +39,6 @@ protected:
     std::vector<sf::Event> secondPass;
 
     void SetUp() override {
-        if (!g.assets.window.isOpen()) createGameWindow(g.assets);
-        g.menuActive = true;
         g.input.onPass = [this] {
             ++passes;
             if (passes == 2)
@@ -54,16 +51,11 @@ protected:
         pages.beforeDisplay = [this] { ++presented; };
     }
 
+    // The next test's testGame() puts back the window, the bindings, the
+    // pages and the sounds; the hooks point into this fixture, so go now.
     void TearDown() override {
         g.input.onPass = {};
         pages.beforeDisplay = {};
-        g.input.events.clear();
-        if (!g.assets.window.isOpen()) createGameWindow(g.assets);
-        if (g.assets.fullscreen) switchDisplayMode(g.assets, false);
-        resetKeyBindings(g.keys);
-        for (const KeyAction action : menu::slotOrder)
-            for (int slot = 0; slot < keySlots; ++slot) menu::labelSlot(pages.controlsPage, g.keys, action, slot, false);
-        sound(g.assets, SoundId::Click).stop();
     }
 };
 
