@@ -16,11 +16,16 @@
 #include <string>
 #include <vector>
 
+#include "simulation/sanitizer.h"
+
 namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int seeds = 2;
+// Under the sanitizers a run takes some seconds: fewer of them there.
+constexpr int seeds = underSanitizer() ? 1 : 2;
+constexpr int fewProcesses = underSanitizer() ? 2 : 1;  // one process plays many runs in turn
+constexpr int moreProcesses = 3;
 
 // The starting weapons in catalogue order, with their colours.
 struct Weapon {
@@ -87,19 +92,20 @@ Report makeReport(const std::string& name, int processes) {
     return r;
 }
 
-const Report& reportInOneProcess() {
-    static const Report r = makeReport("one", 1);
+const Report& reportInFewProcesses() {
+    static const Report r = makeReport("few", fewProcesses);
     return r;
 }
 
 }  // namespace
 
 TEST(BalanceReport, HasARowPerWeaponInEveryForm) {
-    const Report& r = reportInOneProcess();
+    const Report& r = reportInFewProcesses();
     ASSERT_EQ(r.run.status, 0) << r.run.out;
 
     // The printed table: the seeds in the heading, then a row per weapon in catalogue order.
-    EXPECT_NE(r.run.out.find("2 runs each (seeds 5 to 6)"), std::string::npos) << r.run.out;
+    const std::string heading = std::to_string(seeds) + " runs each (seeds 5 to " + std::to_string(4 + seeds) + ")";
+    EXPECT_NE(r.run.out.find(heading), std::string::npos) << r.run.out;
     EXPECT_EQ(r.run.out.find("runs 0/"), std::string::npos) << "the progress line belongs on standard error";
     std::size_t at = 0;
     for (const Weapon& w : weapons) {
@@ -154,7 +160,7 @@ TEST(BalanceReport, HasARowPerWeaponInEveryForm) {
 }
 
 TEST(BalanceReport, ThePictureShowsEveryWeaponInItsColour) {
-    const Report& r = reportInOneProcess();
+    const Report& r = reportInFewProcesses();
     ASSERT_EQ(r.run.status, 0) << r.run.out;
     sf::Image picture;
     ASSERT_TRUE(picture.loadFromFile(r.picture)) << r.picture;
@@ -171,16 +177,16 @@ TEST(BalanceReport, ThePictureShowsEveryWeaponInItsColour) {
 }
 
 TEST(BalanceReport, TheSameSeedsGiveTheSameReportWhateverTheProcesses) {
-    const Report& one = reportInOneProcess();
-    const Report three = makeReport("three", 3);
-    ASSERT_EQ(one.run.status, 0);
-    ASSERT_EQ(three.run.status, 0);
-    EXPECT_EQ(one.run.out, three.run.out);
-    EXPECT_EQ(one.table, three.table);
-    EXPECT_EQ(one.everyRun, three.everyRun);
-    const std::string picture = readFile(one.picture);
+    const Report& few = reportInFewProcesses();
+    const Report more = makeReport("more", moreProcesses);
+    ASSERT_EQ(few.run.status, 0);
+    ASSERT_EQ(more.run.status, 0);
+    EXPECT_EQ(few.run.out, more.run.out);
+    EXPECT_EQ(few.table, more.table);
+    EXPECT_EQ(few.everyRun, more.everyRun);
+    const std::string picture = readFile(few.picture);
     EXPECT_FALSE(picture.empty());
-    EXPECT_TRUE(picture == readFile(three.picture)) << "the pictures differ";
+    EXPECT_TRUE(picture == readFile(more.picture)) << "the pictures differ";
 }
 
 TEST(BalanceReport, RefusesWhatItCannotRun) {
