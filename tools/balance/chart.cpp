@@ -89,6 +89,15 @@ std::string percentText(double share) {
     return buffer;
 }
 
+// The weapons' indices, the highest win rate first (ties in catalogue order).
+std::vector<std::size_t> byWinRate(const std::vector<WeaponSummary>& summaries) {
+    std::vector<std::size_t> order(summaries.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(),
+                     [&](std::size_t a, std::size_t b) { return summaries[a].winRate > summaries[b].winRate; });
+    return order;
+}
+
 void drawAxes(sf::RenderTarget& target, const sf::Font& font) {
     sf::VertexArray lines(sf::PrimitiveType::Triangles);
     for (int share = 0; share <= 100; share += 10) {
@@ -121,13 +130,11 @@ void drawCurves(sf::RenderTarget& target, const sf::Font& font, const std::vecto
         float phase = 0;
         float* dashed = drawsDashed(s->weapon) ? &phase : nullptr;
         sf::Vector2f at{timeX(0), shareY(1)};
-        int alive = s->runs;
         for (std::size_t i = 0; i < s->survival.size() && s->survival[i] < wholeRun; ++i) {
             const float t = s->survival[i];
             const sf::Vector2f corner{timeX(t), at.y};
             addLine(curves, at, corner, curveThickness, colour, dashed);
-            --alive;
-            at = {corner.x, shareY(static_cast<double>(alive) / s->runs)};
+            at = {corner.x, shareY(aliveAfter(*s, t))};
             addLine(curves, corner, at, curveThickness, colour, dashed);
         }
         addLine(curves, at, {timeX(wholeRun), at.y}, curveThickness, colour, dashed);
@@ -135,10 +142,7 @@ void drawCurves(sf::RenderTarget& target, const sf::Font& font, const std::vecto
     target.draw(curves);
 
     // The names at the curves' ends, pushed apart where the ends lie close.
-    std::vector<std::size_t> order(summaries.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return summaries[a].winRate > summaries[b].winRate; });
+    const std::vector<std::size_t> order = byWinRate(summaries);
     std::vector<float> ys(order.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
         ys[i] = shareY(summaries[order[i]].winRate);
@@ -166,10 +170,7 @@ void drawCurves(sf::RenderTarget& target, const sf::Font& font, const std::vecto
 void drawWinBars(sf::RenderTarget& target, const sf::Font& font, const std::vector<WeaponSummary>& summaries) {
     const std::string heading = "win rate (alive at " + std::to_string(static_cast<int>(wholeRun)) + " s)";
     target.draw(label(font, heading, 19, ink, {barLeft + barFull / 2 - 80, plotTop}, 0.5f));
-    std::vector<std::size_t> order(summaries.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](std::size_t a, std::size_t b) { return summaries[a].winRate > summaries[b].winRate; });
+    const std::vector<std::size_t> order = byWinRate(summaries);
     sf::VertexArray shapes(sf::PrimitiveType::Triangles);
     std::vector<sf::Text> texts;
     for (std::size_t i = 0; i < order.size(); ++i) {

@@ -10,10 +10,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iostream>
 #include <optional>
 #include <string>
 
@@ -68,7 +66,7 @@ std::optional<Options> parse(int argc, char** argv) {
         if (i + 1 >= argc) return std::nullopt;
         const char* value = argv[++i];
         if (flag == "--seeds") {
-            const auto n = number(value, 1, 1'000'000);
+            const auto n = number(value, 1, 10'000);
             if (!n) return std::nullopt;
             o.seeds = static_cast<int>(*n);
         } else if (flag == "--first-seed") {
@@ -127,6 +125,10 @@ int main(int argc, char** argv) {
     const std::filesystem::path everyRunCsv = out.string() + "-runs.csv";
     const std::filesystem::path picture = out.string() + ".png";
     std::error_code error;
+    if (!std::filesystem::is_directory(out.parent_path(), error)) {
+        std::fprintf(stderr, "no folder %s for the report\n", out.parent_path().c_str());
+        return 1;
+    }
     std::filesystem::current_path(o.runFolder, error);
     if (error) {
         std::fprintf(stderr, "cannot enter the run folder %s: %s\n", o.runFolder.c_str(), error.message().c_str());

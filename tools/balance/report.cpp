@@ -22,8 +22,8 @@ std::string format(const char* fmt, ...) {
 
 double percent(double share) { return 100 * share; }
 
-}  // namespace
-
+// The value below which a share p (0 to 1) of the ascending times lie,
+// interpolated linearly between the closest ranks.
 double quantile(const std::vector<float>& ascending, double p) {
     if (ascending.empty()) return 0;
     const double h = p * static_cast<double>(ascending.size() - 1);
@@ -31,6 +31,8 @@ double quantile(const std::vector<float>& ascending, double p) {
     const std::size_t above = std::min(below + 1, ascending.size() - 1);
     return ascending[below] + (h - static_cast<double>(below)) * (ascending[above] - ascending[below]);
 }
+
+}  // namespace
 
 double aliveAfter(const WeaponSummary& s, float t) {
     if (s.runs == 0) return 0;

@@ -28,8 +28,6 @@ struct WeaponSummary {
 // One summary per weapon of the catalogue, in catalogue order; a weapon
 // without results has runs 0 and zeros elsewhere.
 std::vector<WeaponSummary> summarise(const std::vector<RunResult>& results);
-// The value below which a share p (0 to 1) of the ascending times lie.
-double quantile(const std::vector<float>& ascending, double p);
 // The share of the runs still alive after t seconds.
 double aliveAfter(const WeaponSummary& s, float t);
 

@@ -79,7 +79,7 @@ void playJob(Game& game, const RunJob& job, Slot& slot) {
     game.headless = true;
     resetRunState(game);
     Bot bot(game, balancePlan(job.weapon));
-    float deathTime = -1;  // the bot's own measure: the run time when the player is first seen dead
+    float deathTime = -1;  // as the bot measures it: the run time when the player is first seen dead
     bot.onPlayFrame = [&deathTime](Bot& b) {
         if (b.game.run.player.isDead && deathTime < 0) deathTime = b.game.run.runTime;
     };
