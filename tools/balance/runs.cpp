@@ -21,6 +21,7 @@
 #include "app/frame.h"
 #include "app/run_state.h"
 #include "app/startup.h"
+#include "support/test_game.h"
 #include "screens/screens.h"
 #include "bot.h"
 #include "plan.h"
@@ -77,7 +78,7 @@ void fail(Slot& slot, const RunJob& job, const std::string& what) {
 void playJob(Game& game, const RunJob& job, Slot& slot) {
     sf::RenderWindow& window = game.assets.window;
     game.headless = true;
-    resetRunState(game);
+    resetGame(game, job.seed);
     Bot bot(game, balancePlan(job.weapon));
     float deathTime = -1;  // as the bot measures it: the run time when the player is first seen dead
     bot.onPlayFrame = [&deathTime](Bot& b) {
