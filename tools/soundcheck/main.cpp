@@ -30,9 +30,10 @@ void printMusic(const std::filesystem::path& file) {
         std::printf(" %.0f-%.0f Hz %.1f%%", edges[k], edges[k + 1], 100 * bandShare(s, edges[k], edges[k + 1]));
     std::printf("\n250 Hz-4 kHz %.1f%%, above 16 kHz %.1f dB of the total\n", 100 * bandShare(s, 250, 4000),
                 10 * std::log10(bandShare(s, 16000, 22050)));
-    const Seam seam = loopSeam(d);
-    std::printf("left/right correlation %.2f; loop seam step %.4f (1 in 1000 steps inside exceeds %.4f)\n", stereoCorrelation(d),
-                seam.step, seam.typicalLargeStep);
+    const Seam seam = loopSeam(d, 6);
+    std::printf("left/right correlation %.2f\nloop seam: prediction error %.4f (%.4f at the largest join of the sixths), "
+                "level of the 50 ms before it %.1f dBFS (%.1f before the quietest join)\n",
+                stereoCorrelation(d), seam.seamError, seam.joinError, seam.seamLevelDb, seam.quietestJoinLevelDb);
 }
 
 }  // namespace

@@ -51,6 +51,45 @@ void addFramePower(const Decoded& d, std::size_t first, const std::vector<double
     }
 }
 
+constexpr std::size_t predictionReach = 1024, predictionOrder = 16;
+
+// Coefficients a[0] = 1, a[1..order] of the linear predictor that minimises the error
+// sum a[k] x[i - k] over the window (autocorrelation method, Levinson-Durbin recursion).
+std::vector<double> predictor(const std::vector<double>& x, std::size_t order) {
+    std::vector<double> r(order + 1, 0.0);
+    for (std::size_t k = 0; k <= order; ++k)
+        for (std::size_t i = 0; i + k < x.size(); ++i) r[k] += x[i] * x[i + k];
+    r[0] = r[0] * (1 + 1e-9) + 1e-12;  // a whisper of noise keeps silence solvable
+    std::vector<double> a(order + 1, 0.0);
+    a[0] = 1;
+    double error = r[0];
+    for (std::size_t i = 1; i <= order; ++i) {
+        double acc = r[i];
+        for (std::size_t j = 1; j < i; ++j) acc += a[j] * r[i - j];
+        const double k = -acc / error;
+        std::vector<double> next = a;
+        for (std::size_t j = 1; j < i; ++j) next[j] = a[j] + k * a[i - j];
+        next[i] = k;
+        a = next;
+        error *= 1 - k * k;
+    }
+    return a;
+}
+
+// The largest prediction error over the first predictionOrder samples from `at`, the window wrapping round the end.
+float predictionErrorAt(const std::vector<float>& c, std::size_t at) {
+    std::vector<double> window(2 * predictionReach);
+    for (std::size_t i = 0; i < window.size(); ++i) window[i] = c[(at + c.size() - predictionReach + i) % c.size()];
+    const std::vector<double> a = predictor(window, predictionOrder);
+    double largest = 0;
+    for (std::size_t i = predictionReach; i < predictionReach + predictionOrder; ++i) {
+        double e = 0;
+        for (std::size_t k = 0; k <= predictionOrder; ++k) e += a[k] * window[i - k];
+        largest = std::max(largest, std::abs(e));
+    }
+    return static_cast<float>(largest);
+}
+
 }  // namespace
 
 Decoded decodeSound(const std::filesystem::path& file) {
@@ -146,16 +185,23 @@ float stereoCorrelation(const Decoded& d) {
     return ll > 0 && rr > 0 ? static_cast<float>(lr / std::sqrt(ll * rr)) : 1;
 }
 
-Seam loopSeam(const Decoded& d) {
-    Seam seam;
+Seam loopSeam(const Decoded& d, int parts) {
+    Seam seam{0, 0, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
+    const std::size_t n = length(d), before = d.rate / 20;
+    if (n < 2 * predictionReach || parts < 2) return seam;
+    const auto levelBefore = [&](const std::vector<float>& c, std::size_t at) {
+        double sum = 0;
+        for (std::size_t i = at - before; i < at; ++i) sum += double{c[i]} * c[i];
+        return toDb(std::sqrt(sum / static_cast<double>(before)));
+    };
     for (const std::vector<float>& c : d.channels) {
-        if (c.size() < 2) continue;
-        std::vector<float> steps(c.size() - 1);
-        for (std::size_t i = 0; i + 1 < c.size(); ++i) steps[i] = std::abs(c[i + 1] - c[i]);
-        const std::size_t rank = steps.size() - 1 - steps.size() / 1000;
-        std::nth_element(steps.begin(), steps.begin() + static_cast<std::ptrdiff_t>(rank), steps.end());
-        seam.typicalLargeStep = std::max(seam.typicalLargeStep, steps[rank]);
-        seam.step = std::max(seam.step, std::abs(c.front() - c.back()));
+        seam.seamError = std::max(seam.seamError, predictionErrorAt(c, 0));
+        seam.seamLevelDb = std::min(seam.seamLevelDb, levelBefore(c, n));
+        for (int k = 1; k < parts; ++k) {
+            const std::size_t join = n * static_cast<std::size_t>(k) / static_cast<std::size_t>(parts);
+            seam.joinError = std::max(seam.joinError, predictionErrorAt(c, join));
+            seam.quietestJoinLevelDb = std::min(seam.quietestJoinLevelDb, levelBefore(c, join));
+        }
     }
     return seam;
 }

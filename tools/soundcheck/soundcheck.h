@@ -43,10 +43,15 @@ float stretchLoudness(const Decoded& d, float fromSeconds, float toSeconds);
 // Correlation of left and right over the whole file (1: mono).
 float stereoCorrelation(const Decoded& d);
 
-// How the end runs into the start when the file loops: the sample step across the seam
-// and, for comparison, the step that only 1 in 1000 steps inside the file exceeds (largest over channels).
+// How the end runs into the start when the file loops, beside the joins between `parts` equal
+// parts of the file, which run on within the file itself (largest or quietest over channels):
+// - a click is a sample that the samples before it do not predict: `seamError` is the largest error
+//   of a linear prediction (order 16, fitted on 23 ms either side) over the first 16 samples after
+//   the seam, `joinError` the largest at the joins;
+// - a gap is a fall in level: `seamLevelDb` is the RMS level of the 50 ms before the seam,
+//   `quietestJoinLevelDb` the lowest of the 50 ms before each join.
 struct Seam {
-    float step = 0;
-    float typicalLargeStep = 0;
+    float seamError = 0, joinError = 0;
+    float seamLevelDb = 0, quietestJoinLevelDb = 0;
 };
-Seam loopSeam(const Decoded& d);
+Seam loopSeam(const Decoded& d, int parts);
