@@ -73,10 +73,14 @@ float loudestMomentary(const Channels& channels, unsigned rate) {
 }
 
 float integratedLoudness(const Channels& channels, unsigned rate, std::size_t first, std::size_t last) {
-    const Channels weighted = kWeighted(channels, rate);
-    const std::size_t block = rate * 4 / 10, hop = rate / 10;
+    Channels stretch;
+    for (const std::vector<float>& c : channels)
+        stretch.emplace_back(c.begin() + static_cast<std::ptrdiff_t>(std::min(first, c.size())),
+                             c.begin() + static_cast<std::ptrdiff_t>(std::min(last, c.size())));
+    const Channels weighted = kWeighted(stretch, rate);
+    const std::size_t block = rate * 4 / 10, hop = rate / 10, length = weighted.empty() ? 0 : weighted[0].size();
     std::vector<double> powers;
-    for (std::size_t at = first; at + block <= last; at += hop) powers.push_back(blockPower(weighted, at, block));
+    for (std::size_t at = 0; at + block <= length; at += hop) powers.push_back(blockPower(weighted, at, block));
     const auto gatedMean = [&](float gate) {
         double sum = 0;
         std::size_t n = 0;

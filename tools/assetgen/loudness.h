@@ -17,6 +17,6 @@ Channels kWeighted(const Channels& channels, unsigned rate);
 // sound counts as quieter than a long one of the same level, as it sounds.
 float loudestMomentary(const Channels& channels, unsigned rate);
 
-// Integrated loudness of samples [first, last) with the gates of BS.1770 (400 ms blocks
-// every 100 ms, absolute gate -70 LUFS, relative gate 10 LU under the mean); -inf when silent.
+// Integrated loudness of samples [first, last), weighted on their own, with the gates of BS.1770
+// (400 ms blocks every 100 ms, absolute gate -70 LUFS, relative gate 10 LU under the mean); -inf when silent.
 float integratedLoudness(const Channels& channels, unsigned rate, std::size_t first, std::size_t last);

@@ -201,17 +201,21 @@ void layMelody(std::array<Signal, partCount>& parts, const Section& section, int
 void layHarmony(std::array<Signal, partCount>& parts, const Section& section, int barInSection, float barStart) {
     const Chord chord = parseChord(section.chords[static_cast<std::size_t>(barInSection)]);
     const NoteShape pluck{.attack = 0.002f, .decay = 0.05f, .sustain = 0.5f, .release = 0.02f};
-    // Bass: driving octaves in eighths, or long notes in the breakdown.
+    // Bass: driving octaves in eighths, or long notes in the breakdown; its top is filtered away
+    // in the mix, so its partials stop at 4 kHz.
+    constexpr float bassTop = 4000;
     if (section.fullDrums) {
+        NoteShape bassPluck = pluck;
+        bassPluck.partialLimit = bassTop;
         constexpr std::array<int, 8> octave{0, 0, 12, 0, 0, 12, 0, 12};
         for (int e = 0; e < 8; ++e)
             addNote(parts[Bass], Wave::Saw, noteFrequency(static_cast<float>(chord.root + octave[static_cast<std::size_t>(e)])),
-                    barStart + static_cast<float>(e) * 2 * stepSeconds, 1.7f * stepSeconds, 0.42f, pluck, true);
+                    barStart + static_cast<float>(e) * 2 * stepSeconds, 1.7f * stepSeconds, 0.42f, bassPluck, true);
     } else {
         for (int h = 0; h < 2; ++h)
             addNote(parts[Bass], Wave::Saw, noteFrequency(static_cast<float>(chord.root)),
                     barStart + static_cast<float>(h) * 8 * stepSeconds, 7.5f * stepSeconds, 0.42f,
-                    NoteShape{.decay = 0.3f, .sustain = 0.7f, .release = 0.05f}, true);
+                    NoteShape{.decay = 0.3f, .sustain = 0.7f, .release = 0.05f, .partialLimit = bassTop}, true);
     }
     const int chordBase = chord.root + 24;  // arpeggios and stabs an octave or two above the bass
     if (section.arpeggios) {

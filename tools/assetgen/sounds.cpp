@@ -23,8 +23,8 @@ float loudnessOf(Role role) {
     case Role::Launch: return -26;
     case Role::Hit: return -23;
     case Role::Damage: return -21;
-    case Role::Pickup: return -33;
-    case Role::Interface: return -25;
+    case Role::Pickup: return -37;
+    case Role::Interface: return -26;
     case Role::Movement: return -26;
     case Role::Jingle: return -19;
     case Role::Boss: return -16;
@@ -40,13 +40,13 @@ Signal jump() {
                 [](float t) { return percussive(t, 0.004f, 0.08f); });
 }
 
-// A tiny bright tick for every orb: two quick notes, both gone within 15 ms, so a pickup that
-// restarts it cuts nothing loud and many in a row stay a light patter.
+// A tiny bright tick for every orb: two quick soft-edged square notes, both gone within 15 ms, so
+// a pickup that restarts it cuts nothing loud and many in a row stay a light patter.
 Signal pickup() {
     Signal s;
-    const NoteShape blip{.attack = 0.001f, .decay = 0.004f, .sustain = 0, .release = 0.003f};
-    addNote(s, Wave::Triangle, noteFrequency(88), 0, 0.006f, 0.7f, blip, false);     // E6
-    addNote(s, Wave::Triangle, noteFrequency(95), 0.005f, 0.007f, 1, blip, false);  // B6
+    const NoteShape blip{.attack = 0.001f, .decay = 0.004f, .sustain = 0, .release = 0.003f, .partialLimit = 9000};
+    addNote(s, Wave::Square, noteFrequency(88), 0, 0.006f, 0.7f, blip, false);     // E6
+    addNote(s, Wave::Square, noteFrequency(95), 0.005f, 0.007f, 1, blip, false);  // B6
     s.resize(sampleCount(0.05f), 0.0f);
     return s;
 }
@@ -163,7 +163,7 @@ Signal swish(float seconds, float fromHz, float toHz, float decay, std::uint32_t
 }
 
 Signal scarf() { return swish(0.3f, 2200, 500, 0.09f, 21); }
-Signal pencil() { return swish(0.14f, 1600, 3200, 0.04f, 23); }
+Signal pencil() { return swish(0.16f, 1600, 3200, 0.06f, 23); }
 
 // A cork pop and a glassy clink.
 Signal beer() {
@@ -242,11 +242,11 @@ Signal flask() {
 Signal bookHit() {
     Rng rng = seeded(37);
     Signal s = tone(0.25f, Wave::Triangle, [](float t) { return glide(t, 440, 280, 0.06f); },
-                    [](float t) { return percussive(t, 0.001f, 0.08f); });
+                    [](float t) { return percussive(t, 0.001f, 0.1f); });
     mixInto(s, tone(0.15f, Wave::Sine, [](float t) { return glide(t, 150, 80, 0.06f); },
                     [](float t) { return percussive(t, 0.001f, 0.03f); }),
             0, 0.5f);
-    Signal slap = noise(0.12f, rng, [](float t) { return percussive(t, 0.0005f, 0.035f); });
+    Signal slap = noise(0.12f, rng, [](float t) { return percussive(t, 0.0005f, 0.045f); });
     bandPass(slap, [](float) { return 1300.0f; }, 1);
     mixInto(s, slap, 0, 1.6f);
     fadeEnds(s, 0, 0.03f);
@@ -255,8 +255,8 @@ Signal bookHit() {
 
 // A stinky squelch: two detuned buzzes through a wobbling "wah", quick to speak.
 Signal stench() {
-    Signal s = tone(0.35f, Wave::Saw, [](float) { return 140.0f; }, [](float t) { return percussive(t, 0.003f, 0.2f); });
-    mixInto(s, tone(0.35f, Wave::Saw, [](float) { return 147.0f; }, [](float t) { return percussive(t, 0.003f, 0.2f); }), 0);
+    Signal s = tone(0.35f, Wave::Saw, [](float) { return 140.0f; }, [](float t) { return percussive(t, 0.003f, 0.25f); });
+    mixInto(s, tone(0.35f, Wave::Saw, [](float) { return 147.0f; }, [](float t) { return percussive(t, 0.003f, 0.25f); }), 0);
     bandPass(s, [](float t) { return 900 - 400 * t / 0.35f + 150 * std::cos(2 * pi * 9 * t); }, 1.5f);
     highPass(s, 250, 2);
     fadeEnds(s, 0, 0.05f);
@@ -307,6 +307,7 @@ void setLevel(Signal& s, Role role, float startVolume) {
         gain = std::min(gain, maxPeak * maxLimiting / peakOf(dry));
         s = dry;
         scale(s, gain);
+        if (gain * peakOf(dry) <= maxPeak) return;
         limitPeaks(s, maxPeak);
         gain *= std::pow(10.0f, (wanted - loudestMomentary({s}, sampleRate)) / 20);
     }

@@ -7,9 +7,11 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <iterator>
-#include <utility>
+#include <map>
+#include <tuple>
 #include <numbers>
 #include <stdexcept>
 
@@ -101,23 +103,20 @@ const Partials& partialsOf(Wave wave) {
 }
 
 // Gain of a partial at `hz`: 1 up to a major third under the limit, falling to 0 at the limit.
-double partialGain(double hz) {
-    constexpr double fadeFrom = partialLimitHz * 0.8;
-    return std::clamp((partialLimitHz - hz) / (partialLimitHz - fadeFrom), 0.0, 1.0);
-}
+double partialGain(double hz, double limitHz) { return std::clamp((limitHz - hz) / (0.2 * limitHz), 0.0, 1.0); }
 
 }  // namespace
 
-float waveAt(Wave wave, double phase, float frequency) {
+float waveAt(Wave wave, double phase, float frequency, float limitHz) {
     const Partials& p = partialsOf(wave);
-    const double f = std::max(1.0f, std::abs(frequency));
-    const int count = std::min(p.count, static_cast<int>(partialLimitHz / f));
+    const double f = std::max(1.0f, std::abs(frequency)), limit = std::min(limitHz, partialLimitHz);
+    const int count = std::min(p.count, static_cast<int>(limit / f));
     const double theta = 2 * std::numbers::pi * phase;
     const double c1 = std::cos(theta), s1 = std::sin(theta);
     // cos(k theta) and sin(k theta) by the recurrence x[k] = 2 cos(theta) x[k-1] - x[k-2].
     double cPrev = 1, sPrev = 0, c = c1, s = s1, sum = 0;
     for (int k = 1; k <= count; ++k) {
-        sum += partialGain(f * k) * (p.cosine[k] * c + p.sine[k] * s);
+        sum += partialGain(f * k, limit) * (p.cosine[k] * c + p.sine[k] * s);
         const double cNext = 2 * c1 * c - cPrev, sNext = 2 * c1 * s - sPrev;
         cPrev = c, sPrev = s, c = cNext, s = sNext;
     }
@@ -162,8 +161,11 @@ struct Svf {
     struct Out {
         double low, band, high;
     };
-    Out step(double x, double cutoffHz, double damping) {
-        const double g = std::tan(std::numbers::pi * std::min<double>(cutoffHz, 0.45 * sampleRateF) / sampleRateF);
+    // The pre-warped gain of a cutoff, worked out once for a filter that stays put.
+    static double gainOf(double cutoffHz) {
+        return std::tan(std::numbers::pi * std::min<double>(cutoffHz, 0.45 * sampleRateF) / sampleRateF);
+    }
+    Out step(double x, double g, double damping) {
         const double a1 = 1 / (1 + g * (g + damping)), a2 = g * a1, a3 = g * a2;
         const double v3 = x - ic2, v1 = a1 * ic1 + a2 * v3, v2 = ic2 + a2 * ic1 + a3 * v3;
         ic1 = 2 * v1 - ic1;
@@ -185,10 +187,11 @@ std::vector<double> butterworthQs(int order) {
 enum class Pass { Low, High };
 
 void butterworth(Signal& s, float cutoffHz, int order, Pass pass, bool looping) {
+    const double g = Svf::gainOf(cutoffHz);
     for (const double q : butterworthQs(order)) {
         Svf f;
         const auto out = [&](double x) {
-            const Svf::Out o = f.step(x, cutoffHz, 1 / q);
+            const Svf::Out o = f.step(x, g, 1 / q);
             return pass == Pass::Low ? o.low : o.high;
         };
         if (looping)  // settle on the last second first: the filter forgets long before that
@@ -207,7 +210,7 @@ void bandPass(Signal& s, const std::function<float(float)>& centreHz, float q) {
     for (int section = 0; section < 2; ++section) {
         Svf f;
         for (std::size_t i = 0; i < s.size(); ++i)
-            s[i] = static_cast<float>(f.step(s[i], centreHz(static_cast<float>(i) * dt), 1 / q).band / q);
+            s[i] = static_cast<float>(f.step(s[i], Svf::gainOf(centreHz(static_cast<float>(i) * dt)), 1 / q).band / q);
     }
 }
 
@@ -243,36 +246,60 @@ void scale(Signal& s, float gain) {
 
 void limitPeaks(Signal& s, float ceiling, float releaseSeconds) {
     const std::size_t n = s.size(), reach = sampleCount(0.001f);
-    std::vector<float> needed(n), held(n), gain(n);
+    std::vector<float> needed(n), held(n);
     for (std::size_t i = 0; i < n; ++i) needed[i] = std::min(1.0f, ceiling / std::max(1e-9f, std::abs(s[i])));
-    // The least gain within reach on either side, then its average over the same reach: the average
-    // at a peak only takes values no larger than the peak's own need, and it changes gradually.
-    const auto window = [&](std::size_t i) { return std::pair{i < reach ? 0 : i - reach, std::min(n, i + reach + 1)}; };
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto [first, last] = window(i);
-        held[i] = *std::min_element(needed.begin() + static_cast<std::ptrdiff_t>(first), needed.begin() + static_cast<std::ptrdiff_t>(last));
+    // The least gain within reach on either side (a queue of the candidates, least first), then its
+    // average over the same reach: the average at a peak only takes values no larger than the peak's
+    // own need, and it changes gradually.
+    std::deque<std::size_t> least;
+    for (std::size_t i = 0, next = 0; i < n; ++i) {
+        for (; next < n && next <= i + reach; ++next) {
+            while (!least.empty() && needed[least.back()] >= needed[next]) least.pop_back();
+            least.push_back(next);
+        }
+        while (least.front() + reach < i) least.pop_front();
+        held[i] = needed[least.front()];
     }
-    for (std::size_t i = 0; i < n; ++i) {
-        const auto [first, last] = window(i);
-        float sum = 0;
-        for (std::size_t j = first; j < last; ++j) sum += held[j];
-        gain[i] = std::min(needed[i], sum / static_cast<float>(last - first));
-    }
+    std::vector<double> sums(n + 1, 0.0);
+    for (std::size_t i = 0; i < n; ++i) sums[i + 1] = sums[i] + held[i];
     const float recover = 1 - std::exp(-dt / releaseSeconds);
     float g = 1;
     for (std::size_t i = 0; i < n; ++i) {
-        g = std::min(gain[i], g + (1 - g) * recover);
+        const std::size_t first = i < reach ? 0 : i - reach, last = std::min(n, i + reach + 1);
+        const auto average = static_cast<float>((sums[last] - sums[first]) / static_cast<double>(last - first));
+        g = std::min({needed[i], average, g + (1 - g) * recover});
         s[i] *= g;
     }
 }
 
 float noteFrequency(float midiNote) { return 440.0f * std::pow(2.0f, (midiNote - 69) / 12); }
 
+namespace {
+
+// One period of the wave at `frequency` with its partials under `limitHz`, at periodSamples points
+// and the first once more at the end, made once for every wave, pitch and limit. Read with linear
+// interpolation it stays band-limited: the interpolation's images lie about 100 dB down.
+constexpr std::size_t periodSamples = 4096;
+const std::vector<float>& periodOf(Wave wave, float frequency, float limitHz) {
+    static std::map<std::tuple<Wave, float, float>, std::vector<float>> made;
+    const auto [it, isNew] = made.try_emplace({wave, frequency, limitHz});
+    if (isNew) {
+        it->second.resize(periodSamples + 1);
+        for (std::size_t i = 0; i < periodSamples; ++i)
+            it->second[i] = waveAt(wave, static_cast<double>(i) / periodSamples, frequency, limitHz);
+        it->second.back() = it->second.front();
+    }
+    return it->second;
+}
+
+}  // namespace
+
 void addNote(Signal& out, Wave wave, float frequency, float start, float duration, float gain, const NoteShape& shape,
              bool wrap) {
     const std::size_t first = sampleCount(start);
     const std::size_t length = sampleCount(duration + shape.release);
     const float held = duration;
+    const std::vector<float>& period = periodOf(wave, frequency, shape.partialLimit);
     double phase = 0;
     for (std::size_t i = 0; i < length; ++i) {
         const float t = static_cast<float>(i) * dt;
@@ -285,7 +312,10 @@ void addNote(Signal& out, Wave wave, float frequency, float start, float duratio
         std::size_t at = first + i;
         if (wrap) at %= out.size();
         else if (at >= out.size()) out.resize(at + 1, 0.0f);
-        out[at] += waveAt(wave, phase, frequency * wobble) * level * gain;
+        const double x = phase * periodSamples;
+        const auto k = static_cast<std::size_t>(x);
+        const double u = x - static_cast<double>(k);
+        out[at] += static_cast<float>((1 - u) * period[k] + u * period[k + 1]) * level * gain;
         phase += frequency * wobble * dt;
         phase -= std::floor(phase);
     }

@@ -25,8 +25,9 @@ std::size_t sampleCount(float seconds);
 Signal silence(float seconds);
 
 // The wave at phase 0..1 played at `frequency` Hz, between about -1 and 1 and averaging zero: the
-// sum of its harmonics below partialLimitHz (additive synthesis, so the wave is band-limited).
-float waveAt(Wave wave, double phase, float frequency);
+// sum of its harmonics below `limitHz`, at most partialLimitHz (additive synthesis, so the wave is
+// band-limited; a lower limit gives a darker tone and costs less).
+float waveAt(Wave wave, double phase, float frequency, float limitHz = partialLimitHz);
 
 // A tone whose frequency (Hz) and amplitude follow functions of time in seconds.
 Signal tone(float seconds, Wave wave, const std::function<float(float)>& frequency,
@@ -63,8 +64,9 @@ void limitPeaks(Signal& s, float ceiling, float releaseSeconds = 0.03f);
 // Equal-tempered frequency of a MIDI note number (69 = A4 = 440 Hz).
 float noteFrequency(float midiNote);
 
-// One synthesised note: `wave` at `frequency`, shaped by a short attack, a decay towards `sustain`
-// and a release at the end; vibrato (semitones) sets in after a moment. Added into out at `start`
+// One synthesised note: `wave` at `frequency` (one band-limited period, made once per pitch and
+// replayed), shaped by a short attack, a decay towards `sustain` and a release at the end; vibrato
+// (semitones) sets in after a moment. Added into out at `start`
 // seconds, wrapping round to the beginning when `wrap` is set (for seamless loops).
 struct NoteShape {
     float attack = 0.004f;
@@ -72,6 +74,7 @@ struct NoteShape {
     float sustain = 0.6f;
     float release = 0.03f;
     float vibrato = 0;
+    float partialLimit = partialLimitHz;  // Hz; see waveAt
 };
 void addNote(Signal& out, Wave wave, float frequency, float start, float duration, float gain, const NoteShape& shape,
              bool wrap);
