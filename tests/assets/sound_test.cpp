@@ -49,7 +49,15 @@ constexpr std::array<Played, 18> effects{{
     {"dzwieki/garlic_hit.wav", 25, Role::Hit, randomLow, randomHigh},
 }};
 
-const char* const musicPath = "dzwieki/music.ogg";
+// The music, decoded once for all the tests, and its spectrum.
+const Decoded& music() {
+    static const Decoded decoded = decodeSound("dzwieki/music.ogg");
+    return decoded;
+}
+const Spectrum& musicSpectrum() {
+    static const Spectrum spectrum = averagedSpectrum(music(), 8192, 0, durationSeconds(music()));
+    return spectrum;
+}
 
 float medianLaunchLoudness() {
     std::vector<float> launches;
@@ -82,8 +90,7 @@ TEST(Sound, NothingFizzesAtTheTopOfTheSpectrum) {
         SCOPED_TRACE(p.path);
         EXPECT_LT(bandShare(spectrumOf(decodeSound(p.path)), 17000, 1e9f), 1e-4);
     }
-    const Decoded music = decodeSound(musicPath);
-    EXPECT_LT(bandShare(averagedSpectrum(music, 8192, 0, durationSeconds(music)), 17000, 1e9f), 1e-4);
+    EXPECT_LT(bandShare(musicSpectrum(), 17000, 1e9f), 1e-4);
 }
 
 TEST(Sound, HitsAndDamageStandOutOverTheLaunchesInTheAudibleRange) {
@@ -115,7 +122,7 @@ TEST(Sound, PickupIsLightAndQuiet20MillisecondsAfterItsStart) {
 }
 
 TEST(Sound, MusicHasAQuieterBreakdown) {
-    const Decoded d = decodeSound(musicPath);
+    const Decoded& d = music();
     const float sixth = durationSeconds(d) / 6;
     std::vector<float> parts;
     for (int k = 0; k < 6; ++k) parts.push_back(stretchLoudness(d, sixth * static_cast<float>(k), sixth * static_cast<float>(k + 1)));
@@ -123,41 +130,42 @@ TEST(Sound, MusicHasAQuieterBreakdown) {
 }
 
 TEST(Sound, MusicSpreadsOverTheMidRangeAndTheStereoField) {
-    const Decoded d = decodeSound(musicPath);
-    const Spectrum s = averagedSpectrum(d, 8192, 0, durationSeconds(d));
+    const Spectrum& s = musicSpectrum();
     EXPECT_LE(bandShare(s, 0, 160), 0.35);
     EXPECT_GE(bandShare(s, 250, 4000), 0.4);
     for (const float low : {160.0f, 320.0f, 640.0f, 1280.0f}) {
         SCOPED_TRACE(low);
         EXPECT_GE(bandShare(s, low, 2 * low), 0.04);
     }
-    EXPECT_LE(stereoCorrelation(d), 0.8f);
-    EXPECT_GE(stereoCorrelation(d), 0.3f);  // and still sums to mono without losing parts
+    EXPECT_LE(stereoCorrelation(music()), 0.8f);
+    EXPECT_GE(stereoCorrelation(music()), 0.3f);  // and still sums to mono without losing parts
 }
 
 TEST(Sound, MusicLoopsWithoutAClickOrAGap) {
     // The music's six parts join within the file; the seam is one more join and must not stand out.
-    const Seam seam = loopSeam(decodeSound(musicPath), 6);
+    const Seam seam = loopSeam(music(), 6);
     EXPECT_LE(seam.seamError, 2 * seam.joinError);
     EXPECT_GE(seam.seamLevelDb, seam.quietestJoinLevelDb - 6);
 }
 
-// The generator's oscillators themselves, at the highest notes the game's tunes reach and above:
-// every partial lies on a harmonic of the note; nothing folds back in between.
+// The generator's oscillators themselves, at the highest notes the game's tunes reach and above,
+// both as a tone and as a note: every partial lies on a harmonic; nothing folds back in between.
 TEST(Sound, OscillatorsAreBandLimited) {
     for (const Wave wave : {Wave::Triangle, Wave::Square, Wave::Pulse25, Wave::Pulse12, Wave::Saw})
         for (const float f : {1760.0f, 3136.0f, 4186.0f}) {
-            SCOPED_TRACE(std::to_string(static_cast<int>(wave)) + " at " + std::to_string(f));
-            const Decoded d{sampleRate, {tone(1, wave, [f](float) { return f; }, [](float) { return 0.5f; })}};
-            const Spectrum s = averagedSpectrum(d, 8192, 0, 1);
-            double between = 0, total = 0;
-            for (std::size_t k = 0; k < s.power.size(); ++k) {
-                const float hz = static_cast<float>(k) * s.binHz;
-                const float harmonic = std::round(hz / f) * f;
-                total += s.power[k];
-                if (std::abs(hz - harmonic) > 20 * s.binHz) between += s.power[k];
+            Signal note;
+            addNote(note, wave, f, 0, 1, 0.5f, NoteShape{.attack = 0.001f, .sustain = 1}, false);
+            for (const Signal& s : {tone(1, wave, [f](float) { return f; }, [](float) { return 0.5f; }), note}) {
+                SCOPED_TRACE(std::to_string(static_cast<int>(wave)) + " at " + std::to_string(f) + (&s == &note ? " note" : " tone"));
+                const Spectrum spectrum = averagedSpectrum(Decoded{sampleRate, {s}}, 8192, 0, 1);
+                double between = 0, total = 0;
+                for (std::size_t k = 0; k < spectrum.power.size(); ++k) {
+                    const float hz = static_cast<float>(k) * spectrum.binHz;
+                    total += spectrum.power[k];
+                    if (std::abs(hz - std::round(hz / f) * f) > 20 * spectrum.binHz) between += spectrum.power[k];
+                }
+                EXPECT_LT(between / total, 1e-6);
             }
-            EXPECT_LT(between / total, 1e-6);
         }
 }
 

@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
         for (const SoundFile& f : soundFiles) {
             const Decoded d = decodeSound(dir / f.path);
             const Spectrum s = spectrumOf(d);
-            std::printf("| %s | %.2f s | %.1f dBFS | %.1f dBFS | %.0f ms | %.0f%% | %.0f%% | %.1f LUFS at %.0f |\n",
+            std::printf("| %s | %.2f s | %.1f dBFS | %.1f dBFS | %.0f ms | %.1f%% | %.0f%% | %.1f LUFS at %.0f |\n",
                         std::filesystem::path(f.path).filename().c_str(), durationSeconds(d), peakDb(d), rmsDb(d),
                         1000 * attackSeconds(d), 100 * bandShare(s, 8000, 1e9f, 1.2f), 100 * bandShare(s, 250, 4000),
                         loudnessAtVolume(d, f.startVolume), f.startVolume);

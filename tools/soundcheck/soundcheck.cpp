@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <complex>
 #include <cstdint>
 #include <limits>
 #include <numbers>
@@ -18,25 +17,31 @@ float toDb(double amplitude) {
 
 std::size_t length(const Decoded& d) { return d.channels.empty() ? 0 : d.channels[0].size(); }
 
-// In-place radix-2 FFT; the size is a power of two.
-void fft(std::vector<std::complex<double>>& a) {
-    const std::size_t n = a.size();
+// In-place radix-2 FFT of re + i im; the size is a power of two. Plain arrays and a table of
+// twiddles keep it quick in unoptimised sanitizer builds too.
+void fft(std::vector<double>& re, std::vector<double>& im) {
+    const std::size_t n = re.size();
     for (std::size_t i = 1, j = 0; i < n; ++i) {
         std::size_t bit = n >> 1;
         for (; j & bit; bit >>= 1) j ^= bit;
         j ^= bit;
-        if (i < j) std::swap(a[i], a[j]);
+        if (i < j) std::swap(re[i], re[j]), std::swap(im[i], im[j]);
+    }
+    std::vector<double> cosines(n / 2), sines(n / 2);
+    for (std::size_t k = 0; k < n / 2; ++k) {
+        cosines[k] = std::cos(2 * std::numbers::pi * static_cast<double>(k) / static_cast<double>(n));
+        sines[k] = -std::sin(2 * std::numbers::pi * static_cast<double>(k) / static_cast<double>(n));
     }
     for (std::size_t len = 2; len <= n; len <<= 1) {
-        const std::complex<double> w = std::polar(1.0, -2 * std::numbers::pi / static_cast<double>(len));
-        for (std::size_t i = 0; i < n; i += len) {
-            std::complex<double> wk = 1;
-            for (std::size_t k = 0; k < len / 2; ++k, wk *= w) {
-                const std::complex<double> u = a[i + k], v = a[i + k + len / 2] * wk;
-                a[i + k] = u + v;
-                a[i + k + len / 2] = u - v;
+        const std::size_t half = len / 2, stride = n / len;
+        for (std::size_t i = 0; i < n; i += len)
+            for (std::size_t k = 0; k < half; ++k) {
+                const double wr = cosines[k * stride], wi = sines[k * stride];
+                const std::size_t a = i + k, b = a + half;
+                const double vr = re[b] * wr - im[b] * wi, vi = re[b] * wi + im[b] * wr;
+                re[b] = re[a] - vr, im[b] = im[a] - vi;
+                re[a] += vr, im[a] += vi;
             }
-        }
     }
 }
 
@@ -44,10 +49,10 @@ void fft(std::vector<std::complex<double>>& a) {
 void addFramePower(const Decoded& d, std::size_t first, const std::vector<double>& window, std::vector<double>& power) {
     const std::size_t size = window.size();
     for (const std::vector<float>& c : d.channels) {
-        std::vector<std::complex<double>> a(size);
-        for (std::size_t i = 0; i < size && first + i < c.size(); ++i) a[i] = c[first + i] * window[i];
-        fft(a);
-        for (std::size_t k = 0; k <= size / 2; ++k) power[k] += std::norm(a[k]) * (k == 0 || k == size / 2 ? 1 : 2);
+        std::vector<double> re(size, 0.0), im(size, 0.0);
+        for (std::size_t i = 0; i < size && first + i < c.size(); ++i) re[i] = c[first + i] * window[i];
+        fft(re, im);
+        for (std::size_t k = 0; k <= size / 2; ++k) power[k] += (re[k] * re[k] + im[k] * im[k]) * (k == 0 || k == size / 2 ? 1 : 2);
     }
 }
 
