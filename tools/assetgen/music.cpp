@@ -236,8 +236,9 @@ void layHarmony(std::array<Signal, partCount>& parts, const Section& section, in
                         barStart + static_cast<float>(e) * 2 * stepSeconds, 0.9f * stepSeconds, 0.04f, pluck, true);
 }
 
-// The level of the whole mix at time t: each section's own, a quieter section falling to its level
-// over a quarter of a beat and swelling back over its last two bars.
+// The level of the whole mix at time t: each section's own. Coming from a louder section the level
+// falls over a sixteenth; a section quieter than the next swells up to it over its last two bars,
+// so the next one starts where the swell ends.
 float sectionLevel(float t) {
     constexpr float sectionSeconds = barSeconds * barsPerSection;
     const auto index = std::min(song.size() - 1, static_cast<std::size_t>(t / sectionSeconds));
@@ -246,7 +247,7 @@ float sectionLevel(float t) {
     const float next = song[(index + 1) % song.size()].level;
     const float fall = std::min(1.0f, into / stepSeconds);
     const float swell = std::clamp((into - (sectionSeconds - 2 * barSeconds)) / (2 * barSeconds), 0.0f, 1.0f);
-    const float here = before + (level - before) * fall;
+    const float here = before > level ? before + (level - before) * fall : level;
     return next > level ? here + (next - here) * swell * swell : here;
 }
 
