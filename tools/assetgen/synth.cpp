@@ -3,11 +3,15 @@
 #include <SFML/Audio/OutputSoundFile.hpp>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <tuple>
 #include <numbers>
 #include <stdexcept>
 
@@ -60,27 +64,74 @@ std::size_t sampleCount(float seconds) { return static_cast<std::size_t>(std::lr
 
 Signal silence(float seconds) { return Signal(sampleCount(seconds), 0.0f); }
 
-float waveAt(Wave wave, float phase) {
-    switch (wave) {
-    case Wave::Sine: return std::sin(2 * pi * phase);
-    case Wave::Triangle: return phase < 0.5f ? 4 * phase - 1 : 3 - 4 * phase;
-    case Wave::Square: return phase < 0.5f ? 1.0f : -1.0f;
-    // Narrow pulses are shifted to average zero, so notes start and stop without a thump.
-    case Wave::Pulse25: return phase < 0.25f ? 1.0f : -1.0f / 3;
-    case Wave::Pulse12: return phase < 0.125f ? 1.0f : -1.0f / 7;
-    case Wave::Saw: return 2 * phase - 1;
+namespace {
+
+// The Fourier series of each wave, as cosine and sine amplitudes of its harmonics 1..count.
+constexpr int maxHarmonics = 256;
+struct Partials {
+    std::array<double, maxHarmonics + 1> cosine{}, sine{};
+    int count = 0;
+};
+
+Partials seriesOf(Wave wave) {
+    constexpr double piD = std::numbers::pi;
+    Partials p;
+    p.count = wave == Wave::Sine ? 1 : wave == Wave::Triangle ? 63 : maxHarmonics;  // a triangle's 1/k^2 is inaudible past that
+    for (int k = 1; k <= p.count; ++k) {
+        const double kd = k;
+        const auto pulse = [&](double duty) {  // 1 for the first `duty` of the period, the rest at the level that averages zero
+            const double a = 2 / (piD * kd * (1 - duty)), x = piD * kd * duty;
+            p.cosine[k] = a * std::sin(x) * std::cos(x);
+            p.sine[k] = a * std::sin(x) * std::sin(x);
+        };
+        switch (wave) {
+        case Wave::Sine: p.sine[k] = 1; break;
+        case Wave::Triangle: p.cosine[k] = k % 2 ? -8 / (piD * piD * kd * kd) : 0; break;  // -1 at phase 0, 1 at 0.5
+        case Wave::Square: p.sine[k] = k % 2 ? 4 / (piD * kd) : 0; break;
+        case Wave::Pulse25: pulse(0.25); break;
+        case Wave::Pulse12: pulse(0.125); break;
+        case Wave::Saw: p.sine[k] = -2 / (piD * kd); break;  // rising from -1 to 1
+        }
     }
-    return 0;
+    return p;
+}
+
+const Partials& partialsOf(Wave wave) {
+    static const std::array<Partials, 6> table{seriesOf(Wave::Sine), seriesOf(Wave::Triangle), seriesOf(Wave::Square),
+                                               seriesOf(Wave::Pulse25), seriesOf(Wave::Pulse12), seriesOf(Wave::Saw)};
+    return table[static_cast<std::size_t>(wave)];
+}
+
+// Gain of a partial at `hz`: 1 up to a major third under the limit, falling to 0 at the limit.
+double partialGain(double hz, double limitHz) { return std::clamp((limitHz - hz) / (0.2 * limitHz), 0.0, 1.0); }
+
+}  // namespace
+
+float waveAt(Wave wave, double phase, float frequency, float limitHz) {
+    const Partials& p = partialsOf(wave);
+    const double f = std::max(1.0f, std::abs(frequency)), limit = std::min(limitHz, partialLimitHz);
+    const int count = std::min(p.count, static_cast<int>(limit / f));
+    const double theta = 2 * std::numbers::pi * phase;
+    const double c1 = std::cos(theta), s1 = std::sin(theta);
+    // cos(k theta) and sin(k theta) by the recurrence x[k] = 2 cos(theta) x[k-1] - x[k-2].
+    double cPrev = 1, sPrev = 0, c = c1, s = s1, sum = 0;
+    for (int k = 1; k <= count; ++k) {
+        sum += partialGain(f * k, limit) * (p.cosine[k] * c + p.sine[k] * s);
+        const double cNext = 2 * c1 * c - cPrev, sNext = 2 * c1 * s - sPrev;
+        cPrev = c, sPrev = s, c = cNext, s = sNext;
+    }
+    return static_cast<float>(sum);
 }
 
 Signal tone(float seconds, Wave wave, const std::function<float(float)>& frequency,
             const std::function<float(float)>& amplitude) {
     Signal s = silence(seconds);
-    float phase = 0;
+    double phase = 0;
     for (std::size_t i = 0; i < s.size(); ++i) {
         const float t = static_cast<float>(i) * dt;
-        s[i] = waveAt(wave, phase) * amplitude(t);
-        phase += frequency(t) * dt;
+        const float f = frequency(t);
+        s[i] = waveAt(wave, phase, f) * amplitude(t);
+        phase += f * dt;
         phase -= std::floor(phase);
     }
     return s;
@@ -101,33 +152,65 @@ float glide(float t, float f0, float f1, float seconds) {
     return f0 * std::pow(f1 / f0, u);
 }
 
-void lowPass(Signal& s, float cutoffHz, bool looping) {
-    const float a = 1 - std::exp(-2 * pi * cutoffHz * dt);
-    float y = 0;
-    if (looping)  // settle on the tail first; the filter forgets within a few hundred samples
-        for (std::size_t i = s.size() - std::min<std::size_t>(s.size(), 4096); i < s.size(); ++i) y += a * (s[i] - y);
-    for (float& x : s) x = y += a * (x - y);
+namespace {
+
+// A state-variable filter in its trapezoidal form: stable and exact in tuning at every frequency,
+// so it can be retuned every sample.
+struct Svf {
+    double ic1 = 0, ic2 = 0;
+    struct Out {
+        double low, band, high;
+    };
+    // The pre-warped gain of a cutoff, worked out once for a filter that stays put.
+    static double gainOf(double cutoffHz) {
+        return std::tan(std::numbers::pi * std::min<double>(cutoffHz, 0.45 * sampleRateF) / sampleRateF);
+    }
+    Out step(double x, double g, double damping) {
+        const double a1 = 1 / (1 + g * (g + damping)), a2 = g * a1, a3 = g * a2;
+        const double v3 = x - ic2, v1 = a1 * ic1 + a2 * v3, v2 = ic2 + a2 * ic1 + a3 * v3;
+        ic1 = 2 * v1 - ic1;
+        ic2 = 2 * v2 - ic2;
+        return {v2, v1, x - damping * v1 - v2};
+    }
+};
+
+// The quality factors of the second-order sections of a Butterworth filter of this order.
+std::vector<double> butterworthQs(int order) {
+    switch (order) {
+    case 2: return {0.7071067811865476};
+    case 4: return {0.5411961001461970, 1.3065629648763766};
+    case 6: return {0.5176380902050415, 0.7071067811865476, 1.9318516525781366};
+    }
+    throw std::logic_error("Butterworth order must be 2, 4 or 6");
 }
 
-void highPass(Signal& s, float cutoffHz) {
-    const float a = std::exp(-2 * pi * cutoffHz * dt);
-    float prevIn = 0, prevOut = 0;
-    for (float& x : s) {
-        const float out = a * (prevOut + x - prevIn);
-        prevIn = x;
-        x = prevOut = out;
+enum class Pass { Low, High };
+
+void butterworth(Signal& s, float cutoffHz, int order, Pass pass, bool looping) {
+    const double g = Svf::gainOf(cutoffHz);
+    for (const double q : butterworthQs(order)) {
+        Svf f;
+        const auto out = [&](double x) {
+            const Svf::Out o = f.step(x, g, 1 / q);
+            return pass == Pass::Low ? o.low : o.high;
+        };
+        if (looping)  // settle on the last second first: the filter forgets long before that
+            for (std::size_t i = s.size() - std::min(s.size(), sampleCount(1)); i < s.size(); ++i) out(s[i]);
+        for (float& x : s) x = static_cast<float>(out(x));
     }
 }
 
+}  // namespace
+
+void lowPass(Signal& s, float cutoffHz, int order, bool looping) { butterworth(s, cutoffHz, order, Pass::Low, looping); }
+
+void highPass(Signal& s, float cutoffHz, int order) { butterworth(s, cutoffHz, order, Pass::High, false); }
+
 void bandPass(Signal& s, const std::function<float(float)>& centreHz, float q) {
-    // A state-variable filter: its band output, retuned every sample.
-    float low = 0, band = 0;
-    for (std::size_t i = 0; i < s.size(); ++i) {
-        const float f = 2 * std::sin(pi * std::min(centreHz(static_cast<float>(i) * dt), sampleRateF / 6) * dt);
-        const float high = s[i] - low - band / q;
-        band += f * high;
-        low += f * band;
-        s[i] = band;
+    for (int section = 0; section < 2; ++section) {
+        Svf f;
+        for (std::size_t i = 0; i < s.size(); ++i)
+            s[i] = static_cast<float>(f.step(s[i], Svf::gainOf(centreHz(static_cast<float>(i) * dt)), 1 / q).band / q);
     }
 }
 
@@ -151,21 +234,73 @@ void fadeEnds(Signal& s, float fadeInSeconds, float fadeOutSeconds) {
     }
 }
 
-void normalise(Signal& s, float peak) {
+float peakOf(const Signal& s) {
     float p = 0;
     for (const float x : s) p = std::max(p, std::abs(x));
-    if (p <= 0) return;
-    for (float& x : s) x *= peak / p;
+    return p;
+}
+
+void scale(Signal& s, float gain) {
+    for (float& x : s) x *= gain;
+}
+
+void limitPeaks(Signal& s, float ceiling, float releaseSeconds) {
+    const std::size_t n = s.size(), reach = sampleCount(0.001f);
+    std::vector<float> needed(n), held(n);
+    for (std::size_t i = 0; i < n; ++i) needed[i] = std::min(1.0f, ceiling / std::max(1e-9f, std::abs(s[i])));
+    // The least gain within reach on either side (a queue of the candidates, least first), then its
+    // average over the same reach: the average at a peak only takes values no larger than the peak's
+    // own need, and it changes gradually.
+    std::deque<std::size_t> least;
+    for (std::size_t i = 0, next = 0; i < n; ++i) {
+        for (; next < n && next <= i + reach; ++next) {
+            while (!least.empty() && needed[least.back()] >= needed[next]) least.pop_back();
+            least.push_back(next);
+        }
+        while (least.front() + reach < i) least.pop_front();
+        held[i] = needed[least.front()];
+    }
+    std::vector<double> sums(n + 1, 0.0);
+    for (std::size_t i = 0; i < n; ++i) sums[i + 1] = sums[i] + held[i];
+    const float recover = 1 - std::exp(-dt / releaseSeconds);
+    float g = 1;
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::size_t first = i < reach ? 0 : i - reach, last = std::min(n, i + reach + 1);
+        const auto average = static_cast<float>((sums[last] - sums[first]) / static_cast<double>(last - first));
+        g = std::min({needed[i], average, g + (1 - g) * recover});
+        s[i] *= g;
+    }
 }
 
 float noteFrequency(float midiNote) { return 440.0f * std::pow(2.0f, (midiNote - 69) / 12); }
+
+namespace {
+
+// One period of the wave at `frequency` with its partials under `limitHz`, at periodSamples points
+// and the first once more at the end, made once for every wave, pitch and limit. Read with linear
+// interpolation it stays band-limited: the interpolation's images lie about 100 dB down.
+constexpr std::size_t periodSamples = 4096;
+const std::vector<float>& periodOf(Wave wave, float frequency, float limitHz) {
+    static std::map<std::tuple<Wave, float, float>, std::vector<float>> made;
+    const auto [it, isNew] = made.try_emplace({wave, frequency, limitHz});
+    if (isNew) {
+        it->second.resize(periodSamples + 1);
+        for (std::size_t i = 0; i < periodSamples; ++i)
+            it->second[i] = waveAt(wave, static_cast<double>(i) / periodSamples, frequency, limitHz);
+        it->second.back() = it->second.front();
+    }
+    return it->second;
+}
+
+}  // namespace
 
 void addNote(Signal& out, Wave wave, float frequency, float start, float duration, float gain, const NoteShape& shape,
              bool wrap) {
     const std::size_t first = sampleCount(start);
     const std::size_t length = sampleCount(duration + shape.release);
     const float held = duration;
-    float phase = 0;
+    const std::vector<float>& period = periodOf(wave, frequency, shape.partialLimit);
+    double phase = 0;
     for (std::size_t i = 0; i < length; ++i) {
         const float t = static_cast<float>(i) * dt;
         float level = t < shape.attack ? t / shape.attack
@@ -177,7 +312,10 @@ void addNote(Signal& out, Wave wave, float frequency, float start, float duratio
         std::size_t at = first + i;
         if (wrap) at %= out.size();
         else if (at >= out.size()) out.resize(at + 1, 0.0f);
-        out[at] += waveAt(wave, phase) * level * gain;
+        const double x = phase * periodSamples;
+        const auto k = static_cast<std::size_t>(x);
+        const double u = x - static_cast<double>(k);
+        out[at] += static_cast<float>((1 - u) * period[k] + u * period[k + 1]) * level * gain;
         phase += frequency * wobble * dt;
         phase -= std::floor(phase);
     }
