@@ -1,7 +1,10 @@
 // Volleys and the launch and flight of the thrown and orbiting kinds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "weapon_setup.h"
 
@@ -269,4 +272,81 @@ TEST(Flask, FliesOneSecondAtAnyLevelThenLeavesItsPuddle) {
     EXPECT_EQ(puddle.circle.getFillColor(), (sf::Color{0, 0, 255, 100}));
     EXPECT_FLOAT_EQ(puddle.lifetime, 4.5f);
     EXPECT_FLOAT_EQ(puddle.damage, 50);
+}
+
+// The launch sound of each kind and its pitch: every record plays its own
+// pitch, so the last record's is heard; the banana throws one sound per volley
+// at a pitch drawn for it after the first record's; the textbook and the aura
+// launch silently.
+TEST(Volley, EachKindPlaysItsLaunchSoundAtItsPitch) {
+    // A seed whose first six draws give six different pitches, none of them 1.
+    unsigned seed = 1;
+    for (;; ++seed) {
+        std::vector<int> pitches;
+        for (int n = 1; n <= 6; ++n) pitches.push_back(nthRand(seed, n) % 20);
+        std::sort(pitches.begin(), pitches.end());
+        if (std::adjacent_find(pitches.begin(), pitches.end()) == pitches.end() &&
+            !std::binary_search(pitches.begin(), pitches.end(), 10))
+            break;
+    }
+    const auto pitchOfDraw = [&](int n) { return 0.9f + static_cast<float>(nthRand(seed, n) % 20) / 100.0f; };
+    struct Case {
+        WeaponKind kind;
+        int level;
+        std::vector<SoundId> playing;
+        int pitchDraw;  // which draw of the volley set the pitch heard; 0: no sound
+    };
+    const Case cases[] = {
+        {WeaponKind::Beer, 1, {SoundId::Beer}, 1},
+        {WeaponKind::Beer, 4, {SoundId::Beer}, 3},
+        {WeaponKind::Pencil, 1, {SoundId::Pencil}, 1},
+        {WeaponKind::Chair, 1, {SoundId::Chair}, 1},
+        {WeaponKind::Banana, 1, {SoundId::Banana}, 2},
+        {WeaponKind::Banana, 7, {SoundId::Banana}, 2},
+        {WeaponKind::Textbook, 5, {}, 0},
+        {WeaponKind::SteelShards, 1, {SoundId::Steel}, 5},
+        {WeaponKind::Flask, 1, {SoundId::Flask}, 1},
+        {WeaponKind::Scarf, 2, {SoundId::Scarf}, 2},
+        {WeaponKind::Lightning, 1, {SoundId::Lightning}, 1},
+        {WeaponKind::Stench, 1, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(weaponDef(c.kind).name) + " level " + std::to_string(c.level));
+        Game& g = armedRun(c.kind, c.level);
+        addEnemy(g, EnemyKind::Guard, playerPos(g) + sf::Vector2f{300, -200});  // a target within reach
+        stopAllSounds(g);
+        std::srand(seed);
+        fireWeapons(g, testDt);
+        std::vector<SoundId> playing;
+        for (std::size_t i = 0; i < soundCount; ++i)
+            if (isPlaying(g, static_cast<SoundId>(i))) playing.push_back(static_cast<SoundId>(i));
+        EXPECT_EQ(playing, c.playing);
+        if (c.pitchDraw > 0) {
+            EXPECT_FLOAT_EQ(sound(g.assets, c.playing[0]).getPitch(), pitchOfDraw(c.pitchDraw));
+        }
+    }
+}
+
+// Where the chair is along its arc, not only how fast it rises: at level 1 it
+// leaves at (350, -1100) per scaled second and its clock runs at 500 / 600, so
+// after 0.24 real seconds (0.2 scaled) it is 70 pixels out and 170 up, turned
+// by 72 degrees; at the top of its arc, 0.44 scaled seconds out, it is 154 out
+// and 242 up.
+TEST(Chair, FollowsItsArcAtItsTimeScale) {
+    for (const int f : {1, -1}) {
+        Game& g = armedRun(WeaponKind::Chair, 1, f);
+        const sf::Vector2f P = playerPos(g);
+        fireWeapons(g, testDt);
+        const float dt = 0.24f / 48;
+        for (int i = 0; i < 48; ++i) updateAttacks(g, dt);
+        const Attack& chair = g.run.attacks.at(0);
+        const float ff = static_cast<float>(f);
+        EXPECT_NEAR(chair.circle.getPosition().x, P.x + ff * 70, 0.01f) << f;
+        EXPECT_NEAR(chair.circle.getPosition().y, P.y - 170, 1.5f) << f;
+        EXPECT_NEAR(chair.circle.getRotation().asDegrees(), 72, 0.05f) << f;
+
+        while (g.run.attacks.at(0).velocity.y < 0) updateAttacks(g, dt);
+        EXPECT_NEAR(g.run.attacks[0].circle.getPosition().x, P.x + ff * 154, 2) << f;
+        EXPECT_NEAR(g.run.attacks[0].circle.getPosition().y, P.y - 242, 3) << f;  // within a step's rise
+    }
 }
