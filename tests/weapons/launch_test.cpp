@@ -29,21 +29,21 @@ TEST(Volley, BuildsEachRecordFromTheRowAndTheStats) {
     g.run.stats.area = 1.5f;
     g.run.stats.cooldown = 0.6f;
     fireWeapons(g, testDt);
-    const WeaponLevel& row = levelRow(WeaponKind::Pencil, 3);
-    ASSERT_EQ(g.run.attacks.size(), static_cast<std::size_t>(row.amount));
+    // Pencil level 3: damage 8, cooldown 1, duration 1, speed 900, area 1, amount 3, pierce 1.
+    ASSERT_EQ(g.run.attacks.size(), 3u);
     for (const Attack& a : g.run.attacks) {
         EXPECT_EQ(a.kind, WeaponKind::Pencil);
-        EXPECT_FLOAT_EQ(a.damage, 1.5f * row.damage);
-        EXPECT_FLOAT_EQ(a.lifetime, 2 * row.duration);
-        EXPECT_FLOAT_EQ(a.speed, 1.2f * row.speed);
-        EXPECT_EQ(a.pierce, row.pierce);
+        EXPECT_FLOAT_EQ(a.damage, 12);
+        EXPECT_FLOAT_EQ(a.lifetime, 2);
+        EXPECT_FLOAT_EQ(a.speed, 1080);
+        EXPECT_EQ(a.pierce, 1);
         EXPECT_FLOAT_EQ(a.circle.getRadius(), 15);
         EXPECT_EQ(a.circle.getOrigin(), (sf::Vector2f{15, 15}));
         EXPECT_EQ(a.circle.getFillColor(), sf::Color::White);
         EXPECT_FLOAT_EQ(a.elapsed, 0);
         EXPECT_TRUE(a.hitEnemies.empty());
     }
-    EXPECT_FLOAT_EQ(g.run.ownedWeapons.front().cooldownTimer, 0.6f * row.cooldown);
+    EXPECT_FLOAT_EQ(g.run.ownedWeapons.front().cooldownTimer, 0.6f);
 }
 
 // With a cooldown of 0.6 and frames of 0.25 s the timer goes 0.6, 0.35, 0.1,
