@@ -7,10 +7,9 @@
 #include "app/assets.h"
 #include "enemies/orbs.h"
 #include "support/test_game.h"
+#include "weapons/weapon_setup.h"
 
 namespace {
-
-sf::Vector2f playerPos(const Game& g) { return g.run.player.hitbox.getPosition(); }
 
 // A seed whose first draw is anything and whose second is a multiple of 500:
 // dropLoot with the magnet chance then makes a magnet.
@@ -182,16 +181,36 @@ TEST(Orbs, AfterTheMagnetFlyingOrbsFallWhereTheyAre) {
     EXPECT_GT(g.run.orbs[0].sprite.getPosition().x, playerPos(g).x + 100);
 }
 
+// Kills by the aura and by a puddle: each kill draws only the orb's sideways
+// speed and never a magnet, even with a seed whose magnet roll would hit.
 TEST(Orbs, AreaKillsNeverDropAMagnetAndDrawOneValueEach) {
-    Game& g = orbRun(5);
-    std::srand(5);
-    for (int i = 0; i < 5000; ++i) std::rand();
-    const int next = std::rand();
-    std::srand(5);
-    for (int i = 0; i < 5000; ++i) dropLoot(g, {100, 100}, false, false);
-    EXPECT_EQ(std::rand(), next);
-    ASSERT_EQ(g.run.orbs.size(), 5000u);
-    for (const ExperienceOrb& o : g.run.orbs) ASSERT_FALSE(o.isMagnet);
+    for (const WeaponKind kind : {WeaponKind::Stench, WeaponKind::Flask}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        Game& g = orbRun();
+        const sf::Vector2f at = playerPos(g) + sf::Vector2f(40, 0);
+        if (kind == WeaponKind::Stench) {
+            g.run.ownedWeapons = {{&weaponDef(WeaponKind::Stench), 1, 0}};
+            fireWeapons(g, testDt);  // the aura
+        } else {
+            Attack flask;
+            flask.circle.setPosition(at);
+            flask.damage = 5;
+            leavePuddle(g, flask);
+        }
+        ASSERT_EQ(g.run.areaEffects.size(), 1u);
+        g.run.areaEffects[0].tickTimer = 0.2f;
+        for (int i = 0; i < 5; ++i) addEnemy(g, EnemyKind::Rat, at);
+        // The aura's hit sound draws its pitch first; then the first kill's orb,
+        // then the draw a magnet chance would take, a multiple of 500 here.
+        const int before = kind == WeaponKind::Stench ? 1 : 0;
+        unsigned seed = 1;
+        while (nthRand(seed, before + 2) % 500 != 0) ++seed;
+        const int draws = randDrawsOf(seed, [&] { updateAreaEffects(g, testDt); });
+        EXPECT_EQ(g.run.killCount, 5);
+        EXPECT_EQ(draws, before + 5);
+        ASSERT_EQ(g.run.orbs.size(), 5u);
+        for (const ExperienceOrb& o : g.run.orbs) EXPECT_FALSE(o.isMagnet);
+    }
 }
 
 // Landed orbs around the player's box edges: the pickup is exactly the
