@@ -163,6 +163,21 @@ TEST(Orbs, AMagnetDropsBeforeItsOrbAndPullsEveryOrbForThreeSeconds) {
     EXPECT_EQ(g.run.magnetsCollected, 2);
 }
 
+// A magnet pickup is one still picture; only experience orbs cycle their four frames.
+TEST(Orbs, AMagnetPickupIsNotAnimated) {
+    const unsigned seed = magnetSeed();
+    Game& g = orbRun(seed);
+    std::srand(seed);
+    dropLoot(g, playerPos(g) + sf::Vector2f(900, 0), false, true);
+    ASSERT_TRUE(g.run.orbs.at(0).isMagnet);
+    const sf::IntRect whole({0, 0}, sf::Vector2i(texture(g.assets, TextureId::Magnet).getSize()));
+    for (int i = 0; i < 30; ++i) updateOrbs(g, testDt);
+    ASSERT_EQ(g.run.orbs.size(), 2u);
+    EXPECT_EQ(g.run.orbs[0].sprite.getTextureRect(), whole);
+    EXPECT_EQ(g.run.orbs[0].frame, 0);
+    EXPECT_EQ(g.run.orbs[1].frame, 2);  // 30 frames of 1/140 s: two orb frames of 0.1 s
+}
+
 TEST(Orbs, AfterTheMagnetFlyingOrbsFallWhereTheyAre) {
     Game& g = orbRun();
     const sf::Vector2f start = playerPos(g) + sf::Vector2f(1800, -200);

@@ -58,6 +58,17 @@ TEST(Volley, CooldownRestartsFreshWithoutTheOvershoot) {
         if (g.run.attacks.size() > before) volleyFrames.push_back(frame);
     }
     EXPECT_EQ(volleyFrames, (std::vector<int>{1, 4, 7, 10}));
+
+    // A timer that reaches exactly 0 fires: 0.5 in frames of 0.25 s is a volley every second frame.
+    Game& h = armedRun(WeaponKind::Pencil);
+    h.run.stats.cooldown = 0.5f;
+    volleyFrames.clear();
+    for (int frame = 1; frame <= 6; ++frame) {
+        const std::size_t before = h.run.attacks.size();
+        fireWeapons(h, 0.25f);
+        if (h.run.attacks.size() > before) volleyFrames.push_back(frame);
+    }
+    EXPECT_EQ(volleyFrames, (std::vector<int>{1, 3, 5}));
 }
 
 // A pitch is drawn for every record, whatever the kind; the kinds that roll a
@@ -175,9 +186,13 @@ TEST(Banana, FliesTheFacingWayTurnsBackOnceAndExpires) {
     while (!g.run.attacks.empty() && frames < 1000) {
         updateAttacks(g, testDt);
         ++frames;
-        if (turnedAt < 0 && !g.run.attacks.empty() && g.run.attacks[0].returning) {
-            turnedAt = g.run.attacks[0].elapsed;
-            expectNear(g.run.attacks[0].velocity, {600, 0});
+        if (g.run.attacks.empty()) break;
+        const Attack& b = g.run.attacks[0];
+        if (turnedAt < 0 && b.returning) turnedAt = b.elapsed;
+        // Out at 600 to the left, then straight back at 600, spinning 720 degrees a second.
+        expectNear(b.velocity, {b.returning ? 600.f : -600.f, 0}, "frame " + std::to_string(frames));
+        if (frames == 35) {
+            EXPECT_NEAR(b.circle.getRotation().asDegrees(), 180, 0.05f);
         }
     }
     EXPECT_GT(turnedAt, 0.8f);
