@@ -163,6 +163,27 @@ TEST(Orbs, AMagnetDropsBeforeItsOrbAndPullsEveryOrbForThreeSeconds) {
     EXPECT_EQ(g.run.magnetsCollected, 2);
 }
 
+// A landed orb that the radius reached flies up to the player; once the
+// player is out of reach again it falls from where it is.
+TEST(Orbs, ALandedOrbLeftBehindInTheAirFallsAgain) {
+    Game& g = orbRun();
+    const sf::Vector2f p = playerPos(g);
+    dropLoot(g, {p.x + 400, 1005}, false, false);
+    ExperienceOrb& orb = g.run.orbs.at(0);
+    orb.landed = true;
+    orb.velocity = {0, 0};
+    g.run.player.hitbox.setPosition({p.x + 400, 920});  // above it, 85 away
+    for (int i = 0; i < 3; ++i) updateOrbs(g, testDt);
+    ASSERT_EQ(g.run.orbs.size(), 1u);
+    ASSERT_LT(orb.sprite.getPosition().y, 1005);
+    EXPECT_FALSE(orb.landed);
+
+    g.run.player.hitbox.setPosition(p);  // far away again
+    const float vy = orb.velocity.y;
+    updateOrbs(g, testDt);
+    EXPECT_NEAR(orb.velocity.y, vy + 1500 * testDt, 1e-3);
+}
+
 // A magnet pickup is one still picture; only experience orbs cycle their four frames.
 TEST(Orbs, AMagnetPickupIsNotAnimated) {
     const unsigned seed = magnetSeed();

@@ -100,6 +100,29 @@ TEST(Scarf, BoxMovesWithThePlayerButKeepsItsSideWhileTheSlashTurns) {
     EXPECT_FLOAT_EQ(s.sprite.getScale().y, 0.175f);
 }
 
+// A slash frame lasts 0.08 s and a strike frame 0.04 s: a little less keeps
+// the frame, the rest of the time turns it.
+TEST(WeaponVisuals, SlashAndStrikeFramesLastTheirTime) {
+    Game& g = armedRun(WeaponKind::Scarf);
+    g.run.slashEffects.clear();
+    g.run.lightningStrikes.clear();
+    fireWeapons(g, testDt);
+    addEnemy(g, EnemyKind::Rat, playerPos(g) + sf::Vector2f{100, 0});
+    g.run.ownedWeapons = {{&weaponDef(WeaponKind::Lightning), 1, 0}};
+    fireWeapons(g, testDt);
+    ASSERT_EQ(g.run.slashEffects.size(), 1u);
+    ASSERT_EQ(g.run.lightningStrikes.size(), 1u);
+    updateWeaponVisuals(g, 0.03f);
+    EXPECT_EQ(g.run.lightningStrikes[0].frame, 0);
+    updateWeaponVisuals(g, 0.011f);  // 0.041 s
+    EXPECT_EQ(g.run.lightningStrikes[0].frame, 1);
+    EXPECT_EQ(g.run.slashEffects[0].frame, 0);
+    updateWeaponVisuals(g, 0.029f);  // 0.07 s
+    EXPECT_EQ(g.run.slashEffects[0].frame, 0);
+    updateWeaponVisuals(g, 0.011f);  // 0.081 s
+    EXPECT_EQ(g.run.slashEffects[0].frame, 1);
+}
+
 TEST(Scarf, SlashShowsFiveFramesThenGoes) {
     Game& g = armedRun(WeaponKind::Scarf);
     g.run.slashEffects.clear();
