@@ -95,10 +95,18 @@ TEST(Orbs, TwoOrbsCollectedInOneFrameEachGiveTheirValueAndPitch) {
     dropLoot(g, playerPos(g) + sf::Vector2f(900, 0), false, false);  // stays behind, keeps its place
     g.run.orbs[2].value = 77;
 
-    std::srand(11);
+    // A seed whose second draw gives a pitch above 1.1, at the top of the range.
+    unsigned seed = 11;
+    for (;; ++seed) {
+        std::srand(seed);
+        const int first = std::rand() % 40;
+        const int second = std::rand() % 40;
+        if (second >= 30 && first != second) break;
+    }
+    std::srand(seed);
     std::rand();
     const int second = std::rand() % 40;
-    std::srand(11);
+    std::srand(seed);
     updateOrbs(g, testDt);
 
     EXPECT_EQ(g.run.experience, 20);

@@ -215,3 +215,18 @@ TEST(Hits, ARecordPastItsLifetimeNeverHits) {
         EXPECT_EQ(g.run.attacks.size(), c.hits ? 1u : 0u) << c.elapsed;
     }
 }
+
+// Records removed from the middle of the list (expired, used up) leave the
+// others in launch order, each with its own state.
+TEST(Hits, RemovedRecordsLeaveTheOthersInOrder) {
+    Game& g = quietRun();
+    addEnemy(g, EnemyKind::Exam, spot);
+    const float damages[] = {1, 2, 3, 4, 5};
+    for (const float d : damages) addRecord(g, WeaponKind::SteelShards, {200, 300}, 0, d);
+    g.run.attacks[0].lifetime = 0;                  // expires
+    g.run.attacks[2].circle.setPosition(spot);      // used up by its hit
+    updateAttacks(g, testDt);
+    std::vector<float> left;
+    for (const Attack& a : g.run.attacks) left.push_back(a.damage);
+    EXPECT_EQ(left, (std::vector<float>{2, 4, 5}));
+}
