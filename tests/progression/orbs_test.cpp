@@ -46,6 +46,7 @@ TEST(Orbs, AKillPopsAnOrbThatFallsAndRestsOnTheGround) {
     EXPECT_FALSE(orb.isMagnet);
     EXPECT_EQ(orb.velocity, sf::Vector2f(static_cast<float>(d - 100), -400));
     EXPECT_EQ(orb.sprite.getScale(), sf::Vector2f(1.5f, 1.5f));
+    EXPECT_EQ(orb.sprite.getTextureRect(), sf::IntRect({0, 0}, {16, 16}));
     EXPECT_EQ(orb.sprite.getGlobalBounds(), sf::FloatRect(start - sf::Vector2f(12, 12), {24, 24}));
 
     float highest = start.y;

@@ -148,3 +148,25 @@ TEST(Puddle, EndedAreasAndPicturesLeaveTheOthersAsTheyWere) {
     ASSERT_EQ(g.run.slashEffects.size(), 1u);
     EXPECT_EQ(g.run.slashEffects[0].frame, 2);
 }
+
+// A tick kills an enemy that it brings to 0 or below, and only that one.
+TEST(Puddle, ATickKillsOnlyWhatItBringsToZero) {
+    struct Case {
+        float hp;
+        bool killed;
+    };
+    for (const Case c : {Case{2.5f, false}, Case{2, true}, Case{1.5f, true}}) {
+        Game& g = armedRun(WeaponKind::Pencil);
+        const sf::Vector2f at{600, 985};
+        const int id = addEnemy(g, EnemyKind::Exam, at);
+        findEnemy(g, id)->hp = c.hp;
+        Attack flask;
+        flask.circle.setPosition(at);
+        flask.damage = 2;
+        leavePuddle(g, flask);
+        g.run.areaEffects[0].tickTimer = 0.2f;
+        updateAreaEffects(g, testDt);
+        EXPECT_EQ(g.run.killCount, c.killed ? 1 : 0) << c.hp;
+        EXPECT_EQ(findEnemy(g, id)->hitbox.getPosition(), c.killed ? parkedPosition : at) << c.hp;
+    }
+}

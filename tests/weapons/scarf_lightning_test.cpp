@@ -117,9 +117,13 @@ TEST(WeaponVisuals, SlashAndStrikeFramesLastTheirTime) {
     updateWeaponVisuals(g, 0.011f);  // 0.041 s
     EXPECT_EQ(g.run.lightningStrikes[0].frame, 1);
     EXPECT_EQ(g.run.slashEffects[0].frame, 0);
-    updateWeaponVisuals(g, 0.029f);  // 0.07 s
+    updateWeaponVisuals(g, 0.029f);  // 0.07 s; the strike's new frame has shown 0.029 s
     EXPECT_EQ(g.run.slashEffects[0].frame, 0);
+    EXPECT_EQ(g.run.lightningStrikes[0].frame, 1);
     updateWeaponVisuals(g, 0.011f);  // 0.081 s
+    EXPECT_EQ(g.run.slashEffects[0].frame, 1);
+    EXPECT_EQ(g.run.lightningStrikes[0].frame, 2);
+    updateWeaponVisuals(g, 0.07f);   // the slash's new frame has shown 0.07 s
     EXPECT_EQ(g.run.slashEffects[0].frame, 1);
 }
 
