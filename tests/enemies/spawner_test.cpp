@@ -197,7 +197,9 @@ TEST(Portals, StandAtBothEndsAndAnimate) {
     EXPECT_EQ(g.run.portals[0].frame, 1);
     EXPECT_EQ(g.run.portals[0].sprite.getTextureRect(), sf::IntRect({32, 0}, {32, 32}));
     EXPECT_FLOAT_EQ(g.run.portals[0].frameTimer, 0);
-    for (int i = 0; i < 5; ++i) updatePortals(g, 0.15f);
+    updatePortals(g, 0.15f);
+    EXPECT_EQ(g.run.portals[0].sprite.getTextureRect(), sf::IntRect({64, 0}, {32, 32}));
+    for (int i = 0; i < 4; ++i) updatePortals(g, 0.15f);
     EXPECT_EQ(g.run.portals[1].frame, 0);  // six frames, then round again
     EXPECT_EQ(g.run.portals[1].sprite.getTextureRect(), sf::IntRect({0, 0}, {32, 32}));
 }

@@ -109,6 +109,9 @@ TEST(Beer, VolleyStartsFurtherBackAlongTheLineToTheNearestEnemy) {
         EXPECT_TRUE(hasTexture(g, a, TextureId::Beer));
         EXPECT_NEAR(a.circle.getRotation().asDegrees(), testDt * 360, 1e-4);
     }
+    // In flight it keeps spinning at 360 degrees a second: 0.25 s more is 90 degrees more.
+    for (int i = 0; i < 35; ++i) updateAttacks(g, testDt);
+    EXPECT_NEAR(g.run.attacks.at(0).circle.getRotation().asDegrees(), 36 * testDt * 360, 0.05f);
 }
 
 TEST(Beer, WithoutAnEnemyNearerThan10000ItFliesRight) {
