@@ -139,6 +139,12 @@ TEST(EnemyUpdate, RemovesParkedAndFarEnemiesKeepingTheOrder) {
     updateEnemies(g, testDt);
     EXPECT_EQ(enemyIds(g), (std::vector<int>{a, d, f}));
     EXPECT_FLOAT_EQ(findEnemy(g, f)->hitbox.getPosition().x, 400 + 150 * testDt);
+    // The places that aiming and hits read moved down with their enemies.
+    ASSERT_EQ(g.run.enemyPlaces.size(), 3u);
+    for (std::size_t j = 0; j < 3; ++j) {
+        EXPECT_EQ(g.run.enemyPlaces[j].id, g.run.enemies[j].id);
+        EXPECT_EQ(g.run.enemyPlaces[j].position, g.run.enemies[j].hitbox.getPosition());
+    }
 }
 
 TEST(EnemyUpdate, FrozenWhileThePlayerLiesDead) {

@@ -21,6 +21,20 @@ unsigned seedFor(int r, bool right) {
     }
 }
 
+// The numbers of each ordinary kind, in EnemyKind order.
+struct KindRow {
+    TextureId sheet;
+    float hp;
+    float radius;
+    sf::Vector2i frameSize;
+    sf::Vector2f origin;
+};
+const KindRow kindRows[] = {
+    {TextureId::Rat, 1, 25, {48, 48}, {25, 19}},
+    {TextureId::Guard, 25, 30, {128, 128}, {63, 113}},
+    {TextureId::Exam, 60, 35, {38, 38}, {19, 19}},
+};
+
 // A run whose spawn clock has run past the interval.
 Game& runAt(float runTime) {
     Game& g = testGame();
@@ -78,7 +92,7 @@ TEST(Spawner, KindByRunTimeAndRollSideByTheNextValue) {
         spawnTick(g);
         ASSERT_EQ(g.run.enemies.size(), 1u);
         const Enemy& e = g.run.enemies.front();
-        const EnemyKindDef& def = enemyKind(c.kind);
+        const KindRow& def = kindRows[static_cast<int>(c.kind)];
         const std::string where = std::to_string(c.t) + " r=" + std::to_string(c.r);
         EXPECT_EQ(e.id, 41) << where;
         EXPECT_EQ(g.run.nextEnemyId, 42);
@@ -134,7 +148,7 @@ TEST(Spawner, BossComesOnceAt270WithAnOrdinaryEnemy) {
     EXPECT_EQ(boss.hitbox.getPosition(), (sf::Vector2f{right, 930}));
     const Enemy& other = g.run.enemies[1];
     EXPECT_FALSE(other.isBoss);
-    EXPECT_FLOAT_EQ(other.hp, enemyKind(roll < 50 ? EnemyKind::Rat : roll < 80 ? EnemyKind::Guard : EnemyKind::Exam).hp);
+    EXPECT_FLOAT_EQ(other.hp, roll < 50 ? 1 : roll < 80 ? 25 : 60);
     EXPECT_FLOAT_EQ(other.hitbox.getPosition().x, ordinaryRight ? right : 80);
     EXPECT_EQ(g.run.enemies[1].id, boss.id + 1);
     ASSERT_EQ(g.run.bossSprites.size(), 1u);
@@ -183,7 +197,9 @@ TEST(Portals, StandAtBothEndsAndAnimate) {
     EXPECT_EQ(g.run.portals[0].frame, 1);
     EXPECT_EQ(g.run.portals[0].sprite.getTextureRect(), sf::IntRect({32, 0}, {32, 32}));
     EXPECT_FLOAT_EQ(g.run.portals[0].frameTimer, 0);
-    for (int i = 0; i < 5; ++i) updatePortals(g, 0.15f);
+    updatePortals(g, 0.15f);
+    EXPECT_EQ(g.run.portals[0].sprite.getTextureRect(), sf::IntRect({64, 0}, {32, 32}));
+    for (int i = 0; i < 4; ++i) updatePortals(g, 0.15f);
     EXPECT_EQ(g.run.portals[1].frame, 0);  // six frames, then round again
     EXPECT_EQ(g.run.portals[1].sprite.getTextureRect(), sf::IntRect({0, 0}, {32, 32}));
 }

@@ -62,7 +62,8 @@ TEST(PlayerStats, NoPassivesGiveTheBaseValuesAndPrintNothing) {
     EXPECT_EQ(out.str(), "");
 }
 
-// One passive alone: the field it raises (in single precision) and its console line.
+// One passive alone: the field it raises and its console line. Levels above 1
+// tell a step per level from a step added once.
 TEST(PlayerStats, EachPassiveRaisesItsFieldAndPrintsItsLine) {
     struct Case {
         PassiveKind kind;
@@ -71,23 +72,26 @@ TEST(PlayerStats, EachPassiveRaisesItsFieldAndPrintsItsLine) {
         float expected;
         const char* line;
     };
+    const auto maxHp = [](const PlayerStats& s) { return float(s.maxHp); };
+    const auto cooldown = [](const PlayerStats& s) { return s.cooldown; };
     const Case cases[] = {
-        {PassiveKind::VitalityHeart, 3, [](const PlayerStats& s) { return float(s.maxHp); }, 16, "Max HP: 16\n"},
-        {PassiveKind::EnergyDrink, 5, [](const PlayerStats& s) { return s.cooldown; }, 1.0f - 0.08f * 5.0f,
-         "Cooldown: 0.6\n"},
-        {PassiveKind::EnergyDrink, 1, [](const PlayerStats& s) { return s.cooldown; }, 1.0f - 0.08f,
-         "Cooldown: 0.92\n"},
-        {PassiveKind::ThrowPower, 1, [](const PlayerStats& s) { return s.projectileSpeed; }, 1.0f + 0.1f,
-         "Bullet speed: 1.1\n"},
-        {PassiveKind::Steroids, 2, [](const PlayerStats& s) { return s.area; }, 1.0f + 0.1f * 2.0f, "Area: 1.2\n"},
-        {PassiveKind::Stamina, 3, [](const PlayerStats& s) { return s.duration; }, 1.0f + 0.1f * 3.0f,
-         "Duration: 1.3\n"},
-        {PassiveKind::Strength, 5, [](const PlayerStats& s) { return s.damage; }, 1.0f + 0.1f * 5.0f,
-         "Damage: 1.5\n"},
+        {PassiveKind::VitalityHeart, 1, maxHp, 12, "Max HP: 12\n"},
+        {PassiveKind::VitalityHeart, 3, maxHp, 16, "Max HP: 16\n"},
+        {PassiveKind::VitalityHeart, 5, maxHp, 20, "Max HP: 20\n"},
+        {PassiveKind::EnergyDrink, 1, cooldown, 0.92f, "Cooldown: 0.92\n"},
+        {PassiveKind::EnergyDrink, 5, cooldown, 0.6f, "Cooldown: 0.6\n"},
+        {PassiveKind::ThrowPower, 3, [](const PlayerStats& s) { return s.projectileSpeed; }, 1.3f,
+         "Bullet speed: 1.3\n"},
+        {PassiveKind::Steroids, 2, [](const PlayerStats& s) { return s.area; }, 1.2f, "Area: 1.2\n"},
+        {PassiveKind::Stamina, 4, [](const PlayerStats& s) { return s.duration; }, 1.4f, "Duration: 1.4\n"},
+        {PassiveKind::Strength, 5, [](const PlayerStats& s) { return s.damage; }, 1.5f, "Damage: 1.5\n"},
         {PassiveKind::Kebab, 1, [](const PlayerStats& s) { return s.regenPerSecond; }, 0.2f,
          "Regen: 0.2 na sekunde\n"},
+        {PassiveKind::Kebab, 3, [](const PlayerStats& s) { return s.regenPerSecond; }, 0.6f,
+         "Regen: 0.6 na sekunde\n"},
         {PassiveKind::Magnet, 1, [](const PlayerStats& s) { return s.magnetRadius; }, 150, "Magnet: 150\n"},
-        {PassiveKind::Armor, 2, [](const PlayerStats& s) { return float(s.armor); }, 2, "Armor: 2\n"},
+        {PassiveKind::Magnet, 3, [](const PlayerStats& s) { return s.magnetRadius; }, 250, "Magnet: 250\n"},
+        {PassiveKind::Armor, 4, [](const PlayerStats& s) { return float(s.armor); }, 4, "Armor: 4\n"},
         {PassiveKind::Duplicator, 1, [](const PlayerStats& s) { return float(s.extraAmount); }, 1,
          "Duplicator: 2\n"},
         {PassiveKind::Duplicator, 2, [](const PlayerStats& s) { return float(s.extraAmount); }, 2,
@@ -97,7 +101,7 @@ TEST(PlayerStats, EachPassiveRaisesItsFieldAndPrintsItsLine) {
         SCOPED_TRACE(c.line);
         std::ostringstream out;
         const PlayerStats s = computePlayerStats({owned(c.kind, c.level)}, out);
-        EXPECT_EQ(c.field(s), c.expected);
+        EXPECT_FLOAT_EQ(c.field(s), c.expected);
         EXPECT_EQ(out.str(), c.line);
     }
 }

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "app/sound.h"
+#include "player/animation.h"
+#include "player/health.h"
 #include "player/movement.h"
 #include "player_test_support.h"
 
@@ -15,6 +17,12 @@ namespace {
 void holdOnly(Game& g, std::initializer_list<Scan> keys) {
     g.input.keys.reset();
     for (Scan k : keys) holdKey(g.input, k);
+}
+
+// The player's two steps of a frame, in the frame's order.
+void playerStep(Game& g, float dt) {
+    updatePlayerAnimation(g, dt);
+    updatePlayerMovement(g, dt);
 }
 
 }  // namespace
@@ -213,4 +221,82 @@ TEST(Movement, AKeyBoundToTwoActionsDrivesBoth) {
     g.keys = saved;
     EXPECT_EQ(p.velocity.x, 300);
     EXPECT_FALSE(p.onGround);
+}
+
+// A direction held through the whole turn does not start the turn again in
+// every frame: the turn runs its 4 x 0.04 s and then the facing is reversed.
+TEST(Movement, AHeldDirectionDuringATurnLetsTheTurnEnd) {
+    Game& g = testGame();
+    Player& p = standingPlayer(g);
+    holdOnly(g, {Scan::Left});
+    updatePlayerMovement(g, 0.01f);
+    ASSERT_TRUE(p.isTurning);
+    p.animFrame = 2;
+    p.animTimer = 0.03f;
+    updatePlayerMovement(g, 0.01f);
+    EXPECT_EQ(p.animFrame, 2);  // the turn goes on where it was
+    EXPECT_EQ(p.animTimer, 0.03f);
+    EXPECT_EQ(p.facing, 1);
+    EXPECT_EQ(p.velocity.x, -300);
+
+    standingPlayer(g);
+    holdOnly(g, {Scan::Left});
+    int steps = 0;
+    while (p.facing == 1 && steps < 100) {
+        playerStep(g, 0.01f);
+        ++steps;
+    }
+    EXPECT_EQ(p.facing, -1);
+    EXPECT_FALSE(p.isTurning);
+    EXPECT_NEAR(static_cast<float>(steps) * 0.01f, 0.16f, 0.03f);
+}
+
+// A character that dies while walking stops where it is.
+TEST(Movement, DeathStopsAWalkingCharacter) {
+    Game& g = testGame();
+    Player& p = standingPlayer(g);
+    holdOnly(g, {Scan::Right, Scan::LShift});
+    updatePlayerMovement(g, testDt);
+    ASSERT_EQ(p.velocity.x, 510);
+    p.isDead = true;
+    const float x = p.hitbox.getPosition().x;
+    updatePlayerMovement(g, testDt);
+    EXPECT_EQ(p.velocity.x, 0);
+    EXPECT_EQ(p.hitbox.getPosition().x, x);
+}
+
+// A hurt during a turn plays the hurt sheet first; the turn then plays in
+// full, and only its end reverses the facing.
+TEST(Movement, AHurtDuringATurnDelaysTheTurnsEnd) {
+    Game& g = testGame();
+    Player& p = standingPlayer(g);
+    holdOnly(g, {Scan::Left});
+    playerStep(g, 0.01f);  // the turn starts
+    playerStep(g, 0.01f);  // the turn sheet shows
+    ASSERT_TRUE(p.isTurning);
+    ASSERT_EQ(currentSheet(g), sheet(PlayerSheet::TurnWalk));
+    damagePlayer(g, 1);
+    playerStep(g, 0.01f);
+    EXPECT_EQ(currentSheet(g), sheet(PlayerSheet::Hurt));
+
+    int steps = 0;
+    while (p.isHurt && steps < 200) {
+        playerStep(g, 0.01f);
+        ++steps;
+        EXPECT_EQ(p.facing, 1);
+        EXPECT_EQ(p.velocity.x, -300);  // it keeps moving the new way
+    }
+    EXPECT_NEAR(static_cast<float>(steps) * 0.01f, 0.6f, 0.1f);  // 6 x 0.1 s of hurt
+    EXPECT_TRUE(p.isTurning);
+    EXPECT_EQ(p.facing, 1);
+
+    playerStep(g, 0.01f);
+    EXPECT_EQ(currentSheet(g), sheet(PlayerSheet::TurnWalk));
+    steps = 0;
+    while (p.isTurning && steps < 100) {
+        playerStep(g, 0.01f);
+        ++steps;
+    }
+    EXPECT_EQ(p.facing, -1);
+    EXPECT_NEAR(static_cast<float>(steps) * 0.01f, 0.16f, 0.03f);
 }

@@ -26,14 +26,18 @@ TEST(Experience, OneLevelPerCallAndTheSurplusStays) {
     sf::Sound& levelUp = sound(g.assets, SoundId::LevelUp);
     levelUp.setPitch(2.0f);  // as a magnet pickup leaves it
 
+    levelUp.stop();
+
     addExperience(g, 49);
     EXPECT_EQ(g.run.level, 1);
     EXPECT_FLOAT_EQ(levelUp.getPitch(), 2.0f);
+    EXPECT_EQ(levelUp.getStatus(), sf::SoundSource::Status::Stopped);  // no level, no sound
     addExperience(g, 3);
     EXPECT_EQ(g.run.level, 2);
     EXPECT_EQ(g.run.experience, 2);
     EXPECT_EQ(g.run.experienceToNext, 60);
     EXPECT_FLOAT_EQ(levelUp.getPitch(), 1.0f);
+    EXPECT_EQ(levelUp.getStatus(), sf::SoundSource::Status::Playing);
 
     newRun(g, WeaponKind::Scarf);
     addExperience(g, 200);

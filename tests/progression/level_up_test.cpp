@@ -274,7 +274,6 @@ TEST(LevelUpOffer, TwoLevelUpsInOneFrameLeaveOneOfferChosenByTheHeldButton) {
     const std::size_t items = g.run.ownedWeapons.size() + g.run.ownedPassives.size();
     const int scarfLevel = g.run.ownedWeapons[0].level;
     g.input.leftButton = true;
-    advanceTime(20);  // a long think: not frame time
     const float runTime = g.run.runTime;
     stepFrames(g, 1);
     EXPECT_FALSE(g.run.levelUpPending);
@@ -282,7 +281,23 @@ TEST(LevelUpOffer, TwoLevelUpsInOneFrameLeaveOneOfferChosenByTheHeldButton) {
         EXPECT_EQ(g.run.ownedWeapons[0].level, scarfLevel + 1);
     else
         EXPECT_EQ(g.run.ownedWeapons.size() + g.run.ownedPassives.size(), items + 1);
-    EXPECT_EQ(g.run.runTime, runTime);
+    EXPECT_EQ(g.run.runTime, runTime);  // the frame of the choice does not advance the world
+}
+
+// The choice restarts the frame clock: the time the player spent over the
+// cards after the frame began does not reach the next frame's step.
+TEST(LevelUpOffer, TimeSpentChoosingIsNotFrameTime) {
+    Game& g = testGame();
+    newRun(g, WeaponKind::Scarf);
+    buildLevelUpOffer(g);
+    ASSERT_TRUE(g.run.levelUpPending);
+    stepFrames(g, 1);  // the offer is up; this frame's clock read is done
+    const float runTime = g.run.runTime;
+    advanceTime(20);   // a long think
+    g.input.leftButton = true;
+    handleLevelUpOffer(g, 960, 500);
+    ASSERT_FALSE(g.run.levelUpPending);
+    EXPECT_EQ(elapsedSeconds(g.run.frameClock), 0);
 
     g.input.leftButton = false;
     stepFrames(g, 1);
@@ -313,4 +328,19 @@ TEST(LevelUpOffer, DrawsTheDimTheHeadingAndTheCards) {
         for (unsigned x = 760; x < 1160; ++x)
             if (img.getPixel({x, y}) == sf::Color::Yellow) ++yellow;
     EXPECT_GT(yellow, 200);
+
+    // Each card's title in its item's colour and its body in white, inside their bounds.
+    for (const LevelUpCard& c : g.run.levelUpCards) {
+        SCOPED_TRACE(str(c.title));
+        const auto count = [&](const sf::Text& t) {
+            const sf::FloatRect b = t.getGlobalBounds();
+            int n = 0;
+            for (auto y = static_cast<unsigned>(b.position.y); y < static_cast<unsigned>(b.position.y + b.size.y); ++y)
+                for (auto x = static_cast<unsigned>(b.position.x); x < static_cast<unsigned>(b.position.x + b.size.x); ++x)
+                    n += img.getPixel({x, y}) == t.getFillColor();
+            return n;
+        };
+        EXPECT_GT(count(c.title), 20);
+        EXPECT_GT(count(c.body), 50);
+    }
 }

@@ -7,10 +7,9 @@
 #include "app/assets.h"
 #include "enemies/orbs.h"
 #include "support/test_game.h"
+#include "weapons/weapon_setup.h"
 
 namespace {
-
-sf::Vector2f playerPos(const Game& g) { return g.run.player.hitbox.getPosition(); }
 
 // A seed whose first draw is anything and whose second is a multiple of 500:
 // dropLoot with the magnet chance then makes a magnet.
@@ -47,6 +46,7 @@ TEST(Orbs, AKillPopsAnOrbThatFallsAndRestsOnTheGround) {
     EXPECT_FALSE(orb.isMagnet);
     EXPECT_EQ(orb.velocity, sf::Vector2f(static_cast<float>(d - 100), -400));
     EXPECT_EQ(orb.sprite.getScale(), sf::Vector2f(1.5f, 1.5f));
+    EXPECT_EQ(orb.sprite.getTextureRect(), sf::IntRect({0, 0}, {16, 16}));
     EXPECT_EQ(orb.sprite.getGlobalBounds(), sf::FloatRect(start - sf::Vector2f(12, 12), {24, 24}));
 
     float highest = start.y;
@@ -96,10 +96,18 @@ TEST(Orbs, TwoOrbsCollectedInOneFrameEachGiveTheirValueAndPitch) {
     dropLoot(g, playerPos(g) + sf::Vector2f(900, 0), false, false);  // stays behind, keeps its place
     g.run.orbs[2].value = 77;
 
-    std::srand(11);
+    // A seed whose second draw gives a pitch above 1.1, at the top of the range.
+    unsigned seed = 11;
+    for (;; ++seed) {
+        std::srand(seed);
+        const int first = std::rand() % 40;
+        const int second = std::rand() % 40;
+        if (second >= 30 && first != second) break;
+    }
+    std::srand(seed);
     std::rand();
     const int second = std::rand() % 40;
-    std::srand(11);
+    std::srand(seed);
     updateOrbs(g, testDt);
 
     EXPECT_EQ(g.run.experience, 20);
@@ -164,6 +172,42 @@ TEST(Orbs, AMagnetDropsBeforeItsOrbAndPullsEveryOrbForThreeSeconds) {
     EXPECT_EQ(g.run.magnetsCollected, 2);
 }
 
+// A landed orb that the radius reached flies up to the player; once the
+// player is out of reach again it falls from where it is.
+TEST(Orbs, ALandedOrbLeftBehindInTheAirFallsAgain) {
+    Game& g = orbRun();
+    const sf::Vector2f p = playerPos(g);
+    dropLoot(g, {p.x + 400, 1005}, false, false);
+    ExperienceOrb& orb = g.run.orbs.at(0);
+    orb.landed = true;
+    orb.velocity = {0, 0};
+    g.run.player.hitbox.setPosition({p.x + 400, 920});  // above it, 85 away
+    for (int i = 0; i < 3; ++i) updateOrbs(g, testDt);
+    ASSERT_EQ(g.run.orbs.size(), 1u);
+    ASSERT_LT(orb.sprite.getPosition().y, 1005);
+    EXPECT_FALSE(orb.landed);
+
+    g.run.player.hitbox.setPosition(p);  // far away again
+    const float vy = orb.velocity.y;
+    updateOrbs(g, testDt);
+    EXPECT_NEAR(orb.velocity.y, vy + 1500 * testDt, 1e-3);
+}
+
+// A magnet pickup is one still picture; only experience orbs cycle their four frames.
+TEST(Orbs, AMagnetPickupIsNotAnimated) {
+    const unsigned seed = magnetSeed();
+    Game& g = orbRun(seed);
+    std::srand(seed);
+    dropLoot(g, playerPos(g) + sf::Vector2f(900, 0), false, true);
+    ASSERT_TRUE(g.run.orbs.at(0).isMagnet);
+    const sf::IntRect whole({0, 0}, sf::Vector2i(texture(g.assets, TextureId::Magnet).getSize()));
+    for (int i = 0; i < 30; ++i) updateOrbs(g, testDt);
+    ASSERT_EQ(g.run.orbs.size(), 2u);
+    EXPECT_EQ(g.run.orbs[0].sprite.getTextureRect(), whole);
+    EXPECT_EQ(g.run.orbs[0].frame, 0);
+    EXPECT_EQ(g.run.orbs[1].frame, 2);  // 30 frames of 1/140 s: two orb frames of 0.1 s
+}
+
 TEST(Orbs, AfterTheMagnetFlyingOrbsFallWhereTheyAre) {
     Game& g = orbRun();
     const sf::Vector2f start = playerPos(g) + sf::Vector2f(1800, -200);
@@ -182,16 +226,36 @@ TEST(Orbs, AfterTheMagnetFlyingOrbsFallWhereTheyAre) {
     EXPECT_GT(g.run.orbs[0].sprite.getPosition().x, playerPos(g).x + 100);
 }
 
+// Kills by the aura and by a puddle: each kill draws only the orb's sideways
+// speed and never a magnet, even with a seed whose magnet roll would hit.
 TEST(Orbs, AreaKillsNeverDropAMagnetAndDrawOneValueEach) {
-    Game& g = orbRun(5);
-    std::srand(5);
-    for (int i = 0; i < 5000; ++i) std::rand();
-    const int next = std::rand();
-    std::srand(5);
-    for (int i = 0; i < 5000; ++i) dropLoot(g, {100, 100}, false, false);
-    EXPECT_EQ(std::rand(), next);
-    ASSERT_EQ(g.run.orbs.size(), 5000u);
-    for (const ExperienceOrb& o : g.run.orbs) ASSERT_FALSE(o.isMagnet);
+    for (const WeaponKind kind : {WeaponKind::Stench, WeaponKind::Flask}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        Game& g = orbRun();
+        const sf::Vector2f at = playerPos(g) + sf::Vector2f(40, 0);
+        if (kind == WeaponKind::Stench) {
+            g.run.ownedWeapons = {{&weaponDef(WeaponKind::Stench), 1, 0}};
+            fireWeapons(g, testDt);  // the aura
+        } else {
+            Attack flask;
+            flask.circle.setPosition(at);
+            flask.damage = 5;
+            leavePuddle(g, flask);
+        }
+        ASSERT_EQ(g.run.areaEffects.size(), 1u);
+        g.run.areaEffects[0].tickTimer = 0.2f;
+        for (int i = 0; i < 5; ++i) addEnemy(g, EnemyKind::Rat, at);
+        // The aura's hit sound draws its pitch first; then the first kill's orb,
+        // then the draw a magnet chance would take, a multiple of 500 here.
+        const int before = kind == WeaponKind::Stench ? 1 : 0;
+        unsigned seed = 1;
+        while (nthRand(seed, before + 2) % 500 != 0) ++seed;
+        const int draws = randDrawsOf(seed, [&] { updateAreaEffects(g, testDt); });
+        EXPECT_EQ(g.run.killCount, 5);
+        EXPECT_EQ(draws, before + 5);
+        ASSERT_EQ(g.run.orbs.size(), 5u);
+        for (const ExperienceOrb& o : g.run.orbs) EXPECT_FALSE(o.isMagnet);
+    }
 }
 
 // Landed orbs around the player's box edges: the pickup is exactly the

@@ -114,3 +114,59 @@ TEST(Puddle, LastsThreeSecondsAndHurtsNoSound) {
     EXPECT_FLOAT_EQ(findEnemy(g, id)->hp, 60 - 12 * 2);
     EXPECT_FALSE(isPlaying(g, SoundId::GarlicHit));
 }
+
+// An area, a strike or a slash that ends leaves the ones after it as they were.
+TEST(Puddle, EndedAreasAndPicturesLeaveTheOthersAsTheyWere) {
+    Game& g = armedRun(WeaponKind::Pencil);
+    g.run.lightningStrikes.clear();
+    g.run.slashEffects.clear();
+    Attack flask;
+    for (const float x : {300.f, 500.f}) {
+        flask.circle.setPosition({x, 985});
+        leavePuddle(g, flask);
+    }
+    g.run.areaEffects[0].elapsed = 3;  // at its end
+    updateAreaEffects(g, 0.01f);
+    ASSERT_EQ(g.run.areaEffects.size(), 1u);
+    EXPECT_EQ(g.run.areaEffects[0].circle.getPosition(), (sf::Vector2f{500, 985}));
+
+    const sf::Texture& bolt = texture(g.assets, TextureId::Lightning);
+    const sf::Texture& slash = texture(g.assets, TextureId::Scarf);
+    for (const int last : {1, 0}) {
+        LightningStrike strike{sf::Sprite(bolt)};
+        strike.frame = last ? 12 : 3;
+        strike.frameTimer = 0.035f;
+        g.run.lightningStrikes.push_back(std::move(strike));
+        SlashEffect s{sf::Sprite(slash)};
+        s.frame = last ? 4 : 1;
+        s.frameTimer = 0.075f;
+        g.run.slashEffects.push_back(std::move(s));
+    }
+    updateWeaponVisuals(g, 0.01f);  // the first of each ends
+    ASSERT_EQ(g.run.lightningStrikes.size(), 1u);
+    EXPECT_EQ(g.run.lightningStrikes[0].frame, 4);
+    ASSERT_EQ(g.run.slashEffects.size(), 1u);
+    EXPECT_EQ(g.run.slashEffects[0].frame, 2);
+}
+
+// A tick kills an enemy that it brings to 0 or below, and only that one.
+TEST(Puddle, ATickKillsOnlyWhatItBringsToZero) {
+    struct Case {
+        float hp;
+        bool killed;
+    };
+    for (const Case c : {Case{2.5f, false}, Case{2, true}, Case{1.5f, true}}) {
+        Game& g = armedRun(WeaponKind::Pencil);
+        const sf::Vector2f at{600, 985};
+        const int id = addEnemy(g, EnemyKind::Exam, at);
+        findEnemy(g, id)->hp = c.hp;
+        Attack flask;
+        flask.circle.setPosition(at);
+        flask.damage = 2;
+        leavePuddle(g, flask);
+        g.run.areaEffects[0].tickTimer = 0.2f;
+        updateAreaEffects(g, testDt);
+        EXPECT_EQ(g.run.killCount, c.killed ? 1 : 0) << c.hp;
+        EXPECT_EQ(findEnemy(g, id)->hitbox.getPosition(), c.killed ? parkedPosition : at) << c.hp;
+    }
+}

@@ -1,6 +1,7 @@
 // Hits of attack records: once per record and enemy, pierce, knock-back, kills.
 #include <gtest/gtest.h>
 
+#include "enemies/enemies.h"
 #include "weapon_setup.h"
 
 namespace {
@@ -173,4 +174,59 @@ TEST(Kills, AKilledEnemyLeavesWithItsVisualInTheSameFrame) {
     stepFrames(g, 20);
     EXPECT_EQ(g.run.killCount, 1);
     EXPECT_FLOAT_EQ(g.run.player.hp, hp);
+}
+
+// The push of a hit reaches the enemy's place, which the aiming, the other
+// records and the enemy's own next step read: the enemy walks on from where
+// it was pushed to.
+TEST(Hits, AKnockBackMovesTheEnemysPlaceAndItWalksOnFromThere) {
+    Game& g = quietRun();
+    const int id = addEnemy(g, EnemyKind::Guard, spot);
+    const sf::Vector2f v{700, 0};
+    addRecord(g, WeaponKind::Pencil, spot - v * testDt, 100, 1, v);
+    const float boxLeft = g.run.enemyPlaces.at(0).box.position.x - spot.x;  // the box beside the centre
+    updateAttacks(g, testDt);
+    const sf::Vector2f pushed = spot + v * testDt * 0.5f;
+    ASSERT_EQ(g.run.enemyPlaces.size(), 1u);
+    EXPECT_NEAR(g.run.enemyPlaces[0].position.x, pushed.x, 1e-3);
+    EXPECT_NEAR(g.run.enemyPlaces[0].box.position.x, pushed.x + boxLeft, 1e-3);
+
+    // The player is to the right: the guard walks right from the pushed place.
+    updateEnemies(g, testDt);
+    EXPECT_NEAR(findEnemy(g, id)->hitbox.getPosition().x, pushed.x + 150 * testDt, 1e-3);
+    EXPECT_NEAR(g.run.enemyPlaces[0].position.x, pushed.x + 150 * testDt, 1e-3);
+}
+
+// A record whose lifetime has run out in this frame is removed before it
+// moves or hits; up to its last moment it still hits.
+TEST(Hits, ARecordPastItsLifetimeNeverHits) {
+    struct Case {
+        float elapsed;  // before the frame of 0.25 s; the lifetime is 0.5
+        bool hits;
+    };
+    for (const Case c : {Case{0.25f, true}, Case{0.5f, false}}) {
+        Game& g = quietRun();
+        const int id = addEnemy(g, EnemyKind::Exam, spot);
+        Attack& a = addRecord(g, WeaponKind::SteelShards, spot, 100, 5);
+        a.lifetime = 0.5f;
+        a.elapsed = c.elapsed;
+        updateAttacks(g, 0.25f);
+        EXPECT_FLOAT_EQ(findEnemy(g, id)->hp, c.hits ? 55 : 60) << c.elapsed;
+        EXPECT_EQ(g.run.attacks.size(), c.hits ? 1u : 0u) << c.elapsed;
+    }
+}
+
+// Records removed from the middle of the list (expired, used up) leave the
+// others in launch order, each with its own state.
+TEST(Hits, RemovedRecordsLeaveTheOthersInOrder) {
+    Game& g = quietRun();
+    addEnemy(g, EnemyKind::Exam, spot);
+    const float damages[] = {1, 2, 3, 4, 5};
+    for (const float d : damages) addRecord(g, WeaponKind::SteelShards, {200, 300}, 0, d);
+    g.run.attacks[0].lifetime = 0;                  // expires
+    g.run.attacks[2].circle.setPosition(spot);      // used up by its hit
+    updateAttacks(g, testDt);
+    std::vector<float> left;
+    for (const Attack& a : g.run.attacks) left.push_back(a.damage);
+    EXPECT_EQ(left, (std::vector<float>{2, 4, 5}));
 }

@@ -1,7 +1,10 @@
 // Volleys and the launch and flight of the thrown and orbiting kinds.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "weapon_setup.h"
 
@@ -26,21 +29,21 @@ TEST(Volley, BuildsEachRecordFromTheRowAndTheStats) {
     g.run.stats.area = 1.5f;
     g.run.stats.cooldown = 0.6f;
     fireWeapons(g, testDt);
-    const WeaponLevel& row = levelRow(WeaponKind::Pencil, 3);
-    ASSERT_EQ(g.run.attacks.size(), static_cast<std::size_t>(row.amount));
+    // Pencil level 3: damage 8, cooldown 1, duration 1, speed 900, area 1, amount 3, pierce 1.
+    ASSERT_EQ(g.run.attacks.size(), 3u);
     for (const Attack& a : g.run.attacks) {
         EXPECT_EQ(a.kind, WeaponKind::Pencil);
-        EXPECT_FLOAT_EQ(a.damage, 1.5f * row.damage);
-        EXPECT_FLOAT_EQ(a.lifetime, 2 * row.duration);
-        EXPECT_FLOAT_EQ(a.speed, 1.2f * row.speed);
-        EXPECT_EQ(a.pierce, row.pierce);
+        EXPECT_FLOAT_EQ(a.damage, 12);
+        EXPECT_FLOAT_EQ(a.lifetime, 2);
+        EXPECT_FLOAT_EQ(a.speed, 1080);
+        EXPECT_EQ(a.pierce, 1);
         EXPECT_FLOAT_EQ(a.circle.getRadius(), 15);
         EXPECT_EQ(a.circle.getOrigin(), (sf::Vector2f{15, 15}));
         EXPECT_EQ(a.circle.getFillColor(), sf::Color::White);
         EXPECT_FLOAT_EQ(a.elapsed, 0);
         EXPECT_TRUE(a.hitEnemies.empty());
     }
-    EXPECT_FLOAT_EQ(g.run.ownedWeapons.front().cooldownTimer, 0.6f * row.cooldown);
+    EXPECT_FLOAT_EQ(g.run.ownedWeapons.front().cooldownTimer, 0.6f);
 }
 
 // With a cooldown of 0.6 and frames of 0.25 s the timer goes 0.6, 0.35, 0.1,
@@ -55,6 +58,17 @@ TEST(Volley, CooldownRestartsFreshWithoutTheOvershoot) {
         if (g.run.attacks.size() > before) volleyFrames.push_back(frame);
     }
     EXPECT_EQ(volleyFrames, (std::vector<int>{1, 4, 7, 10}));
+
+    // A timer that reaches exactly 0 fires: 0.5 in frames of 0.25 s is a volley every second frame.
+    Game& h = armedRun(WeaponKind::Pencil);
+    h.run.stats.cooldown = 0.5f;
+    volleyFrames.clear();
+    for (int frame = 1; frame <= 6; ++frame) {
+        const std::size_t before = h.run.attacks.size();
+        fireWeapons(h, 0.25f);
+        if (h.run.attacks.size() > before) volleyFrames.push_back(frame);
+    }
+    EXPECT_EQ(volleyFrames, (std::vector<int>{1, 3, 5}));
 }
 
 // A pitch is drawn for every record, whatever the kind; the kinds that roll a
@@ -95,6 +109,9 @@ TEST(Beer, VolleyStartsFurtherBackAlongTheLineToTheNearestEnemy) {
         EXPECT_TRUE(hasTexture(g, a, TextureId::Beer));
         EXPECT_NEAR(a.circle.getRotation().asDegrees(), testDt * 360, 1e-4);
     }
+    // In flight it keeps spinning at 360 degrees a second: 0.25 s more is 90 degrees more.
+    for (int i = 0; i < 35; ++i) updateAttacks(g, testDt);
+    EXPECT_NEAR(g.run.attacks.at(0).circle.getRotation().asDegrees(), 36 * testDt * 360, 0.05f);
 }
 
 TEST(Beer, WithoutAnEnemyNearerThan10000ItFliesRight) {
@@ -172,9 +189,13 @@ TEST(Banana, FliesTheFacingWayTurnsBackOnceAndExpires) {
     while (!g.run.attacks.empty() && frames < 1000) {
         updateAttacks(g, testDt);
         ++frames;
-        if (turnedAt < 0 && !g.run.attacks.empty() && g.run.attacks[0].returning) {
-            turnedAt = g.run.attacks[0].elapsed;
-            expectNear(g.run.attacks[0].velocity, {600, 0});
+        if (g.run.attacks.empty()) break;
+        const Attack& b = g.run.attacks[0];
+        if (turnedAt < 0 && b.returning) turnedAt = b.elapsed;
+        // Out at 600 to the left, then straight back at 600, spinning 720 degrees a second.
+        expectNear(b.velocity, {b.returning ? 600.f : -600.f, 0}, "frame " + std::to_string(frames));
+        if (frames == 35) {
+            EXPECT_NEAR(b.circle.getRotation().asDegrees(), 180, 0.05f);
         }
     }
     EXPECT_GT(turnedAt, 0.8f);
@@ -269,4 +290,81 @@ TEST(Flask, FliesOneSecondAtAnyLevelThenLeavesItsPuddle) {
     EXPECT_EQ(puddle.circle.getFillColor(), (sf::Color{0, 0, 255, 100}));
     EXPECT_FLOAT_EQ(puddle.lifetime, 4.5f);
     EXPECT_FLOAT_EQ(puddle.damage, 50);
+}
+
+// The launch sound of each kind and its pitch: every record plays its own
+// pitch, so the last record's is heard; the banana throws one sound per volley
+// at a pitch drawn for it after the first record's; the textbook and the aura
+// launch silently.
+TEST(Volley, EachKindPlaysItsLaunchSoundAtItsPitch) {
+    // A seed whose first six draws give six different pitches, none of them 1.
+    unsigned seed = 1;
+    for (;; ++seed) {
+        std::vector<int> pitches;
+        for (int n = 1; n <= 6; ++n) pitches.push_back(nthRand(seed, n) % 20);
+        std::sort(pitches.begin(), pitches.end());
+        if (std::adjacent_find(pitches.begin(), pitches.end()) == pitches.end() &&
+            !std::binary_search(pitches.begin(), pitches.end(), 10))
+            break;
+    }
+    const auto pitchOfDraw = [&](int n) { return 0.9f + static_cast<float>(nthRand(seed, n) % 20) / 100.0f; };
+    struct Case {
+        WeaponKind kind;
+        int level;
+        std::vector<SoundId> playing;
+        int pitchDraw;  // which draw of the volley set the pitch heard; 0: no sound
+    };
+    const Case cases[] = {
+        {WeaponKind::Beer, 1, {SoundId::Beer}, 1},
+        {WeaponKind::Beer, 4, {SoundId::Beer}, 3},
+        {WeaponKind::Pencil, 1, {SoundId::Pencil}, 1},
+        {WeaponKind::Chair, 1, {SoundId::Chair}, 1},
+        {WeaponKind::Banana, 1, {SoundId::Banana}, 2},
+        {WeaponKind::Banana, 7, {SoundId::Banana}, 2},
+        {WeaponKind::Textbook, 5, {}, 0},
+        {WeaponKind::SteelShards, 1, {SoundId::Steel}, 5},
+        {WeaponKind::Flask, 1, {SoundId::Flask}, 1},
+        {WeaponKind::Scarf, 2, {SoundId::Scarf}, 2},
+        {WeaponKind::Lightning, 1, {SoundId::Lightning}, 1},
+        {WeaponKind::Stench, 1, {}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(weaponDef(c.kind).name) + " level " + std::to_string(c.level));
+        Game& g = armedRun(c.kind, c.level);
+        addEnemy(g, EnemyKind::Guard, playerPos(g) + sf::Vector2f{300, -200});  // a target within reach
+        stopAllSounds(g);
+        std::srand(seed);
+        fireWeapons(g, testDt);
+        std::vector<SoundId> playing;
+        for (std::size_t i = 0; i < soundCount; ++i)
+            if (isPlaying(g, static_cast<SoundId>(i))) playing.push_back(static_cast<SoundId>(i));
+        EXPECT_EQ(playing, c.playing);
+        if (c.pitchDraw > 0) {
+            EXPECT_FLOAT_EQ(sound(g.assets, c.playing[0]).getPitch(), pitchOfDraw(c.pitchDraw));
+        }
+    }
+}
+
+// Where the chair is along its arc, not only how fast it rises: at level 1 it
+// leaves at (350, -1100) per scaled second and its clock runs at 500 / 600, so
+// after 0.24 real seconds (0.2 scaled) it is 70 pixels out and 170 up, turned
+// by 72 degrees; at the top of its arc, 0.44 scaled seconds out, it is 154 out
+// and 242 up.
+TEST(Chair, FollowsItsArcAtItsTimeScale) {
+    for (const int f : {1, -1}) {
+        Game& g = armedRun(WeaponKind::Chair, 1, f);
+        const sf::Vector2f P = playerPos(g);
+        fireWeapons(g, testDt);
+        const float dt = 0.24f / 48;
+        for (int i = 0; i < 48; ++i) updateAttacks(g, dt);
+        const Attack& chair = g.run.attacks.at(0);
+        const float ff = static_cast<float>(f);
+        EXPECT_NEAR(chair.circle.getPosition().x, P.x + ff * 70, 0.01f) << f;
+        EXPECT_NEAR(chair.circle.getPosition().y, P.y - 170, 1.5f) << f;
+        EXPECT_NEAR(chair.circle.getRotation().asDegrees(), 72, 0.05f) << f;
+
+        while (g.run.attacks.at(0).velocity.y < 0) updateAttacks(g, dt);
+        EXPECT_NEAR(g.run.attacks[0].circle.getPosition().x, P.x + ff * 154, 2) << f;
+        EXPECT_NEAR(g.run.attacks[0].circle.getPosition().y, P.y - 242, 3) << f;  // within a step's rise
+    }
 }

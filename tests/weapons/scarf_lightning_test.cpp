@@ -34,15 +34,18 @@ TEST(Scarf, BoxesOnBothSidesAndAtMostTwoSlashes) {
         const std::string what = "level " + std::to_string(c.level) + " extra " + std::to_string(c.extra) +
                                  " facing " + std::to_string(c.facing);
         ASSERT_EQ(g.run.attacks.size(), static_cast<std::size_t>(c.front + c.behind)) << what;
+        // Front and behind as the boxes lie in the field; even records sweep the front.
         int front = 0, behind = 0;
         for (std::size_t i = 0; i < g.run.attacks.size(); ++i) {
             const Attack& a = g.run.attacks[i];
-            const bool inFront = (i % 2 == 0);
+            const sf::FloatRect box = a.rect.getGlobalBounds();
+            const bool rightOfPlayer = box.position.x >= P.x - 1e-3f;
+            const bool inFront = rightOfPlayer == (c.facing > 0);
             (inFront ? front : behind) += 1;
+            EXPECT_EQ(inFront, i % 2 == 0) << what << " record " << i;
             const float out = c.area * 150;
-            const float side = static_cast<float>(inFront ? c.facing : -c.facing);
-            const float left = side > 0 ? P.x : P.x - out;
-            expectRect(a.rect.getGlobalBounds(), {{left, P.y - c.area * 30}, {out, c.area * 45}}, what);
+            const float left = rightOfPlayer ? P.x : P.x - out;
+            expectRect(box, {{left, P.y - c.area * 30}, {out, c.area * 45}}, what);
             EXPECT_EQ(a.rect.getFillColor(), sf::Color::Transparent);
             EXPECT_FLOAT_EQ(a.lifetime, 0.4f);
             EXPECT_EQ(a.pierce, 100);
@@ -95,6 +98,33 @@ TEST(Scarf, BoxMovesWithThePlayerButKeepsItsSideWhileTheSlashTurns) {
     EXPECT_EQ(s.sprite.getPosition(), (to + sf::Vector2f{-85, 0}));
     EXPECT_FLOAT_EQ(s.sprite.getScale().x, -0.175f);
     EXPECT_FLOAT_EQ(s.sprite.getScale().y, 0.175f);
+}
+
+// A slash frame lasts 0.08 s and a strike frame 0.04 s: a little less keeps
+// the frame, the rest of the time turns it.
+TEST(WeaponVisuals, SlashAndStrikeFramesLastTheirTime) {
+    Game& g = armedRun(WeaponKind::Scarf);
+    g.run.slashEffects.clear();
+    g.run.lightningStrikes.clear();
+    fireWeapons(g, testDt);
+    addEnemy(g, EnemyKind::Rat, playerPos(g) + sf::Vector2f{100, 0});
+    g.run.ownedWeapons = {{&weaponDef(WeaponKind::Lightning), 1, 0}};
+    fireWeapons(g, testDt);
+    ASSERT_EQ(g.run.slashEffects.size(), 1u);
+    ASSERT_EQ(g.run.lightningStrikes.size(), 1u);
+    updateWeaponVisuals(g, 0.03f);
+    EXPECT_EQ(g.run.lightningStrikes[0].frame, 0);
+    updateWeaponVisuals(g, 0.011f);  // 0.041 s
+    EXPECT_EQ(g.run.lightningStrikes[0].frame, 1);
+    EXPECT_EQ(g.run.slashEffects[0].frame, 0);
+    updateWeaponVisuals(g, 0.029f);  // 0.07 s; the strike's new frame has shown 0.029 s
+    EXPECT_EQ(g.run.slashEffects[0].frame, 0);
+    EXPECT_EQ(g.run.lightningStrikes[0].frame, 1);
+    updateWeaponVisuals(g, 0.011f);  // 0.081 s
+    EXPECT_EQ(g.run.slashEffects[0].frame, 1);
+    EXPECT_EQ(g.run.lightningStrikes[0].frame, 2);
+    updateWeaponVisuals(g, 0.07f);   // the slash's new frame has shown 0.07 s
+    EXPECT_EQ(g.run.slashEffects[0].frame, 1);
 }
 
 TEST(Scarf, SlashShowsFiveFramesThenGoes) {
@@ -179,4 +209,31 @@ TEST(Lightning, StrikeShowsThirteenFramesThenGoes) {
     }
     updateWeaponVisuals(g, 0.05f);
     EXPECT_TRUE(g.run.lightningStrikes.empty());
+}
+
+// Only enemies within 800 of the player are candidates, wherever they stand in
+// the enemy list: over many draws the strikes land on each of them and never
+// on one farther away.
+TEST(Lightning, StrikesOnlyEnemiesWithinReach) {
+    Game& g = armedRun(WeaponKind::Lightning);
+    const sf::Vector2f P = playerPos(g);
+    const sf::Vector2f far1 = P + sf::Vector2f{-900, 0}, near1 = P + sf::Vector2f{300, -100};
+    const sf::Vector2f far2 = P + sf::Vector2f{0, -801}, near2 = P + sf::Vector2f{-480, -640};  // 800 away
+    const sf::Vector2f far3 = P + sf::Vector2f{1500, 0};
+    for (const sf::Vector2f at : {far1, near1, far2, near2, far3}) addEnemy(g, EnemyKind::Rat, at);
+    int onNear1 = 0, onNear2 = 0;
+    for (unsigned seed = 1; seed <= 40; ++seed) {
+        g.run.attacks.clear();
+        g.run.ownedWeapons[0].cooldownTimer = 0;
+        std::srand(seed);
+        fireWeapons(g, testDt);
+        ASSERT_EQ(g.run.attacks.size(), 1u) << seed;
+        const sf::Vector2f at = g.run.attacks[0].rect.getPosition();
+        onNear1 += at == near1;
+        onNear2 += at == near2;
+        EXPECT_TRUE(at == near1 || at == near2) << "seed " << seed << " struck " << at.x << "," << at.y;
+        EXPECT_FLOAT_EQ(g.run.ownedWeapons[0].cooldownTimer, 1.2f);
+    }
+    EXPECT_GT(onNear1, 0);
+    EXPECT_GT(onNear2, 0);
 }

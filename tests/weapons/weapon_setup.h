@@ -17,10 +17,6 @@ inline Game& armedRun(WeaponKind kind, int level = 1, int facing = 1, unsigned s
     return g;
 }
 
-inline const WeaponLevel& levelRow(WeaponKind kind, int level) {
-    return weaponDef(kind).levels[static_cast<std::size_t>(level - 1)];
-}
-
 // A record of the kind with a circle hit area at the position (10 by default)
 // that lives long enough for any test.
 inline Attack& addRecord(Game& g, WeaponKind kind, sf::Vector2f pos, int pierce, float damage = 1,
