@@ -77,8 +77,8 @@ void fail(Slot& slot, const RunJob& job, const std::string& what) {
 // serves every run of the worker.
 void playJob(Game& game, const RunJob& job, Slot& slot) {
     sf::RenderWindow& window = game.assets.window;
+    resetGame(game, job.seed);  // a fresh run state, pages and bindings, as the tests start from
     game.headless = true;
-    resetGame(game, job.seed);
     Bot bot(game, balancePlan(job.weapon));
     float deathTime = -1;  // as the bot measures it: the run time when the player is first seen dead
     bot.onPlayFrame = [&deathTime](Bot& b) {
