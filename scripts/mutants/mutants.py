@@ -190,12 +190,16 @@ class Worker:
                 props = {p["name"]: p["value"] for p in t.get("properties", [])}
                 self.tests[t["name"]] = (t["command"][0], props.get("WORKING_DIRECTORY", self.build))
 
-    def run_test(self, name, limit):
-        binary, workdir = self.tests[name]
-        if self.ask("build", self.build, self.jobs, self.log, os.path.basename(binary))[0] != "ok":
-            return "compile-error", 0.0
-        status, secs = self.ask("run", workdir, f"{limit:.0f}", self.test_log, binary)
-        return status, float(secs)
+    def run_tests(self, names, limit):
+        """Builds the binaries of the tests, then runs them side by side.
+        Returns (status, seconds) per test, or None if they do not build."""
+        binaries = [self.tests[n][0] for n in names]
+        if self.ask("build", self.build, self.jobs, self.log, *map(os.path.basename, binaries))[0] != "ok":
+            return None
+        workdir = self.tests[names[0]][1]
+        logs = [self.test_log if k == 0 else f"{self.test_log}.{k}" for k in range(len(names))]
+        fields = self.ask("run", workdir, f"{limit:.0f}", *[x for pair in zip(logs, binaries) for x in pair])
+        return [(fields[2 * k], float(fields[2 * k + 1])) for k in range(len(names))]
 
     def place(self, path, text):
         with open(os.path.join(self.tree, path), "w", encoding="utf-8") as f:
@@ -230,7 +234,7 @@ def baseline_times(worker):
         pass
     times = {}
     for name in sorted(worker.tests):
-        status, secs = worker.run_test(name, 600)
+        status, secs = (worker.run_tests([name], 600) or [("compile-error", 0.0)])[0]
         if status != "ok":
             sys.exit(f"mutants: {name} does not pass on the unmutated tree ({status}); see {worker.log} and {worker.test_log}")
         times[name] = secs
@@ -282,9 +286,15 @@ def main():
     ap.add_argument("--seed", default="1", help="seed of the sample")
     ap.add_argument("--workers", type=int, default=4, help="parallel workers, each with its own copy and build")
     ap.add_argument("--jobs", type=int, default=2, help="build jobs per worker")
+    ap.add_argument("--test-jobs", type=int, default=2,
+                    help="test binaries a worker runs side by side after its folder's own")
     ap.add_argument("--equivalents", default=DEFAULT_EQUIVALENTS, help="mutants judged equivalent, skipped")
     ap.add_argument("--out", help="folder for the results (default build/mutants/results/<paths>)")
     ap.add_argument("--list", action="store_true", help="only print the sampled mutants")
+    ap.add_argument("--resume", action="store_true",
+                    help="keep the mutants already done in the output folder's progress.tsv")
+    ap.add_argument("--report", action="store_true",
+                    help="run nothing: write the table and lists again from progress.tsv and the equivalents")
     args = ap.parse_args()
 
     files = source_files(args.paths)
@@ -304,9 +314,25 @@ def main():
 
     to_run = [m for m in mutants if m.key() not in equivalents]
     results = {m.key() + f"@{m.line}": ("equivalent", "", 0.0) for m in mutants if m.key() in equivalents}
-    print(f"mutants: {len(mutants)} sampled in {len(files)} files ({len(mutants) - len(to_run)} judged equivalent); "
-          f"{min(args.workers, max(1, len(to_run)))} workers", flush=True)
+    progress_path = os.path.join(out, "progress.tsv")
+    if (args.resume or args.report) and os.path.exists(progress_path):
+        done_before = {}
+        with open(progress_path, encoding="utf-8") as f:
+            for row in f:
+                status, by, took, what = row.rstrip("\n").split("\t", 3)
+                done_before[what] = (status, by, float(took))
+        kept = [m for m in to_run if m.describe() in done_before]
+        for m in kept:
+            results[m.key() + f"@{m.line}"] = done_before[m.describe()]
+        to_run = [m for m in to_run if m.describe() not in done_before]
+        print(f"mutants: {len(kept)} done before, kept", flush=True)
+    judged = sum(1 for m in mutants if m.key() in equivalents)
+    print(f"mutants: {len(mutants)} sampled in {len(files)} files ({judged} judged equivalent); "
+          + ("" if args.report else f"{min(args.workers, max(1, len(to_run)))} workers"), flush=True)
 
+    if args.report:
+        write_results(out, mutants, results, None, args)
+        return
     workers = []
     try:
         count = max(1, min(args.workers, len(to_run)))
@@ -335,12 +361,16 @@ def main():
         done = [0]
         lock = threading.Lock()
         compile_log = open(os.path.join(out, "compile-errors.txt"), "w", encoding="utf-8")
-        progress = open(os.path.join(out, "progress.tsv"), "w", encoding="utf-8")
+        progress = open(progress_path, "a" if args.resume else "w", encoding="utf-8")
 
-        def order_for(path):
+        def groups_for(path):
+            """The folder's own tests one by one, then the others, fastest
+            first, --test-jobs at a time."""
             folder = folder_of(path)
             first = [t for t in FIRST_TESTS.get(folder, [f"test_{folder}"]) if t in times]
-            return first + sorted((t for t in times if t not in first), key=lambda t: times[t])
+            rest = sorted((t for t in times if t not in first), key=lambda t: times[t])
+            n = max(1, args.test_jobs)
+            return [[t] for t in first] + [rest[k:k + n] for k in range(0, len(rest), n)]
 
         def work(w):
             try:
@@ -364,14 +394,18 @@ def main():
                 w.mutated_file = m.path
                 w.place(m.path, mutate.apply(original, m))
                 status, by, took = "survived", "", 0.0
-                for name in order_for(m.path):
-                    limit = 5 * times[name] + 20
-                    res, secs = w.run_test(name, limit)
-                    took += secs
-                    if res == "ok":
-                        continue
-                    status, by = {"fail": "killed", "timeout": "timeout", "compile-error": "compile-error"}[res], name
-                    break
+                for group in groups_for(m.path):
+                    limit = 5 * max(times[t] for t in group) + 20
+                    outcome = w.run_tests(group, limit)
+                    if outcome is None:
+                        status = "compile-error"
+                        break
+                    took += max(secs for _, secs in outcome)
+                    failed = [(t, res) for t, (res, _) in zip(group, outcome) if res != "ok"]
+                    if failed:
+                        by = failed[0][0]
+                        status = "timeout" if failed[0][1] == "timeout" else "killed"
+                        break
                 with lock:
                     results[m.key() + f"@{m.line}"] = (status, by, took)
                     progress.write(f"{status}\t{by}\t{took:.1f}\t{m.describe()}\n")
@@ -423,7 +457,8 @@ def write_results(out, mutants, results, elapsed, args):
         mine = [s for s in survivors if folder_of(s.split(":")[0]) == folder]
         with open(os.path.join(out, "survivors", folder.replace(os.sep, "-") + ".txt"), "w", encoding="utf-8") as f:
             f.write("".join(s + "\n" for s in mine))
-    lines = [f"per file {args.per_file}, seed {args.seed}; {elapsed / 60:.1f} min",
+    took = "" if elapsed is None else f"; {elapsed / 60:.1f} min"
+    lines = [f"per file {args.per_file}, seed {args.seed}{took}",
              f"{'folder':12} {'sampled':>7} {'no build':>8} {'killed':>6} {'timeout':>7} {'survived':>8} "
              f"{'equiv.':>6} {'not run':>7} {'killed %':>8}"]
     for folder, c in table.items():

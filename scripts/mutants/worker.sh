@@ -5,7 +5,8 @@
 #   configure SRC BUILD     -> ok | fail
 #   tests BUILD FILE        -> ok | fail      (the non-e2e tests, as CTest's JSON, into FILE)
 #   build BUILD JOBS LOG TARGET...   -> ok | fail
-#   run WORKDIR LIMIT LOG BINARY     -> ok SECONDS | fail SECONDS | timeout SECONDS
+#   run WORKDIR LIMIT LOG BINARY [LOG BINARY...]
+#                           -> (ok | fail | timeout) SECONDS, for each binary (run side by side)
 # Everything the build and the tests print goes to the LOG files.
 set -u
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
@@ -29,13 +30,23 @@ while IFS=$'\t' read -r -a args; do
         if cmake --build "${args[1]}" -j "${args[2]}" --target "${args[@]:4}" >"${args[3]}" 2>&1; then
             echo ok; else echo fail; fi ;;
     run)
-        start=$(now)
-        (cd "${args[1]}" && exec timeout -k 5 "${args[2]}" "${args[4]}" --gtest_fail_fast) >"${args[3]}" 2>&1
-        rc=$?
-        secs=$(awk -v a="$start" -v b="$(now)" 'BEGIN { printf "%.2f", b - a }')
-        if [ $rc -eq 0 ]; then echo "ok $secs"
-        elif [ $rc -eq 124 ] || [ $rc -eq 137 ]; then echo "timeout $secs"
-        else echo "fail $secs"; fi ;;
+        # Several binaries at once: each LOG BINARY pair runs in parallel.
+        pids=() starts=()
+        for ((k = 3; k + 1 < ${#args[@]}; k += 2)); do
+            starts+=("$(now)")
+            (cd "${args[1]}" && exec timeout -k 5 "${args[2]}" "${args[k + 1]}" --gtest_fail_fast) >"${args[k]}" 2>&1 &
+            pids+=($!)
+        done
+        answer=()
+        for ((k = 0; k < ${#pids[@]}; k++)); do
+            wait "${pids[k]}"
+            rc=$?
+            secs=$(awk -v a="${starts[k]}" -v b="$(now)" 'BEGIN { printf "%.2f", b - a }')
+            if [ $rc -eq 0 ]; then answer+=(ok "$secs")
+            elif [ $rc -eq 124 ] || [ $rc -eq 137 ]; then answer+=(timeout "$secs")
+            else answer+=(fail "$secs"); fi
+        done
+        echo "${answer[*]}" ;;
     quit) exit 0 ;;
     *) echo "unknown" ;;
     esac
