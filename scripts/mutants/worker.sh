@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# One mutation worker, run where SFML 3 is available (scripts/mutants.py starts
+# it through scripts/in-root.sh). It starts its own X server, then answers
+# tab-separated commands on stdin, one result line each on stdout:
+#   configure SRC BUILD     -> ok | fail
+#   tests BUILD FILE        -> ok | fail      (the non-e2e tests, as CTest's JSON, into FILE)
+#   build BUILD JOBS LOG TARGET...   -> ok | fail
+#   run WORKDIR LIMIT LOG BINARY [LOG BINARY...]
+#                           -> (ok | fail | timeout) SECONDS, for each binary (run side by side)
+# Everything the build and the tests print goes to the LOG files.
+set -u
+cd "$(dirname "${BASH_SOURCE[0]}")/../.."
+source scripts/xvfb.sh
+bralt_start_xvfb
+echo ready
+
+now() { date +%s.%N; }
+
+while IFS=$'\t' read -r -a args; do
+    [ ${#args[@]} -eq 0 ] && continue
+    case ${args[0]} in
+    configure)
+        if cmake -S "${args[1]}" -B "${args[2]}" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+            -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DBRALT_WERROR=OFF -DBRALT_BENCH=OFF \
+            >"${args[2]}.configure.log" 2>&1; then echo ok; else echo fail; fi ;;
+    tests)
+        if ctest --test-dir "${args[1]}" --show-only=json-v1 -LE e2e >"${args[2]}" 2>/dev/null; then
+            echo ok; else echo fail; fi ;;
+    build)
+        if cmake --build "${args[1]}" -j "${args[2]}" --target "${args[@]:4}" >"${args[3]}" 2>&1; then
+            echo ok; else echo fail; fi ;;
+    run)
+        # Several binaries at once: each LOG BINARY pair runs in parallel.
+        pids=() starts=()
+        for ((k = 3; k + 1 < ${#args[@]}; k += 2)); do
+            starts+=("$(now)")
+            (cd "${args[1]}" && exec timeout -k 5 "${args[2]}" "${args[k + 1]}" --gtest_fail_fast) >"${args[k]}" 2>&1 &
+            pids+=($!)
+        done
+        answer=()
+        for ((k = 0; k < ${#pids[@]}; k++)); do
+            wait "${pids[k]}"
+            rc=$?
+            secs=$(awk -v a="${starts[k]}" -v b="$(now)" 'BEGIN { printf "%.2f", b - a }')
+            if [ $rc -eq 0 ]; then answer+=(ok "$secs")
+            elif [ $rc -eq 124 ] || [ $rc -eq 137 ]; then answer+=(timeout "$secs")
+            else answer+=(fail "$secs"); fi
+        done
+        echo "${answer[*]}" ;;
+    quit) exit 0 ;;
+    *) echo "unknown" ;;
+    esac
+done
