@@ -88,6 +88,8 @@ struct RunningGame {
     // The pointer where no screen has anything to hover or click.
     void park() const;
     // A click on a button or card of a screen that acts on the press event.
+    // The screen tests the press against the pointer as its next pass reads
+    // it, so leave the pointer there until the next screen is seen.
     void clickAt(int px, int py) const;
     // A click on a button that polls whether the left button is held (the
     // overlays of a run): held until the screen it leads to is seen (waitFor).

@@ -54,8 +54,8 @@ void startRun(RunningGame& g, int cardX, int cardY) {
     g.clickAt(960, 540);  // GRAJ
     ASSERT_TRUE(g.waitFor(isWeaponSelect, "run_weapon_select"));
     g.clickAt(cardX, cardY);
-    g.park();
     ASSERT_TRUE(g.waitFor(isPlaying, "run_playing"));
+    g.park();
 }
 
 }  // namespace
@@ -218,8 +218,8 @@ TEST(Exits, F11TwiceOnEveryScreenComesBackToTheWindow) {
     ASSERT_TRUE(g.waitFor(isWeaponSelect, "f11_weapon_select"));
     switchTwice(g, isWeaponSelect, "f11_weapon_select");
     g.clickAt(350, 300);  // the first card still starts the run
-    g.park();
     ASSERT_TRUE(g.waitFor(isPlaying, "f11_playing"));
+    g.park();
     switchTwice(g, isPlaying, "f11_playing");
     // The run still takes the keyboard: walking scrolls the world.
     const sf::Image before = screenshot(g.x);

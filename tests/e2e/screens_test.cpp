@@ -37,8 +37,8 @@ TEST(Screens, MenuSettingsPlayPauseAndBackToTheMenu) {
     g.clickAt(960, 540);  // GRAJ: the starting-weapon screen
     ASSERT_TRUE(g.waitFor(isWeaponSelect, "weapon_select"));
     g.clickAt(350, 300);  // the first card
-    g.park();
     ASSERT_TRUE(g.waitFor(isPlaying, "play"));
+    g.park();
     g.key("Escape");
     ASSERT_TRUE(g.waitFor(isPaused, "pause"));
     // MENU GLOWNE polls the button: held until the main menu is seen. The main
@@ -75,8 +75,8 @@ TEST(Screens, AKeyBoundInTheControlsPageDrivesTheRun) {
     g.clickAt(960, 540);   // GRAJ
     ASSERT_TRUE(g.waitFor(isWeaponSelect, "binding_weapon_select"));
     g.clickAt(350, 300);   // the first card
-    g.park();
     ASSERT_TRUE(g.waitFor(isPlaying, "run_before_walking"));
+    g.park();
     const sf::Image before = screenshot(g.x);
     xdotool(g.x, "keydown l sleep 1.2 keyup l");
     EXPECT_TRUE(g.waitFor(walkedSince(before), "run_after_walking"))
