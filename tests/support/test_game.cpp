@@ -49,7 +49,10 @@ void resetGame(Game& game, unsigned seed) {
     for (std::size_t i = 0; i < soundCount; ++i) {
         sf::Sound& s = *assets.sounds[i];
         s.stop();
-        s.setLooping(false);
+        // A sound the test starts plays on until the test looks, however long
+        // a loaded machine keeps the test from looking (the game never reads
+        // whether an effect loops, and stops no effect but the settings preview).
+        s.setLooping(true);
         s.setPitch(1);
         s.setVolume(startUpVolumes[i]);
     }
