@@ -360,7 +360,7 @@ def main():
         queue = Queue(to_run)
         done = [0]
         lock = threading.Lock()
-        compile_log = open(os.path.join(out, "compile-errors.txt"), "w", encoding="utf-8")
+        compile_log = open(os.path.join(out, "compile-errors.txt"), "a" if args.resume else "w", encoding="utf-8")
         progress = open(progress_path, "a" if args.resume else "w", encoding="utf-8")
 
         def groups_for(path):
@@ -453,7 +453,9 @@ def write_results(out, mutants, results, elapsed, args):
     with open(os.path.join(out, "survivors.txt"), "w", encoding="utf-8") as f:
         f.write("".join(s + "\n" for s in survivors))
     os.makedirs(os.path.join(out, "survivors"), exist_ok=True)
-    for folder in table:
+    for folder, c in table.items():
+        if c["not run"] == c["sampled"]:
+            continue
         mine = [s for s in survivors if folder_of(s.split(":")[0]) == folder]
         with open(os.path.join(out, "survivors", folder.replace(os.sep, "-") + ".txt"), "w", encoding="utf-8") as f:
             f.write("".join(s + "\n" for s in mine))
