@@ -107,57 +107,29 @@ void addSprite(Batches& out, const sf::Sprite& sprite) {
     const sf::Vertex d{p2, c, {u1, v0}};
     const sf::Vertex f{p3, c, {u1, v1}};
     Batches::Run& run = runFor(out, &sprite.getTexture());
-    // The strip (a, b, d, f) split into its two triangles, each with its
-    // corners in strip order.
-    out.vertices.insert(out.vertices.end(), {a, b, d, b, d, f});
+    // The strip (a, b, d, f) as two triangles. Where a texel boundary falls
+    // exactly on a pixel centre, the texel the rasteriser takes depends on the
+    // order of a triangle's corners; these orders give the pixels of SFML's
+    // own strip, for pictures as they are and mirrored ones (the batch test
+    // checks both on and off the pixel grid).
+    const bool mirrored = (sprite.getScale().x < 0) != (sprite.getScale().y < 0);
+    if (mirrored)
+        out.vertices.insert(out.vertices.end(), {a, b, d, b, d, f});
+    else
+        out.vertices.insert(out.vertices.end(), {a, b, d, d, b, f});
     run.count += 6;
 }
 
 void addShape(Batches& out, const sf::Shape& shape) {
-    if (shape.getOutlineThickness() != 0) {
-        // Outlines are not part of the world; should one appear, SFML draws
-        // the shape itself, still in its place.
-        out.runs.push_back(Batches::Run{nullptr, &shape, out.vertices.size(), 0});
-        return;
-    }
-    const std::size_t n = shape.getPointCount();
-    if (n < 3) return;  // SFML draws nothing for such a shape either
-    if (shape.getFillColor().a == 0) return;  // a transparent fill leaves every pixel as it was
-
-    // The fan in local coordinates: the centre, then every point.
-    out.fan.resize(n + 1);
-    Extent inside;
-    for (std::size_t i = 0; i < n; ++i) {
-        out.fan[i + 1].position = shape.getPoint(i);
-        inside.add(out.fan[i + 1].position);
-    }
-    const sf::FloatRect insideBounds = inside.rect();
-    out.fan[0].position = shape.getGeometricCenter();
-
-    // Texture coordinates: each point's place within the inside bounds,
-    // mapped onto the texture rectangle.
-    const sf::Texture* texture = shape.getTexture();
-    const sf::FloatRect texRect(shape.getTextureRect());
-    const sf::Vector2f safeSize(insideBounds.size.x > 0 ? insideBounds.size.x : 1.f,
-                                insideBounds.size.y > 0 ? insideBounds.size.y : 1.f);
-    const sf::Color color = shape.getFillColor();
-    const sf::Transform& t = shape.getTransform();
-    Extent global;
-    for (sf::Vertex& v : out.fan) {
-        const sf::Vector2f ratio = (v.position - insideBounds.position).componentWiseDiv(safeSize);
-        v.texCoords = texRect.position + texRect.size.componentWiseMul(ratio);
-        v.color = color;
-        v.position = t.transformPoint(v.position);
-        global.add(v.position);
-    }
-    if (!inView(out, global.rect())) return;
-
-    Batches::Run& run = runFor(out, texture);
-    for (std::size_t i = 1; i <= n; ++i) {
-        const std::size_t next = i < n ? i + 1 : 1;  // the fan closes on its first point
-        out.vertices.insert(out.vertices.end(), {out.fan[0], out.fan[i], out.fan[next]});
-    }
-    run.count += 3 * n;
+    if (shape.getPointCount() < 3) return;  // SFML draws nothing for such a shape either
+    // A transparent fill and no outline leave every pixel as it was.
+    if (shape.getFillColor().a == 0 && shape.getOutlineThickness() == 0) return;
+    if (!inView(out, shape.getGlobalBounds())) return;
+    // SFML hands a shape's transform to OpenGL, which applies it to the
+    // local vertices; the same triangles transformed here would round
+    // differently and move edges and texel choices by a pixel here and
+    // there. So the shape draws itself, with one call of its own.
+    out.runs.push_back(Batches::Run{nullptr, &shape, out.vertices.size(), 0});
 }
 
 void drawBatches(const Batches& b, CountingTarget& target) {

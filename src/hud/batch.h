@@ -1,8 +1,9 @@
 // Batched drawing: sprites and shapes turned into triangles in world
 // coordinates, so that every run of entries sharing a texture costs one draw
-// call. The vertices are exactly those SFML would draw for each entry (its
-// transform, texture rectangle, mirroring and colour), and entries keep their
-// order, so the picture is the same as drawing them one by one.
+// call. A sprite's vertices are exactly those SFML would draw for it (its
+// transform, texture rectangle, mirroring and colour); a shape is drawn by
+// SFML itself. Entries keep their order, so the picture is the same as
+// drawing them one by one.
 #pragma once
 
 #include <SFML/Graphics/Rect.hpp>
@@ -50,15 +51,14 @@ struct Batches {
     sf::FloatRect visible;             // entries wholly outside it produce no pixels and are left out
     std::vector<sf::Vertex> vertices;  // the triangles, in world coordinates, in drawing order
     std::vector<Run> runs;             // in drawing order
-    std::vector<sf::Vertex> fan;       // scratch: one shape's fan in local coordinates
 };
 
 // Start over for the area `visible`, keeping the memory.
 void clearBatches(Batches& out, const sf::FloatRect& visible);
 // One sprite: two triangles.
 void addSprite(Batches& out, const sf::Sprite& sprite);
-// A shape's fill: its triangle fan as separate triangles. A shape with an
-// outline is drawn by SFML itself at its place in the order.
+// A shape, drawn by SFML itself at its place in the order (one call of its
+// own); left out when it is invisible or outside the area.
 void addShape(Batches& out, const sf::Shape& shape);
 // Draw every run in order: one call per run.
 void drawBatches(const Batches& b, CountingTarget& target);
