@@ -138,6 +138,12 @@ TEST(Replay, ACorruptedRecordingIsRefused) {
     } broken[] = {
         {"another header", "bralt-replay 2 7 1000000\n" + pass},
         {"no seed", "bralt-replay 1\n" + pass},
+        {"a later version", "bralt-replay 10 7 1000000\n" + pass},
+        {"junk after the header's numbers", "bralt-replay 1 7 1000000 x\n" + pass},
+        {"a negative seed", "bralt-replay 1 -7 1000000\n" + pass},
+        {"a checksum with junk", header + "1 1 0 0 0 1f2eg k e\n"},
+        {"a negative checksum", header + "1 1 0 0 0 -1f2e k e\n"},
+        {"junk after the time", header + "1x 1 0 0 0 0 k e\n"},
         {"a held key out of range", header + "1 1 0 0 0 0 k,100000 e\n"},
         {"a negative held key", header + "1 1 0 0 0 0 k,-7 e\n"},
         {"a held key that is no number", header + "1 1 0 0 0 0 k,abc e\n"},
