@@ -3,13 +3,16 @@
 #include <algorithm>
 #include <bit>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "app/clock.h"
 #include "app/game.h"
+#include "hud/draw_frame.h"
 
 namespace {
 
@@ -296,8 +299,11 @@ void finishRecording(Game& game, Replay& replay) {
 
 namespace {
 
+// Once for each pass fed: after the last one the game may run part of a pass
+// more before its loops see the closed window.
 void compareLastPass(Game& game, Playback& playback) {
-    if (playback.next == 0 || playback.mismatch >= 0) return;
+    if (playback.next == playback.compared || playback.mismatch >= 0) return;
+    playback.compared = playback.next;
     const std::size_t last = playback.next - 1;
     if (worldChecksum(game.run) != playback.replay->passes[last].worldChecksum)
         playback.mismatch = static_cast<long>(last);
@@ -305,16 +311,63 @@ void compareLastPass(Game& game, Playback& playback) {
 
 }  // namespace
 
+namespace {
+
+constexpr int floorFrames = 280;  // two seconds at the frame limit
+
+// Frames of play are the passes of a run in progress (not of the menus or
+// the starting-weapon screen).
+bool inPlay(const Game& game) { return game.run.runActive && !game.menuActive; }
+
+// Before the first pass is fed: the window drawn without the frame limit, and
+// for a profile the floor frames first.
+void startDrawnPlayback(Game& game, Playback& playback) {
+    if (playback.mode == PlaybackMode::Profile)
+        for (int i = 0; i < floorFrames; ++i) {
+            const double start = realSteadySeconds();
+            drawFloorFrame(game);
+            playback.profile.floorMillis.push_back((realSteadySeconds() - start) * 1e3);
+        }
+    playback.wallStart = realSteadySeconds();
+}
+
+// Between two passes of a drawn playback: the window's own events (closing it
+// stops the playback), the time the last pass took, and the recorded pace.
+void betweenDrawnPasses(Game& game, Playback& playback) {
+    sf::RenderWindow& window = game.assets.window;
+    while (const std::optional<sf::Event> event = window.pollEvent())
+        if (event->is<sf::Event::Closed>()) window.close();
+    window.setFramerateLimit(0);  // again after a switch of the display mode
+    if (playback.next == 0) {
+        startDrawnPlayback(game, playback);
+    } else if (playback.mode == PlaybackMode::Profile && playback.lastWasPlay) {
+        const RunState& run = game.run;
+        playback.profile.frames.push_back({run.runTime, (realSteadySeconds() - playback.lastPassAt) * 1e3,
+                                           run.enemies.size(), run.attacks.size(), run.orbs.size()});
+    }
+    const std::vector<ReplayPass>& passes = playback.replay->passes;
+    if (playback.mode == PlaybackMode::Watch && playback.next < passes.size()) {
+        const double due = playback.wallStart + fromMicros(passes[playback.next].micros - passes[0].micros);
+        const double wait = due - realSteadySeconds();
+        if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+    }
+    playback.lastPassAt = realSteadySeconds();
+    playback.lastWasPlay = inPlay(game);
+}
+
+}  // namespace
+
 void startPlayback(Game& game, Playback& playback) {
     const Replay& replay = *playback.replay;
-    game.headless = true;
+    game.headless = playback.mode == PlaybackMode::Check;
     game.input = Input{};
     game.input.scripted = true;
     driveTimeByHand(fromMicros(replay.startMicros), replay.seed);
     game.input.onPass = [&game, &playback] {
         compareLastPass(game, playback);
+        if (playback.mode != PlaybackMode::Check) betweenDrawnPasses(game, playback);
         const std::vector<ReplayPass>& passes = playback.replay->passes;
-        if (playback.next >= passes.size()) {
+        if (playback.next >= passes.size() || !game.assets.window.isOpen()) {
             game.assets.window.close();
             return;
         }

@@ -169,6 +169,20 @@ void drawFrame(Game& game) {
     drawHud(game);
 }
 
+void drawFloorFrame(Game& game) {
+    sf::RenderWindow& w = game.assets.window;
+    w.clear({20, 20, 20, 255});
+    const sf::View view = camera(game);
+    w.setView(view);
+    Batches& b = frameBatches();
+    clearBatches(b, visibleArea(view));
+    addBackground(b, game);
+    CountingTarget target{w};
+    drawBatches(b, target);
+    drawHud(game);
+    w.display();
+}
+
 void drawWorldBehindCards(Game& game) {
     sf::RenderWindow& w = game.assets.window;
     const RunState& run = game.run;
