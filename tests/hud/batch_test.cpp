@@ -14,6 +14,7 @@
 #include "bot.h"
 #include "enemies/enemies.h"
 #include "hud/batch.h"
+#include "hud/texel_cover.h"
 #include "enemies/spawner.h"
 #include "hud/draw_frame.h"
 #include "hud/world_draw.h"
@@ -285,12 +286,19 @@ TEST_F(BatchedWorld, LooksExactlyLikeDrawingEveryPictureOnItsOwn) {
         const Difference d = compare(expected, actual);
         if (d.pixels) saveBoth(expected, actual, "batched_" + std::to_string(v));
         EXPECT_EQ(d.pixels, 0) << "view " << v << ", worst difference " << d.worst;
+        // Where no texel boundary falls on a pixel centre, the sprites are
+        // drawn as the quads of their visible texels.
+        if (v != 1) {
+            EXPECT_GT(b.trimmed, 15u) << "view " << v;
+        }
         // Background, portals, strikes, two orb textures with two magnets
         // between orbs, four enemy sheets, slashes and the player: about
         // fifteen runs of sprites, and the areas and attacks in view.
         EXPECT_LE(b.runs.size() - shapeRuns(b), 20u) << "view " << v;
         EXPECT_GT(shapeRuns(b), 4u) << "view " << v;
         EXPECT_EQ(static_cast<std::size_t>(target.calls), b.runs.size());
+        EXPECT_TRUE(b.runs[0].opaque) << "the background is drawn without blending";
+        EXPECT_FALSE(b.runs[1].opaque) << "view " << v;
     }
 }
 
@@ -308,7 +316,7 @@ TEST(BatchedRun, FramesOfARunLookExactlyLikeDrawingEveryPictureOnItsOwn) {
     sf::RenderTexture rt({1920, 1080});
     float nextCheck = 15;
     int checked = 0;
-    std::size_t mostEnemies = 0, mostAttacks = 0, mostOrbs = 0;
+    std::size_t mostEnemies = 0, mostAttacks = 0, mostOrbs = 0, trimmed = 0, sprites = 0;
     bot.onPlayFrame = [&](Bot& b) {
         const RunState& run = b.game.run;
         if (run.runTime < nextCheck || run.gameOver) return;
@@ -325,6 +333,8 @@ TEST(BatchedRun, FramesOfARunLookExactlyLikeDrawingEveryPictureOnItsOwn) {
         const Difference d = compare(expected, actual);
         if (d.pixels) saveBoth(expected, actual, "run_" + std::to_string(checked));
         EXPECT_EQ(d.pixels, 0) << "at " << run.runTime << " s, worst difference " << d.worst;
+        trimmed += batches.trimmed;
+        sprites += batches.vertices.size() / 6;
         if (run.runTime > 240) b.closeWindow();
     };
     EXPECT_EQ(playMainLoop(bot, 1), 0);
@@ -332,6 +342,36 @@ TEST(BatchedRun, FramesOfARunLookExactlyLikeDrawingEveryPictureOnItsOwn) {
     EXPECT_GT(mostEnemies, 30u);
     EXPECT_GT(mostAttacks, 10u);
     EXPECT_GT(mostOrbs, 20u);
+    EXPECT_GT(trimmed, sprites / 4);
+}
+
+// The box of a frame's visible texels: full-height frames of any width are
+// trimmed, anything else comes back as it was.
+TEST(TexelCover, FindsTheBoxOfTheTexelsThatAreNotTransparent) {
+    sf::Image image({8, 4}, sf::Color::Transparent);
+    image.setPixel({1, 2}, {255, 0, 0, 1});    // the first frame of 4: one faint texel
+    image.setPixel({2, 1}, {255, 0, 0, 255});
+    image.setPixel({6, 3}, {0, 0, 255, 128});  // the second frame: one texel in its corner
+    const TexelCover c = texelCoverOf(image);
+    EXPECT_FALSE(c.opaque);
+    const struct {
+        sf::IntRect rect, box;
+    } cases[] = {
+        {{{0, 0}, {4, 4}}, {{1, 1}, {2, 2}}},
+        {{{4, 0}, {4, 4}}, {{6, 3}, {1, 1}}},
+        {{{0, 0}, {4, 4}}, {{1, 1}, {2, 2}}},  // again, from the memory of frames of 4
+        {{{0, 0}, {8, 4}}, {{1, 1}, {6, 3}}},  // the whole picture
+        {{{2, 0}, {2, 4}}, {{2, 1}, {1, 1}}},  // frames of 2
+        {{{3, 0}, {3, 4}}, {{3, 0}, {0, 0}}},  // nothing visible
+        {{{0, 1}, {4, 3}}, {{0, 1}, {4, 3}}},  // not of the full height: as it was
+        {{{6, 0}, {4, 4}}, {{6, 0}, {4, 4}}},  // beyond the picture: as it was
+    };
+    for (const auto& k : cases) {
+        const sf::IntRect box = visibleTexels(c, k.rect);
+        EXPECT_EQ(box, k.box) << k.rect.position.x << "," << k.rect.position.y << " " << k.rect.size.x << "x"
+                              << k.rect.size.y;
+    }
+    EXPECT_TRUE(texelCoverOf(sf::Image({3, 2}, sf::Color::White)).opaque);
 }
 
 TEST(DrawCalls, DoNotGrowWithEnemiesOrOrbsAndEachShapeIsOne) {
