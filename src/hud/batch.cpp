@@ -150,12 +150,9 @@ void addSprite(Batches& out, const sf::Sprite& sprite) {
         // where that gives the same pixels (see trimsExactly).
         const sf::IntRect visible = visibleTexels(*cover, shown);
         if (visible.size.x == 0 || visible.size.y == 0) return;
-        if (trimsExactly(out, t, localRange(r.position.x, r.size.x, visible.position.x, visible.size.x),
-                         localRange(r.position.y, r.size.y, visible.position.y, visible.size.y), visible.size))
-        {
-            shown = visible;
-            trimmed = true;
-        }
+        trimmed = trimsExactly(out, t, localRange(r.position.x, r.size.x, visible.position.x, visible.size.x),
+                               localRange(r.position.y, r.size.y, visible.position.y, visible.size.y), visible.size);
+        if (trimmed) shown = visible;
     }
     const float x0 = localRange(r.position.x, r.size.x, shown.position.x, shown.size.x);
     const float y0 = localRange(r.position.y, r.size.y, shown.position.y, shown.size.y);
