@@ -1,9 +1,10 @@
 // Batched drawing: sprites and shapes turned into triangles in world
 // coordinates, so that every run of entries sharing a texture costs one draw
 // call. A sprite's vertices are exactly those SFML would draw for it (its
-// transform, texture rectangle, mirroring and colour); a shape is drawn by
-// SFML itself. Entries keep their order, so the picture is the same as
-// drawing them one by one.
+// transform, texture rectangle, mirroring and colour), or, where that gives
+// the same pixels, the smaller quad of its texels that are not transparent; a
+// shape is drawn by SFML itself. Entries keep their order, so the picture is
+// the same as drawing them one by one.
 #pragma once
 
 #include <SFML/Graphics/Rect.hpp>
