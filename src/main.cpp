@@ -1,9 +1,13 @@
 // Bralt survival: survive 300 seconds on the field.
 //
 // For bug reports and tests a run can be recorded and played back:
-//   bralt_survival --record FILE   plays as usual and writes the input to FILE at the end
-//   bralt_survival --replay FILE   plays FILE back without drawing and says whether the
-//                                  world came out the same, pass by pass
+//   bralt_survival --record FILE             plays as usual and writes the input to FILE at the end
+//   bralt_survival --replay FILE             plays FILE back without drawing and says whether the
+//                                            world came out the same, pass by pass
+//   bralt_survival --replay FILE --watch     the same, drawn in the window at the recorded pace;
+//                                            closing the window stops it
+//   bralt_survival --replay FILE --profile   the same, drawn as fast as it can be, and prints the
+//                                            frame times per 10 s of run time beside a floor frame
 #include <cstring>
 #include <iostream>
 #include <memory>
@@ -29,21 +33,28 @@ int record(Game& game, const char* path) {
     return status;
 }
 
-int replay(Game& game, const char* path) {
+int replay(Game& game, const char* path, PlaybackMode mode) {
     const std::optional<Replay> recorded = loadReplay(path);
     if (!recorded) {
         std::cerr << "not a readable recording: " << path << '\n';
         return 2;
     }
-    Playback playback{&*recorded};
+    Playback playback;
+    playback.replay = &*recorded;
+    playback.mode = mode;
     startPlayback(game, playback);
     const int status = play(game);
     finishPlayback(game, playback);
+    if (mode == PlaybackMode::Profile) printFrameProfile(playback.profile, std::cout);
     if (playback.mismatch >= 0) {
         std::cout << "replay: the world differs from the recording from pass " << playback.mismatch << '\n';
         return 1;
     }
-    std::cout << "replay: " << recorded->passes.size() << " passes, the world as recorded\n";
+    const std::size_t all = recorded->passes.size();
+    if (playback.next < all)
+        std::cout << "replay: stopped after " << playback.next << " of " << all << " passes, the world as recorded\n";
+    else
+        std::cout << "replay: " << all << " passes, the world as recorded\n";
     return status;
 }
 
@@ -52,6 +63,12 @@ int replay(Game& game, const char* path) {
 int main(int argc, char** argv) {
     auto game = std::make_unique<Game>();
     if (argc == 3 && std::strcmp(argv[1], "--record") == 0) return record(*game, argv[2]);
-    if (argc == 3 && std::strcmp(argv[1], "--replay") == 0) return replay(*game, argv[2]);
+    if (argc >= 3 && argc <= 4 && std::strcmp(argv[1], "--replay") == 0) {
+        if (argc == 3) return replay(*game, argv[2], PlaybackMode::Check);
+        if (std::strcmp(argv[3], "--watch") == 0) return replay(*game, argv[2], PlaybackMode::Watch);
+        if (std::strcmp(argv[3], "--profile") == 0) return replay(*game, argv[2], PlaybackMode::Profile);
+        std::cerr << "after --replay FILE: --watch or --profile\n";
+        return 2;
+    }
     return play(*game);
 }

@@ -31,9 +31,16 @@ bool oggStreamIsComplete(const char* path) {
 
 bool isOgg(const std::string& path) { return path.ends_with(".ogg"); }
 
+bool loadTexture(AssetCatalogue& assets, TextureId id, const char* path) {
+    sf::Image image;
+    if (!image.loadFromFile(path) || !assets.textures[index(id)].loadFromImage(image)) return false;
+    assets.covers[index(id)] = texelCoverOf(image);
+    return true;
+}
+
 bool loadRow(AssetCatalogue& assets, const StartupFile& row) {
     switch (row.kind) {
-        case AssetKind::Texture: return assets.textures[index(row.texture)].loadFromFile(row.path);
+        case AssetKind::Texture: return loadTexture(assets, row.texture, row.path);
         case AssetKind::Font: return assets.font.openFromFile(row.path);
         case AssetKind::Music: return assets.music.openFromFile(row.path) && oggStreamIsComplete(row.path);
     }

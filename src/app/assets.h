@@ -10,6 +10,7 @@
 
 #include "app/asset_tables.h"
 #include "app/no_texture.h"
+#include "hud/texel_cover.h"
 
 struct AssetCatalogue {
     // The window refers to the cursor, so the cursor is declared first and outlives it.
@@ -19,6 +20,7 @@ struct AssetCatalogue {
     bool fullscreen = false;
     sf::Font font;
     std::array<sf::Texture, textureCount> textures;
+    std::array<TexelCover, textureCount> covers;  // where each texture is not transparent, found as it loads
     sf::Sprite menuBackground{noTexture()};   // "sprites/mainmenu.png" at (0, 0)
     sf::Sprite worldBackground{noTexture()};  // "sprites/background.png" at (0, 0)
     std::array<sf::SoundBuffer, soundCount> buffers;

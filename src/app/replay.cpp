@@ -1,15 +1,18 @@
 #include "app/replay.h"
 
+#include <algorithm>
 #include <bit>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <fstream>
-#include <sstream>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "app/clock.h"
 #include "app/game.h"
+#include "hud/draw_frame.h"
 
 namespace {
 
@@ -187,45 +190,88 @@ bool saveReplay(const Replay& replay, const std::string& path) {
     return static_cast<bool>(out);
 }
 
+namespace {
+
+// The words of a line, split at spaces.
+std::vector<std::string_view> wordsOf(std::string_view line) {
+    std::vector<std::string_view> words;
+    while (!line.empty()) {
+        const std::size_t start = line.find_first_not_of(" \t\r");
+        if (start == std::string_view::npos) break;
+        line.remove_prefix(start);
+        const std::size_t end = std::min(line.find_first_of(" \t\r"), line.size());
+        words.push_back(line.substr(0, end));
+        line.remove_prefix(end);
+    }
+    return words;
+}
+
+// A number making up all of `word` (base 16 for the checksums).
+template <class T>
+bool readWhole(std::string_view word, T& value, int base = 10) {
+    const auto parsed = std::from_chars(word.data(), word.data() + word.size(), value, base);
+    return parsed.ec == std::errc{} && parsed.ptr == word.data() + word.size() && !word.empty();
+}
+
+// The held keys: "k" and ",N" for each.
+bool readKeys(std::string_view word, std::vector<int>& keys) {
+    if (word.empty() || word[0] != 'k') return false;
+    if (word.size() == 1) return true;
+    if (word[1] != ',') return false;
+    const std::optional<std::vector<int>> held = readNumbers(word.substr(2));
+    if (!held) return false;
+    for (const int k : *held)
+        if (!validScancode(k)) return false;
+    keys = *held;
+    return true;
+}
+
+// The events: "e" and ";EVENT" for each.
+bool readEvents(std::string_view word, std::vector<sf::Event>& events) {
+    if (word.empty() || word[0] != 'e') return false;
+    if (word.size() == 1) return true;
+    if (word[1] != ';') return false;
+    std::string_view rest = word.substr(2);
+    for (bool more = true; more;) {
+        const std::size_t cut = rest.find(';');
+        more = cut != std::string_view::npos;
+        const std::optional<sf::Event> event = readEvent(rest.substr(0, cut));
+        if (!event || !plausible(*event)) return false;
+        events.push_back(*event);
+        if (more) rest.remove_prefix(cut + 1);
+    }
+    return true;
+}
+
+std::optional<ReplayPass> readPass(std::string_view line) {
+    const std::vector<std::string_view> w = wordsOf(line);
+    ReplayPass p;
+    int left = 0;
+    if (w.size() != 8 || !readWhole(w[0], p.micros) || !readWhole(w[1], p.calendar) ||
+        !readWhole(w[2], p.mouse.x) || !readWhole(w[3], p.mouse.y) || !readWhole(w[4], left) || left < 0 ||
+        left > 1 || !readWhole(w[5], p.worldChecksum, 16) || !readKeys(w[6], p.heldKeys) ||
+        !readEvents(w[7], p.events))
+        return std::nullopt;
+    p.leftButton = left == 1;
+    return p;
+}
+
+}  // namespace
+
 std::optional<Replay> loadReplay(const std::string& path) {
     std::ifstream in(path);
     std::string line;
-    if (!std::getline(in, line) || line.rfind(header, 0) != 0) return std::nullopt;
+    if (!std::getline(in, line)) return std::nullopt;
+    // The header: its two words, the seed and the start time, and nothing else.
+    const std::vector<std::string_view> head = wordsOf(line);
     Replay replay;
-    std::istringstream head(line.substr(std::string(header).size()));
-    if (!(head >> replay.seed >> replay.startMicros)) return std::nullopt;
+    if (head.size() != 4 || std::string(head[0]) + ' ' + std::string(head[1]) != header ||
+        !readWhole(head[2], replay.seed) || !readWhole(head[3], replay.startMicros))
+        return std::nullopt;
     while (std::getline(in, line)) {
-        std::istringstream fields(line);
-        ReplayPass p;
-        std::string keys, events;
-        if (!(fields >> p.micros >> p.calendar >> p.mouse.x >> p.mouse.y >> p.leftButton >> std::hex >>
-              p.worldChecksum >> std::dec >> keys >> events))
-            return std::nullopt;
-        // Nothing may follow the events; the keys are "k" and ",N" for each,
-        // the events "e" and ";EVENT" for each.
-        if (!(fields >> std::ws).eof()) return std::nullopt;
-        if (keys[0] != 'k' || events[0] != 'e') return std::nullopt;
-        if (keys.size() > 1) {
-            if (keys[1] != ',') return std::nullopt;
-            const std::optional<std::vector<int>> held = readNumbers(std::string_view(keys).substr(2));
-            if (!held) return std::nullopt;
-            for (const int k : *held)
-                if (!validScancode(k)) return std::nullopt;
-            p.heldKeys = *held;
-        }
-        if (events.size() > 1) {
-            if (events[1] != ';') return std::nullopt;
-            std::string_view rest = std::string_view(events).substr(2);
-            for (bool more = true; more;) {
-                const std::size_t cut = rest.find(';');
-                more = cut != std::string_view::npos;
-                const std::optional<sf::Event> event = readEvent(rest.substr(0, cut));
-                if (!event || !plausible(*event)) return std::nullopt;
-                p.events.push_back(*event);
-                if (more) rest.remove_prefix(cut + 1);
-            }
-        }
-        replay.passes.push_back(std::move(p));
+        std::optional<ReplayPass> pass = readPass(line);
+        if (!pass) return std::nullopt;
+        replay.passes.push_back(std::move(*pass));
     }
     return replay;
 }
@@ -253,8 +299,11 @@ void finishRecording(Game& game, Replay& replay) {
 
 namespace {
 
+// Once for each pass fed: after the last one the game may run part of a pass
+// more before its loops see the closed window.
 void compareLastPass(Game& game, Playback& playback) {
-    if (playback.next == 0 || playback.mismatch >= 0) return;
+    if (playback.next == playback.compared || playback.mismatch >= 0) return;
+    playback.compared = playback.next;
     const std::size_t last = playback.next - 1;
     if (worldChecksum(game.run) != playback.replay->passes[last].worldChecksum)
         playback.mismatch = static_cast<long>(last);
@@ -262,16 +311,63 @@ void compareLastPass(Game& game, Playback& playback) {
 
 }  // namespace
 
+namespace {
+
+constexpr int floorFrames = 280;  // two seconds at the frame limit
+
+// Frames of play are the passes of a run in progress (not of the menus or
+// the starting-weapon screen).
+bool inPlay(const Game& game) { return game.run.runActive && !game.menuActive; }
+
+// Before the first pass is fed: the window drawn without the frame limit, and
+// for a profile the floor frames first.
+void startDrawnPlayback(Game& game, Playback& playback) {
+    if (playback.mode == PlaybackMode::Profile)
+        for (int i = 0; i < floorFrames; ++i) {
+            const double start = realSteadySeconds();
+            drawFloorFrame(game);
+            playback.profile.floorMillis.push_back((realSteadySeconds() - start) * 1e3);
+        }
+    playback.wallStart = realSteadySeconds();
+}
+
+// Between two passes of a drawn playback: the window's own events (closing it
+// stops the playback), the time the last pass took, and the recorded pace.
+void betweenDrawnPasses(Game& game, Playback& playback) {
+    sf::RenderWindow& window = game.assets.window;
+    while (const std::optional<sf::Event> event = window.pollEvent())
+        if (event->is<sf::Event::Closed>()) window.close();
+    window.setFramerateLimit(0);  // again after a switch of the display mode
+    if (playback.next == 0) {
+        startDrawnPlayback(game, playback);
+    } else if (playback.mode == PlaybackMode::Profile && playback.lastWasPlay) {
+        const RunState& run = game.run;
+        playback.profile.frames.push_back({run.runTime, (realSteadySeconds() - playback.lastPassAt) * 1e3,
+                                           run.enemies.size(), run.attacks.size(), run.orbs.size()});
+    }
+    const std::vector<ReplayPass>& passes = playback.replay->passes;
+    if (playback.mode == PlaybackMode::Watch && playback.next < passes.size()) {
+        const double due = playback.wallStart + fromMicros(passes[playback.next].micros - passes[0].micros);
+        const double wait = due - realSteadySeconds();
+        if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+    }
+    playback.lastPassAt = realSteadySeconds();
+    playback.lastWasPlay = inPlay(game);
+}
+
+}  // namespace
+
 void startPlayback(Game& game, Playback& playback) {
     const Replay& replay = *playback.replay;
-    game.headless = true;
+    game.headless = playback.mode == PlaybackMode::Check;
     game.input = Input{};
     game.input.scripted = true;
     driveTimeByHand(fromMicros(replay.startMicros), replay.seed);
     game.input.onPass = [&game, &playback] {
         compareLastPass(game, playback);
+        if (playback.mode != PlaybackMode::Check) betweenDrawnPasses(game, playback);
         const std::vector<ReplayPass>& passes = playback.replay->passes;
-        if (playback.next >= passes.size()) {
+        if (playback.next >= passes.size() || !game.assets.window.isOpen()) {
             game.assets.window.close();
             return;
         }

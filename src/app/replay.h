@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "app/frame_profile.h"
+
 struct Game;
 struct RunState;
 
@@ -34,11 +36,24 @@ struct Replay {
     std::vector<ReplayPass> passes;
 };
 
+// How a recording is played back. Every way checks the world after each pass.
+enum class PlaybackMode {
+    Check,    // headless, as fast as the world updates
+    Watch,    // drawn in the window at the recorded pace; closing the window stops it
+    Profile,  // drawn as fast as it can be, without the frame limit, every frame timed
+};
+
 // Where a playback has got to.
 struct Playback {
     const Replay* replay = nullptr;
+    PlaybackMode mode = PlaybackMode::Check;
     std::size_t next = 0;  // the pass to feed next
+    std::size_t compared = 0;  // passes whose world has been compared
     long mismatch = -1;    // the first pass whose world differs from the recording; -1: none
+    double wallStart = 0;  // real steady time at which the first pass was fed
+    double lastPassAt = 0; // real steady time at which the last pass was fed
+    bool lastWasPlay = false;  // the last pass fed was a frame of play
+    FrameProfile profile;  // Profile: the floor frames and the frames of play
 };
 
 bool saveReplay(const Replay& replay, const std::string& path);
@@ -51,8 +66,8 @@ std::uint64_t worldChecksum(const RunState& run);
 void startRecording(Game& game, Replay& replay);
 // Note the world after the last pass; call when the game is done.
 void finishRecording(Game& game, Replay& replay);
-// Feed the recorded passes back, headless, from before start-up; the window
-// closes when they run out.
+// Feed the recorded passes back in the playback's way, from before start-up;
+// the window closes when they run out.
 void startPlayback(Game& game, Playback& playback);
 // Compare the world after the last pass fed.
 void finishPlayback(Game& game, Playback& playback);

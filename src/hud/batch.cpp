@@ -3,9 +3,11 @@
 #include <SFML/Graphics/RenderTarget.hpp>
 #include <SFML/Graphics/Shape.hpp>
 #include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Texture.hpp>
 #include <SFML/Graphics/View.hpp>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <limits>
 
@@ -31,10 +33,63 @@ struct Extent {
 };
 
 // The run that the next vertices of this texture go to.
-Batches::Run& runFor(Batches& b, const sf::Texture* texture) {
-    if (b.runs.empty() || b.runs.back().direct || b.runs.back().texture != texture)
-        b.runs.push_back(Batches::Run{texture, nullptr, b.vertices.size(), 0});
+Batches::Run& runFor(Batches& b, const sf::Texture* texture, bool opaque = false) {
+    if (b.runs.empty() || b.runs.back().direct || b.runs.back().texture != texture || b.runs.back().opaque != opaque)
+        b.runs.push_back(Batches::Run{texture, nullptr, b.vertices.size(), 0, opaque});
     return b.runs.back();
+}
+
+const TexelCover* coverOf(const Batches& b, const sf::Texture& texture) {
+    const std::span<const sf::Texture> known = b.coveredTextures;
+    if (known.empty() || std::less<>{}(&texture, known.data()) || !std::less<>{}(&texture, known.data() + known.size()))
+        return nullptr;
+    return &b.covers[static_cast<std::size_t>(&texture - known.data())];
+}
+
+// Where a texel of a sprite's frame lies in the sprite's local coordinates:
+// the frame's rectangle starts at `start` and spans `size` texels (negative:
+// flipped), local 0 showing its first one; `from` is the first of `count`
+// texels of it. Returns the local coordinate of their near edge.
+float localRange(int start, int size, int from, int count) {
+    return static_cast<float>(size < 0 ? start - (from + count) : from - start);
+}
+
+// How close to a pixel centre a texel boundary may come, in pixels: the
+// rasteriser snaps corners to 1/256 of a pixel, and its texture coordinates
+// are a little off in the last bits.
+constexpr double tieMargin = 1.0 / 64;
+
+// Whether the `count` + 1 texel boundaries from `start` (pixels from the
+// target's first pixel edge, `step` pixels apart) all lie clearly between
+// pixel centres.
+bool clearOfPixelCentres(double start, double step, int count) {
+    for (int k = 0; k <= count; ++k) {
+        const double x = start + step * k - 0.5;
+        if (std::abs(x - std::round(x)) < tieMargin) return false;
+        if (k == 0 && step == std::round(step)) return true;  // every boundary the same distance from a centre
+    }
+    return true;
+}
+
+// Whether drawing only the texels [x0, x0 + size.x) x [y0, y0 + size.y) of a
+// sprite (local coordinates) gives the same pixels as drawing its whole
+// frame. A pixel takes the texel under its centre; with a texel boundary
+// exactly on a centre, which texel it takes depends on rounding inside the
+// rasteriser that differs between a quad and a smaller one. So a sprite is
+// trimmed only when it is not turned and no boundary comes near a centre.
+bool trimsExactly(const Batches& b, const sf::Transform& t, float x0, float y0, sf::Vector2i size) {
+    const float* m = t.getMatrix();
+    if (m[1] != 0 || m[4] != 0) return false;
+    const double px = b.pixelScale.x, py = b.pixelScale.y;
+    const double left = (static_cast<double>(m[0]) * x0 + m[12] - b.visible.position.x) * px;
+    const double top = (static_cast<double>(m[5]) * y0 + m[13] - b.visible.position.y) * py;
+    return clearOfPixelCentres(left, m[0] * px, size.x) && clearOfPixelCentres(top, m[5] * py, size.y);
+}
+
+// The range [from, from + size) of texture pixels, whichever way `size` points.
+void texelRange(int start, int size, int& from, int& count) {
+    from = size < 0 ? start + size : start;
+    count = size < 0 ? -size : size;
 }
 
 // Whether a picture with these global bounds may cover a pixel of the visible area.
@@ -71,6 +126,7 @@ void drawCounted(CountingTarget& t, const sf::Vertex* vertices, std::size_t coun
 
 void clearBatches(Batches& out, const sf::FloatRect& visible) {
     out.visible = visible;
+    out.trimmed = 0;
     out.vertices.clear();
     out.runs.clear();
 }
@@ -78,86 +134,80 @@ void clearBatches(Batches& out, const sf::FloatRect& visible) {
 void addSprite(Batches& out, const sf::Sprite& sprite) {
     // The sprite's own four vertices, as SFML lays them out: the texture
     // rectangle's size (its absolute value; a negative size flips the picture)
-    // from (0, 0), with texture coordinates in pixels.
+    // from (0, 0), with texture coordinates in pixels: local x shows texel
+    // column u0 + x (u0 - x when flipped), likewise for y.
     const sf::IntRect r = sprite.getTextureRect();
-    const float w = static_cast<float>(std::abs(r.size.x));
-    const float h = static_cast<float>(std::abs(r.size.y));
-    const float u0 = static_cast<float>(r.position.x);
-    const float v0 = static_cast<float>(r.position.y);
-    const float u1 = u0 + static_cast<float>(r.size.x);
-    const float v1 = v0 + static_cast<float>(r.size.y);
+    sf::IntRect shown;
+    texelRange(r.position.x, r.size.x, shown.position.x, shown.size.x);
+    texelRange(r.position.y, r.size.y, shown.position.y, shown.size.y);
+    const sf::Texture& texture = sprite.getTexture();
+    const sf::Transform& t = sprite.getTransform();
+    const TexelCover* cover = coverOf(out, texture);
+    bool trimmed = false;
+    if (cover) {
+        // Only the texels that are not transparent: the rest leave every pixel
+        // as it was. The quad shrinks to them, its texture coordinates with it,
+        // where that gives the same pixels (see trimsExactly).
+        const sf::IntRect visible = visibleTexels(*cover, shown);
+        if (visible.size.x == 0 || visible.size.y == 0) return;
+        trimmed = trimsExactly(out, t, localRange(r.position.x, r.size.x, visible.position.x, visible.size.x),
+                               localRange(r.position.y, r.size.y, visible.position.y, visible.size.y), visible.size);
+        if (trimmed) shown = visible;
+    }
+    const float x0 = localRange(r.position.x, r.size.x, shown.position.x, shown.size.x);
+    const float y0 = localRange(r.position.y, r.size.y, shown.position.y, shown.size.y);
+    const float x1 = x0 + static_cast<float>(shown.size.x);
+    const float y1 = y0 + static_cast<float>(shown.size.y);
+    const float sx = r.size.x < 0 ? -1.f : 1.f;
+    const float sy = r.size.y < 0 ? -1.f : 1.f;
+    const float u0 = static_cast<float>(r.position.x) + sx * x0;
+    const float v0 = static_cast<float>(r.position.y) + sy * y0;
+    const float u1 = static_cast<float>(r.position.x) + sx * x1;
+    const float v1 = static_cast<float>(r.position.y) + sy * y1;
 
     // SFML transforms a sprite's vertices on the CPU before drawing it; the
     // same transform here gives the same positions to the last bit.
-    const sf::Transform& t = sprite.getTransform();
-    const sf::Vector2f p0 = t.transformPoint({0, 0});
-    const sf::Vector2f p1 = t.transformPoint({0, h});
-    const sf::Vector2f p2 = t.transformPoint({w, 0});
-    const sf::Vector2f p3 = t.transformPoint({w, h});
+    const sf::Vector2f p0 = t.transformPoint({x0, y0});
+    const sf::Vector2f p1 = t.transformPoint({x0, y1});
+    const sf::Vector2f p2 = t.transformPoint({x1, y0});
+    const sf::Vector2f p3 = t.transformPoint({x1, y1});
     Extent e;
     e.add(p0);
     e.add(p1);
     e.add(p2);
     e.add(p3);
     if (!inView(out, e.rect())) return;
+    if (trimmed) ++out.trimmed;
 
     const sf::Color c = sprite.getColor();
     const sf::Vertex a{p0, c, {u0, v0}};
     const sf::Vertex b{p1, c, {u0, v1}};
     const sf::Vertex d{p2, c, {u1, v0}};
     const sf::Vertex f{p3, c, {u1, v1}};
-    Batches::Run& run = runFor(out, &sprite.getTexture());
-    // The strip (a, b, d, f) split into its two triangles, each with its
-    // corners in strip order.
-    out.vertices.insert(out.vertices.end(), {a, b, d, b, d, f});
+    Batches::Run& run = runFor(out, &texture, cover && cover->opaque && c.a == 255);
+    // The strip (a, b, d, f) as two triangles. Where a texel boundary falls
+    // exactly on a pixel centre, the texel the rasteriser takes depends on the
+    // order of a triangle's corners; these orders give the pixels of SFML's
+    // own strip, for pictures as they are and mirrored ones (the batch test
+    // checks both on and off the pixel grid).
+    const bool mirrored = (sprite.getScale().x < 0) != (sprite.getScale().y < 0);
+    if (mirrored)
+        out.vertices.insert(out.vertices.end(), {a, b, d, b, d, f});
+    else
+        out.vertices.insert(out.vertices.end(), {a, b, d, d, b, f});
     run.count += 6;
 }
 
 void addShape(Batches& out, const sf::Shape& shape) {
-    if (shape.getOutlineThickness() != 0) {
-        // Outlines are not part of the world; should one appear, SFML draws
-        // the shape itself, still in its place.
-        out.runs.push_back(Batches::Run{nullptr, &shape, out.vertices.size(), 0});
-        return;
-    }
-    const std::size_t n = shape.getPointCount();
-    if (n < 3) return;  // SFML draws nothing for such a shape either
-    if (shape.getFillColor().a == 0) return;  // a transparent fill leaves every pixel as it was
-
-    // The fan in local coordinates: the centre, then every point.
-    out.fan.resize(n + 1);
-    Extent inside;
-    for (std::size_t i = 0; i < n; ++i) {
-        out.fan[i + 1].position = shape.getPoint(i);
-        inside.add(out.fan[i + 1].position);
-    }
-    const sf::FloatRect insideBounds = inside.rect();
-    out.fan[0].position = shape.getGeometricCenter();
-
-    // Texture coordinates: each point's place within the inside bounds,
-    // mapped onto the texture rectangle.
-    const sf::Texture* texture = shape.getTexture();
-    const sf::FloatRect texRect(shape.getTextureRect());
-    const sf::Vector2f safeSize(insideBounds.size.x > 0 ? insideBounds.size.x : 1.f,
-                                insideBounds.size.y > 0 ? insideBounds.size.y : 1.f);
-    const sf::Color color = shape.getFillColor();
-    const sf::Transform& t = shape.getTransform();
-    Extent global;
-    for (sf::Vertex& v : out.fan) {
-        const sf::Vector2f ratio = (v.position - insideBounds.position).componentWiseDiv(safeSize);
-        v.texCoords = texRect.position + texRect.size.componentWiseMul(ratio);
-        v.color = color;
-        v.position = t.transformPoint(v.position);
-        global.add(v.position);
-    }
-    if (!inView(out, global.rect())) return;
-
-    Batches::Run& run = runFor(out, texture);
-    for (std::size_t i = 1; i <= n; ++i) {
-        const std::size_t next = i < n ? i + 1 : 1;  // the fan closes on its first point
-        out.vertices.insert(out.vertices.end(), {out.fan[0], out.fan[i], out.fan[next]});
-    }
-    run.count += 3 * n;
+    if (shape.getPointCount() < 3) return;  // SFML draws nothing for such a shape either
+    // A transparent fill and no outline leave every pixel as it was.
+    if (shape.getFillColor().a == 0 && shape.getOutlineThickness() == 0) return;
+    if (!inView(out, shape.getGlobalBounds())) return;
+    // SFML hands a shape's transform to OpenGL, which applies it to the
+    // local vertices; the same triangles transformed here would round
+    // differently and move edges and texel choices by a pixel here and
+    // there. So the shape draws itself, with one call of its own.
+    out.runs.push_back(Batches::Run{nullptr, &shape, out.vertices.size(), 0, false});
 }
 
 void drawBatches(const Batches& b, CountingTarget& target) {
@@ -168,6 +218,7 @@ void drawBatches(const Batches& b, CountingTarget& target) {
         }
         sf::RenderStates states;
         states.texture = run.texture;
+        if (run.opaque) states.blendMode = sf::BlendNone;
         drawCounted(target, b.vertices.data() + run.first, run.count, states);
     }
 }

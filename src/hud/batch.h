@@ -1,8 +1,10 @@
 // Batched drawing: sprites and shapes turned into triangles in world
 // coordinates, so that every run of entries sharing a texture costs one draw
-// call. The vertices are exactly those SFML would draw for each entry (its
-// transform, texture rectangle, mirroring and colour), and entries keep their
-// order, so the picture is the same as drawing them one by one.
+// call. A sprite's vertices are exactly those SFML would draw for it (its
+// transform, texture rectangle, mirroring and colour), or, where that gives
+// the same pixels, the smaller quad of its texels that are not transparent; a
+// shape is drawn by SFML itself. Entries keep their order, so the picture is
+// the same as drawing them one by one.
 #pragma once
 
 #include <SFML/Graphics/Rect.hpp>
@@ -10,7 +12,10 @@
 #include <SFML/Graphics/Vertex.hpp>
 
 #include <cstddef>
+#include <span>
 #include <vector>
+
+#include "hud/texel_cover.h"
 
 namespace sf {
 class Drawable;
@@ -45,20 +50,28 @@ struct Batches {
         const sf::Drawable* direct = nullptr;  // drawn by SFML itself instead of from the vertices
         std::size_t first = 0;                 // its first vertex in `vertices`
         std::size_t count = 0;                 // its vertices; 0 for a direct entry
+        bool opaque = false;                   // every texel it draws has alpha 255: drawn without blending
     };
 
     sf::FloatRect visible;             // entries wholly outside it produce no pixels and are left out
+    // Textures whose covers are known, index for index: their sprites are
+    // drawn as the quad of their non-transparent texels only, and a sprite of
+    // a wholly opaque one without blending (it gives the same pixels).
+    std::span<const sf::Texture> coveredTextures;
+    std::span<const TexelCover> covers;
+    sf::Vector2f pixelScale{1, 1};     // pixels of the target per unit of the visible area
+    std::size_t trimmed = 0;           // sprites drawn as the quad of their visible texels only
     std::vector<sf::Vertex> vertices;  // the triangles, in world coordinates, in drawing order
     std::vector<Run> runs;             // in drawing order
-    std::vector<sf::Vertex> fan;       // scratch: one shape's fan in local coordinates
 };
 
-// Start over for the area `visible`, keeping the memory.
+// Start over for the area `visible`, keeping the memory (and the covers).
 void clearBatches(Batches& out, const sf::FloatRect& visible);
-// One sprite: two triangles.
+// One sprite: two triangles, over the texels of its frame that are not
+// transparent where the texture's cover is known; nothing when there are none.
 void addSprite(Batches& out, const sf::Sprite& sprite);
-// A shape's fill: its triangle fan as separate triangles. A shape with an
-// outline is drawn by SFML itself at its place in the order.
+// A shape, drawn by SFML itself at its place in the order (one call of its
+// own); left out when it is invisible or outside the area.
 void addShape(Batches& out, const sf::Shape& shape);
 // Draw every run in order: one call per run.
 void drawBatches(const Batches& b, CountingTarget& target);

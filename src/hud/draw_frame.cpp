@@ -28,6 +28,16 @@ Batches& frameBatches() {
     return batches;
 }
 
+// Start the frame's batches for the area `visible`, with the covers of the
+// catalogue's textures.
+void startBatches(Batches& b, const Game& game, const sf::FloatRect& visible) {
+    clearBatches(b, visible);
+    b.coveredTextures = game.assets.textures;
+    b.covers = game.assets.covers;
+    const sf::Vector2f window(game.assets.window.getSize());
+    b.pixelScale = {window.x / visible.size.x, window.y / visible.size.y};
+}
+
 // --- World layers, in their draw order ---
 
 void addBackground(Batches& b, const Game& game) { addSprite(b, game.assets.worldBackground); }
@@ -134,7 +144,7 @@ void drawHud(Game& game) {
 
 void buildWorldBatches(const Game& game, const sf::FloatRect& visible, Batches& b) {
     const RunState& run = game.run;
-    clearBatches(b, visible);
+    startBatches(b, game, visible);
     // The twelve layers. The ground strip, the enemies' hitboxes and the
     // Scarf's rectangles are transparent: drawing them leaves every pixel as
     // it was, so their places in the order hold nothing.
@@ -169,13 +179,27 @@ void drawFrame(Game& game) {
     drawHud(game);
 }
 
+void drawFloorFrame(Game& game) {
+    sf::RenderWindow& w = game.assets.window;
+    w.clear({20, 20, 20, 255});
+    const sf::View view = camera(game);
+    w.setView(view);
+    Batches& b = frameBatches();
+    startBatches(b, game, visibleArea(view));
+    addBackground(b, game);
+    CountingTarget target{w};
+    drawBatches(b, target);
+    drawHud(game);
+    w.display();
+}
+
 void drawWorldBehindCards(Game& game) {
     sf::RenderWindow& w = game.assets.window;
     const RunState& run = game.run;
     const sf::View view = camera(game);
     w.setView(view);
     Batches& b = frameBatches();
-    clearBatches(b, visibleArea(view));
+    startBatches(b, game, visibleArea(view));
     addBackground(b, game);
     addPortals(b, run);
     addPlayer(b, run);

@@ -1,6 +1,7 @@
 // The world drawn from vertex batches must look exactly like the world drawn
-// entry by entry with SFML's own sprites and shapes, and its draw calls must
-// not grow with the number of enemies, orbs or attacks.
+// entry by entry with SFML's own sprites and shapes, in a small world made for
+// it and in frames of a run played by the scripted player, and its draw calls
+// must not grow with the number of enemies or orbs.
 #include <gtest/gtest.h>
 
 #include <SFML/Graphics/RenderTexture.hpp>
@@ -10,8 +11,10 @@
 #include <filesystem>
 
 #include "app/run_state.h"
+#include "bot.h"
 #include "enemies/enemies.h"
 #include "hud/batch.h"
+#include "hud/texel_cover.h"
 #include "enemies/spawner.h"
 #include "hud/draw_frame.h"
 #include "hud/world_draw.h"
@@ -128,9 +131,9 @@ void forEachPicture(const Game& g, Visit&& visit) {
     visit(run.player.sprite);
 }
 
-// One picture's batched vertices put back into the primitive SFML draws it
-// with: a sprite's strip of four, a shape's fan.
-struct Replay {
+// One picture as the batches hold it: a sprite's vertices put back into the
+// strip SFML draws it with; a shape as an entry that SFML draws itself.
+struct AsBatched {
     sf::RenderTarget& target;
     sf::FloatRect visible;
     int pictures = 0;
@@ -150,12 +153,11 @@ struct Replay {
         Batches b;
         clearBatches(b, visible);
         addShape(b, s);
-        const std::vector<sf::Vertex>& v = b.vertices;
-        if (v.empty()) return;
-        std::vector<sf::Vertex> fan{v[0]};
-        for (std::size_t i = 1; i < v.size(); i += 3) fan.push_back(v[i]);
-        fan.push_back(v[1]);
-        target.draw(fan.data(), fan.size(), sf::PrimitiveType::TriangleFan, sf::RenderStates(s.getTexture()));
+        if (b.runs.empty()) return;
+        ASSERT_EQ(b.runs.size(), 1u);
+        EXPECT_EQ(b.runs[0].direct, &s);
+        EXPECT_TRUE(b.vertices.empty());
+        target.draw(s);
         ++pictures;
     }
 };
@@ -197,28 +199,34 @@ void saveBoth(const sf::Image& expected, const sf::Image& actual, const std::str
     (void)actual.saveToFile("screenshots/" + name + "_actual.png");
 }
 
-// Where a texel boundary falls exactly on a pixel centre, the rasteriser may
-// take either texel, and it takes a lone quad (how SFML draws a sprite) down
-// another path than a long triangle list: at such ties a few scattered pixels
-// can differ. The views that demand identical pixels are therefore placed a
-// few 256ths of a pixel off the grid that the world's positions and scales
-// make; the game's own camera is checked as well, for a bound.
+sf::Image batched(sf::RenderTexture& rt, const sf::View& view, const Game& g, CountingTarget& target, Batches& b) {
+    rt.setView(view);
+    rt.clear({20, 20, 20, 255});
+    buildWorldBatches(g, visibleArea(view), b);
+    drawBatches(b, target);
+    return capture(rt);
+}
+
+std::size_t shapeRuns(const Batches& b) {
+    return static_cast<std::size_t>(std::count_if(b.runs.begin(), b.runs.end(), [](const Batches::Run& r) { return r.direct; }));
+}
+
+// The game's camera, the field's left end with a portal, and cuts through the
+// crowd: on the pixel grid, half a pixel off it (every texel boundary of a
+// picture at a whole position then falls on a pixel centre), a quarter off it,
+// and a little off it.
 class BatchedWorld : public ::testing::Test {
 protected:
     void SetUp() override {
         buildSmallWorld(g);
         const sf::Vector2f P = g.run.player.hitbox.getPosition();
-        gameCamera = cameraView(P.x, g.assets.fieldWidth);
-        const sf::Vector2f off{10.f / 256, 6.f / 256};
         const sf::Vector2f size{1920, 1080};
-        // The camera's place, the field's left end with a portal, and a cut through the crowd.
-        offTie = {sf::View(gameCamera.getCenter() + off, size), sf::View(sf::Vector2f{P.x - 1000.5f, 600} + off, size),
-                  sf::View(sf::Vector2f{P.x + 333.25f, 500} + off, size)};
+        views = {cameraView(P.x, g.assets.fieldWidth), sf::View({P.x - 1000.5f, 600}, size),
+                 sf::View({P.x + 333.25f, 500}, size), sf::View({P.x + 20 + 10.f / 256, 530 + 6.f / 256}, size)};
     }
 
     Game& g = testGame(7);
-    sf::View gameCamera;
-    std::vector<sf::View> offTie;
+    std::vector<sf::View> views;
     sf::RenderTexture rt{{1920, 1080}};
 };
 
@@ -247,15 +255,15 @@ TEST_F(BatchedWorld, HasSomethingOfEveryKindToCompare) {
                             [](const SlashEffect& s) { return s.sprite.getScale().x < 0; }));
 }
 
-// Each picture's vertices, drawn through the same primitive SFML uses for it,
+// Each sprite's vertices, drawn through the same primitive SFML uses for it,
 // give SFML's picture to the last bit: positions, texture rectangles,
 // mirroring, rotation, tint, and what is left out as invisible.
 TEST_F(BatchedWorld, EveryPictureHasTheVerticesSfmlDrawsItWith) {
-    for (std::size_t v = 0; v < offTie.size(); ++v) {
-        const sf::Image expected = oneByOne(rt, offTie[v], g);
-        rt.setView(offTie[v]);
+    for (std::size_t v = 0; v < views.size(); ++v) {
+        const sf::Image expected = oneByOne(rt, views[v], g);
+        rt.setView(views[v]);
         rt.clear({20, 20, 20, 255});
-        Replay replay{rt, visibleArea(offTie[v])};
+        AsBatched replay{rt, visibleArea(views[v])};
         forEachPicture(g, replay);
         const sf::Image actual = capture(rt);
         const Difference d = compare(expected, actual);
@@ -265,39 +273,113 @@ TEST_F(BatchedWorld, EveryPictureHasTheVerticesSfmlDrawsItWith) {
     }
 }
 
-// The whole world from its batches, one draw call per run of a texture.
+// The whole world from its batches: one draw call per run of a texture, one
+// per shape.
 TEST_F(BatchedWorld, LooksExactlyLikeDrawingEveryPictureOnItsOwn) {
-    std::vector<sf::View> views = offTie;
-    views.push_back(gameCamera);
     for (std::size_t v = 0; v < views.size(); ++v) {
         const sf::Image expected = oneByOne(rt, views[v], g);
-        rt.setView(views[v]);
-        rt.clear({20, 20, 20, 255});
         Batches b;
-        buildWorldBatches(g, visibleArea(views[v]), b);
         CountingTarget target{rt};
-        drawBatches(b, target);
-        const sf::Image actual = capture(rt);
+        const sf::Image actual = batched(rt, views[v], g, target, b);
         const Difference d = compare(expected, actual);
         if (d.pixels) saveBoth(expected, actual, "batched_" + std::to_string(v));
-        // On the game's camera, ties: a few hundred scattered pixels of two million at most.
-        EXPECT_LE(d.pixels, v < offTie.size() ? 0 : 1000) << "view " << v << ", worst difference " << d.worst;
-        // Background, portals, areas, strikes, areas, two orb textures with
-        // two magnets between orbs, seven kinds of attack, four enemy
-        // sheets, slashes and the player: about twenty runs.
-        EXPECT_LE(target.calls, 25) << "view " << v;
+        EXPECT_EQ(d.pixels, 0) << "view " << v << ", worst difference " << d.worst;
+        // Where no texel boundary falls on a pixel centre, the sprites are
+        // drawn as the quads of their visible texels.
+        if (v != 1) {
+            EXPECT_GT(b.trimmed, 15u) << "view " << v;
+        }
+        // Background, portals, strikes, two orb textures with two magnets
+        // between orbs, four enemy sheets, slashes and the player: about
+        // fifteen runs of sprites, and the areas and attacks in view.
+        EXPECT_LE(b.runs.size() - shapeRuns(b), 20u) << "view " << v;
+        EXPECT_GT(shapeRuns(b), 4u) << "view " << v;
         EXPECT_EQ(static_cast<std::size_t>(target.calls), b.runs.size());
+        EXPECT_TRUE(b.runs[0].opaque) << "the background is drawn without blending";
+        EXPECT_FALSE(b.runs[1].opaque) << "view " << v;
     }
 }
 
-TEST(DrawCalls, DoNotGrowWithEnemiesOrbsOrAttacks) {
+// Frames of a run played from the main menu by the scripted player, with the
+// game's camera: crowds of every kind, flying attacks, areas and orbs.
+TEST(BatchedRun, FramesOfARunLookExactlyLikeDrawingEveryPictureOnItsOwn) {
+    Game& g = testGame();
+    BotPlan plan;
+    plan.startingWeapon = WeaponKind::Stench;
+    plan.hopAboveHp = 1.5f;
+    plan.preference = {passiveChoice(PassiveKind::Armor, 1), weaponChoice(WeaponKind::Beer),
+                       weaponChoice(WeaponKind::Chair), passiveChoice(PassiveKind::Kebab),
+                       weaponChoice(WeaponKind::Stench)};
+    Bot bot(g, plan);
+    sf::RenderTexture rt({1920, 1080});
+    float nextCheck = 15;
+    int checked = 0;
+    std::size_t mostEnemies = 0, mostAttacks = 0, mostOrbs = 0, trimmed = 0, sprites = 0;
+    bot.onPlayFrame = [&](Bot& b) {
+        const RunState& run = b.game.run;
+        if (run.runTime < nextCheck || run.gameOver) return;
+        nextCheck += 15;
+        ++checked;
+        mostEnemies = std::max(mostEnemies, run.enemies.size());
+        mostAttacks = std::max(mostAttacks, run.attacks.size());
+        mostOrbs = std::max(mostOrbs, run.orbs.size());
+        const sf::View view = cameraView(run.player.hitbox.getPosition().x, g.assets.fieldWidth);
+        const sf::Image expected = oneByOne(rt, view, g);
+        Batches batches;
+        CountingTarget target{rt};
+        const sf::Image actual = batched(rt, view, g, target, batches);
+        const Difference d = compare(expected, actual);
+        if (d.pixels) saveBoth(expected, actual, "run_" + std::to_string(checked));
+        EXPECT_EQ(d.pixels, 0) << "at " << run.runTime << " s, worst difference " << d.worst;
+        trimmed += batches.trimmed;
+        sprites += batches.vertices.size() / 6;
+        if (run.runTime > 240) b.closeWindow();
+    };
+    EXPECT_EQ(playMainLoop(bot, 1), 0);
+    EXPECT_GE(checked, 15);
+    EXPECT_GT(mostEnemies, 30u);
+    EXPECT_GT(mostAttacks, 10u);
+    EXPECT_GT(mostOrbs, 20u);
+    EXPECT_GT(trimmed, sprites / 4);
+}
+
+// The box of a frame's visible texels: full-height frames of any width are
+// trimmed, anything else comes back as it was.
+TEST(TexelCover, FindsTheBoxOfTheTexelsThatAreNotTransparent) {
+    sf::Image image({8, 4}, sf::Color::Transparent);
+    image.setPixel({1, 2}, {255, 0, 0, 1});    // the first frame of 4: one faint texel
+    image.setPixel({2, 1}, {255, 0, 0, 255});
+    image.setPixel({6, 3}, {0, 0, 255, 128});  // the second frame: one texel in its corner
+    const TexelCover c = texelCoverOf(image);
+    EXPECT_FALSE(c.opaque);
+    const struct {
+        sf::IntRect rect, box;
+    } cases[] = {
+        {{{0, 0}, {4, 4}}, {{1, 1}, {2, 2}}},
+        {{{4, 0}, {4, 4}}, {{6, 3}, {1, 1}}},
+        {{{0, 0}, {4, 4}}, {{1, 1}, {2, 2}}},  // again, from the memory of frames of 4
+        {{{0, 0}, {8, 4}}, {{1, 1}, {6, 3}}},  // the whole picture
+        {{{2, 0}, {2, 4}}, {{2, 1}, {1, 1}}},  // frames of 2
+        {{{3, 0}, {3, 4}}, {{3, 0}, {0, 0}}},  // nothing visible
+        {{{0, 1}, {4, 3}}, {{0, 1}, {4, 3}}},  // not of the full height: as it was
+        {{{6, 0}, {4, 4}}, {{6, 0}, {4, 4}}},  // beyond the picture: as it was
+    };
+    for (const auto& k : cases) {
+        const sf::IntRect box = visibleTexels(c, k.rect);
+        EXPECT_EQ(box, k.box) << k.rect.position.x << "," << k.rect.position.y << " " << k.rect.size.x << "x"
+                              << k.rect.size.y;
+    }
+    EXPECT_TRUE(texelCoverOf(sf::Image({3, 2}, sf::Color::White)).opaque);
+}
+
+TEST(DrawCalls, DoNotGrowWithEnemiesOrOrbsAndEachShapeIsOne) {
     Game& g = testGame(7);
     buildSmallWorld(g);
     window(g).clear();
     drawFrame(g);
     const FrameDrawStats few = lastFrameDrawStats();
 
-    // Twenty times as many of each, in view, with textures in the same order.
+    // Twenty times as many enemies and orbs, in view, with textures in the same order.
     RunState& run = g.run;
     const sf::Vector2f P = run.player.hitbox.getPosition();
     for (int i = 0; i < 400; ++i) {
@@ -312,20 +394,25 @@ TEST(DrawCalls, DoNotGrowWithEnemiesOrbsOrAttacks) {
             orbs.back().sprite.move({static_cast<float>(k), 0});
         }
     run.orbs = orbs;
-    std::vector<Attack> attacks;
-    for (const Attack& a : run.attacks)
-        for (int k = 0; k < 20; ++k) {
-            attacks.push_back(a);
-            attacks.back().circle.move({0, -3.f * static_cast<float>(k)});
-        }
-    run.attacks = attacks;
     window(g).clear();
     drawFrame(g);
     const FrameDrawStats many = lastFrameDrawStats();
-
     EXPECT_GT(many.vertices, 10 * few.vertices);
     EXPECT_EQ(many.worldCalls, few.worldCalls);
     EXPECT_EQ(many.hudCalls, few.hudCalls);
-    EXPECT_LE(few.worldCalls, 25);
     EXPECT_LE(few.hudCalls, 9);
+
+    // A textured circle is drawn by SFML itself: one call each.
+    const auto textured = std::find_if(run.attacks.begin(), run.attacks.end(), [](const Attack& a) {
+        return a.kind != WeaponKind::Scarf && a.kind != WeaponKind::Lightning;
+    });
+    ASSERT_NE(textured, run.attacks.end());
+    const Attack circle = *textured;
+    for (int i = 0; i < 10; ++i) {
+        run.attacks.push_back(circle);
+        run.attacks.back().circle.setPosition(P + sf::Vector2f{10.f * static_cast<float>(i), -200});
+    }
+    window(g).clear();
+    drawFrame(g);
+    EXPECT_EQ(lastFrameDrawStats().worldCalls, many.worldCalls + 10);
 }

@@ -33,6 +33,23 @@ bool isParked(const Enemy& e) { return e.hitbox.getPosition() == parkedPosition;
 ItemChoice weaponChoice(WeaponKind kind, int upTo) { return {ItemKind::Weapon, static_cast<int>(kind), upTo}; }
 ItemChoice passiveChoice(PassiveKind kind, int upTo) { return {ItemKind::Passive, static_cast<int>(kind), upTo}; }
 
+BotPlan winningPlan() {
+    BotPlan plan;
+    plan.startingWeapon = WeaponKind::Stench;
+    plan.patrolHalfWidth = 1700;
+    plan.hopAboveHp = 1.5f;  // the aura kills a rat before it arrives
+    plan.preference = {
+        passiveChoice(PassiveKind::Armor, 1),
+        weaponChoice(WeaponKind::Scarf),
+        weaponChoice(WeaponKind::Stench),
+        passiveChoice(PassiveKind::Kebab),
+        weaponChoice(WeaponKind::Textbook),
+        passiveChoice(PassiveKind::VitalityHeart),
+        weaponChoice(WeaponKind::Lightning),
+    };
+    return plan;
+}
+
 Bot::Bot(Game& g, BotPlan p) : game(g), plan(std::move(p)) {}
 
 void Bot::attach(std::int64_t startMicros, std::int64_t calendar) {

@@ -39,6 +39,14 @@ struct BotPlan {
     int runs = 1;                        // runs to play; the window is closed at the next weapon screen
 };
 
+// A plan found by playing that wins a whole run with most seeds (seed 1 is
+// one of them): the stench aura kills rats before they arrive, the scarf and
+// the textbook clear both sides, one level of armour makes an ordinary
+// enemy's touch cost 0.1, the kebab heals it again, and the bot hops over the
+// stronger enemies and keeps clear of the boss. Standing still with it, the
+// player dies a little after the boss arrives.
+BotPlan winningPlan();
+
 // What the bot saw when a run reached its end screen.
 struct RunOutcome {
     std::string title;     // the end title's string

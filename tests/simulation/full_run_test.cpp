@@ -13,29 +13,8 @@
 
 namespace {
 
-// Found by playing: the stench aura kills rats before they arrive, the scarf
-// and the textbook clear both sides, one level of armour makes an ordinary
-// enemy's touch cost 0.1, the kebab heals it again, and the bot hops over the
-// stronger enemies and keeps clear of the boss. (With this plan the bot wins
-// with most seeds; seed 1 is one of them.)
+// With the winning plan the bot wins with most seeds; seed 1 is one of them.
 constexpr unsigned winningSeed = 1;
-
-BotPlan winningPlan() {
-    BotPlan plan;
-    plan.startingWeapon = WeaponKind::Stench;
-    plan.patrolHalfWidth = 1700;
-    plan.hopAboveHp = 1.5f;  // the aura kills a rat before it arrives
-    plan.preference = {
-        passiveChoice(PassiveKind::Armor, 1),
-        weaponChoice(WeaponKind::Scarf),
-        weaponChoice(WeaponKind::Stench),
-        passiveChoice(PassiveKind::Kebab),
-        weaponChoice(WeaponKind::Textbook),
-        passiveChoice(PassiveKind::VitalityHeart),
-        weaponChoice(WeaponKind::Lightning),
-    };
-    return plan;
-}
 
 std::string describe(const Bot& bot) {
     std::ostringstream out;

@@ -4,15 +4,18 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <set>
+#include <sstream>
 
 #include "app/main_loop.h"
 #include "bot.h"
+#include "sanitizer.h"
 #include "support/test_game.h"
 
 namespace {
@@ -25,6 +28,13 @@ std::filesystem::path replayFile(const std::string& name) {
     const std::filesystem::path dir = std::filesystem::current_path() / "replays";
     std::filesystem::create_directories(dir);
     return dir / name;
+}
+
+// How many passes the recording below had when each frame of play began, by
+// the run time then.
+std::vector<std::pair<float, std::size_t>>& passesByRunTime() {
+    static std::vector<std::pair<float, std::size_t>> marks;
+    return marks;
 }
 
 // The bot plays from the main menu for 20 s of a run (lightning and shards draw
@@ -42,7 +52,8 @@ const Replay& botRecording() {
     Bot bot(g, plan);
     bot.microsecondClock = true;
     bot.recording = &replay;
-    bot.onPlayFrame = [](Bot& b) {
+    bot.onPlayFrame = [&replay](Bot& b) {
+        passesByRunTime().emplace_back(b.game.run.runTime, replay.passes.size());
         if (b.game.run.runTime >= recordedSeconds) b.closeWindow();
     };
     EXPECT_EQ(playMainLoop(bot, recordingSeed, recordingStartMicros, recordingSeed), 0);
@@ -56,13 +67,26 @@ const Replay& botRecording() {
 // does right after start-up.
 Playback playBack(Game& g, const Replay& replay) {
     resetGame(g, replay.seed);
-    Playback playback{&replay};
+    Playback playback;
+    playback.replay = &replay;
     startPlayback(g, playback);
     std::srand(replay.seed);  // start-up seeds with the calendar second, here the recorded seed
     EXPECT_EQ(runMainLoop(g), 0);
     finishPlayback(g, playback);
     reopenWindow(g);
     return playback;
+}
+
+// The bot's recording up to the first frame of play at `seconds` of run time
+// (played back, the window closes there).
+Replay botRecordingUpTo(float seconds) {
+    Replay cut = botRecording();
+    for (const auto& [runTime, passes] : passesByRunTime())
+        if (runTime >= seconds) {
+            cut.passes.resize(passes);
+            break;
+        }
+    return cut;
 }
 
 std::size_t firstPlayPassWithKeys(const Replay& replay) {
@@ -138,6 +162,12 @@ TEST(Replay, ACorruptedRecordingIsRefused) {
     } broken[] = {
         {"another header", "bralt-replay 2 7 1000000\n" + pass},
         {"no seed", "bralt-replay 1\n" + pass},
+        {"a later version", "bralt-replay 10 7 1000000\n" + pass},
+        {"junk after the header's numbers", "bralt-replay 1 7 1000000 x\n" + pass},
+        {"a negative seed", "bralt-replay 1 -7 1000000\n" + pass},
+        {"a checksum with junk", header + "1 1 0 0 0 1f2eg k e\n"},
+        {"a negative checksum", header + "1 1 0 0 0 -1f2e k e\n"},
+        {"junk after the time", header + "1x 1 0 0 0 0 k e\n"},
         {"a held key out of range", header + "1 1 0 0 0 0 k,100000 e\n"},
         {"a negative held key", header + "1 1 0 0 0 0 k,-7 e\n"},
         {"a held key that is no number", header + "1 1 0 0 0 0 k,abc e\n"},
@@ -171,9 +201,10 @@ struct ProcessResult {
     std::string output;
 };
 
-// The game binary with --replay FILE, in the run folder (the test's folder).
-ProcessResult replayInTheBinary(const std::filesystem::path& file) {
-    const std::string command = std::string("'") + BRALT_GAME_BINARY + "' --replay '" + file.string() + "' 2>/dev/null";
+// The game binary with --replay FILE and then `how`, in the run folder (the test's folder).
+ProcessResult replayInTheBinary(const std::filesystem::path& file, const std::string& how = "") {
+    const std::string command =
+        std::string("'") + BRALT_GAME_BINARY + "' --replay '" + file.string() + "' " + how + " 2>/dev/null";
     ProcessResult result;
     FILE* out = popen(command.c_str(), "r");
     if (!out) return result;
@@ -209,3 +240,110 @@ TEST(Replay, TheGameBinaryPlaysTheRecordingBackAsRecorded) {
               std::string::npos)
         << differs.output;
 }
+
+namespace {
+
+// The number after `label` in the output; -1 when it is not there.
+long numberAfter(const std::string& output, const std::string& label) {
+    const std::size_t at = output.find(label);
+    if (at == std::string::npos) return -1;
+    return std::strtol(output.c_str() + at + label.size(), nullptr, 10);
+}
+
+}  // namespace
+
+// Drawn as fast as it can be, a recording is timed frame by frame: the floor
+// frames first, then the frames of play; the world is still checked.
+TEST(Replay, TheGameBinaryProfilesARecording) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "the game opens a window: run under Xvfb";
+    const Replay cut = botRecordingUpTo(3);
+    const std::filesystem::path file = replayFile("bot-run-3s.txt");
+    ASSERT_TRUE(saveReplay(cut, file.string()));
+    const ProcessResult profiled = replayInTheBinary(file, "--profile");
+    EXPECT_EQ(profiled.status, 0);
+    const std::string checked = "replay: " + std::to_string(cut.passes.size()) + " passes, the world as recorded\n";
+    EXPECT_NE(profiled.output.find(checked), std::string::npos) << profiled.output;
+    EXPECT_GT(numberAfter(profiled.output, "profile: floor (clear, background, HUD): "), 100) << profiled.output;
+    // 140 frames a second.
+    const long first = numberAfter(profiled.output, "profile:   0- 10 s: ");
+    EXPECT_GE(first, 418) << profiled.output;
+    EXPECT_LE(first, 422) << profiled.output;
+    EXPECT_EQ(numberAfter(profiled.output, "profile: whole run: "), first) << profiled.output;
+}
+
+// The frames fall into 10 s of run time each; every group and the whole run
+// give their count, median, 95th percentile and worst frame, and the most
+// enemies, attacks and orbs alive.
+TEST(FrameProfile, SumsUpEachTenSecondsAndTheWholeRun) {
+    FrameProfile p;
+    p.floorMillis = {4, 2, 3, 5, 1};
+    for (int i = 1; i <= 20; ++i)  // 1 to 20 ms in the first ten seconds
+        p.frames.push_back({0.4f * static_cast<float>(i), static_cast<double>(i), static_cast<std::size_t>(i), 3, 7});
+    p.frames.push_back({25.5f, 40, 2, 9, 1});  // nothing between 10 and 20 s
+    std::ostringstream out;
+    printFrameProfile(p, out);
+    const std::string text = out.str();
+    for (const char* line : {
+             "profile: floor (clear, background, HUD):      5 frames, median   3.00 ms, 95%   5.00 ms, worst    5.00 ms\n",
+             "profile:   0- 10 s:     20 frames, median  10.00 ms, 95%  19.00 ms, worst   20.00 ms; up to 20 enemies, 3 attacks, 7 orbs\n",
+             "profile:  20- 30 s:      1 frames, median  40.00 ms, 95%  40.00 ms, worst   40.00 ms; up to 2 enemies, 9 attacks, 1 orbs\n",
+             "profile: whole run:     21 frames, median  11.00 ms, 95%  20.00 ms, worst   40.00 ms; up to 20 enemies, 9 attacks, 7 orbs\n",
+             "profile: median 3.67x the floor's, 95% 6.67x\n"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << "in\n" << text;
+    EXPECT_EQ(text.find("10- 20 s"), std::string::npos) << text;
+}
+
+// Watched, a recording takes at least as long as it took to record.
+TEST(Replay, TheGameBinaryShowsARecordingAtItsPace) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "the game opens a window: run under Xvfb";
+    const Replay cut = botRecordingUpTo(2);
+    const std::filesystem::path file = replayFile("bot-run-2s.txt");
+    ASSERT_TRUE(saveReplay(cut, file.string()));
+    const auto start = std::chrono::steady_clock::now();
+    const ProcessResult watched = replayInTheBinary(file, "--watch");
+    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(watched.status, 0);
+    const std::string checked = "replay: " + std::to_string(cut.passes.size()) + " passes, the world as recorded\n";
+    EXPECT_NE(watched.output.find(checked), std::string::npos) << watched.output;
+    const double recorded = static_cast<double>(cut.passes.back().micros - cut.passes.front().micros) / 1e6;
+    EXPECT_GT(recorded, 2);
+    EXPECT_GE(took, recorded);
+    EXPECT_EQ(replayInTheBinary(file, "--look").status, 2);
+}
+
+// Two whole runs of the scripted player, recorded into the run folder for
+// watching and profiling (replays/bot-win.txt, replays/bot-loss.txt), and
+// played back by the game binary to the same world.
+TEST(Replay, WholeRunsOfTheBotAreRecordedAndPlayBackAsRecorded) {
+    if (underSanitizer()) GTEST_SKIP() << "80,000 more frames: run in the normal build";
+    // With time in whole microseconds the winning plan wins with seed 4 and
+    // loses late with seed 14.
+    const struct {
+        const char* file;
+        unsigned seed;
+        const char* title;
+    } runs[] = {{"bot-win.txt", 4, "ZWYCIESTWO!"}, {"bot-loss.txt", 14, "GAME OVER"}};
+    for (const auto& r : runs) {
+        Game& g = testGame();
+        Replay replay;
+        replay.seed = r.seed;
+        replay.startMicros = recordingStartMicros;
+        Bot bot(g, winningPlan());
+        bot.microsecondClock = true;
+        bot.recording = &replay;
+        EXPECT_EQ(playMainLoop(bot, r.seed, recordingStartMicros, r.seed), 0);
+        ASSERT_EQ(bot.outcomes.size(), 1u) << r.file;
+        EXPECT_EQ(bot.outcomes[0].title, r.title);
+        EXPECT_GE(bot.outcomes[0].runTime, 250) << r.file;
+        const std::filesystem::path file = replayFile(r.file);
+        ASSERT_TRUE(saveReplay(replay, file.string()));
+        if (!std::getenv("DISPLAY")) continue;
+        const ProcessResult played = replayInTheBinary(file);
+        EXPECT_EQ(played.status, 0) << r.file;
+        EXPECT_NE(played.output.find("replay: " + std::to_string(replay.passes.size()) +
+                                     " passes, the world as recorded\n"),
+                  std::string::npos)
+            << r.file << ": " << played.output;
+    }
+}
+
