@@ -31,9 +31,9 @@ while IFS=$'\t' read -r -a args; do
             echo ok; else echo fail; fi ;;
     run)
         # Several binaries at once: each LOG BINARY pair runs in parallel.
-        # They play into ALSA's null device, as under CTest (the build folder's
-        # alsa-null.conf, beside the run folder).
-        export ALSA_CONFIG_PATH="${args[1]}/../alsa-null.conf"
+        # They play into the silent sound device, as under CTest (the build
+        # folder beside the run folder; tests/CMakeLists.txt).
+        export ALSA_CONFIG_PATH="${args[1]}/../alsa-none.conf" PULSE_SERVER="unix:${args[1]}/../no-sound-server"
         pids=() starts=()
         for ((k = 3; k + 1 < ${#args[@]}; k += 2)); do
             starts+=("$(now)")
