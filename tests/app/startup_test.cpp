@@ -14,6 +14,7 @@
 #include "app/clock.h"
 #include "app/game.h"
 #include "app/startup.h"
+#include "screens/menu_pages.h"
 #include "support/captured_output.h"
 
 namespace {
@@ -83,6 +84,15 @@ TEST(StartUp, WithEveryFileLeavesTheCatalogueAndThePagesReady) {
     // rand() is seeded with the calendar second of start-up.
     std::srand(1234567);
     EXPECT_EQ(firstRand, std::rand());
+
+    // The started game draws its passes and takes its events from the window,
+    // not from a script: a scripted close request goes unread.
+    int presented = 0;
+    game->menus->beforeDisplay = [&] { ++presented; };
+    queueEvent(game->input, sf::Event::Closed{});
+    EXPECT_TRUE(mainMenuPass(*game));
+    EXPECT_TRUE(game->assets.window.isOpen());
+    EXPECT_EQ(presented, 1);
 }
 
 TEST(StartUp, WithoutTheOptionalPicturesStartsWithout) {
