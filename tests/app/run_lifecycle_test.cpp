@@ -345,3 +345,13 @@ TEST(RunLifecycle, MenuGlowneShowsTheMainMenuAndTheNextRunBeginsFromScratch) {
     };
     EXPECT_EQ(s.run(), 0);
 }
+
+TEST(RunLifecycle, AWindowAlreadyClosedEndsTheLoopAtOnceWithZero) {
+    Game& g = testGame();
+    int passes = 0;
+    g.input.onPass = [&] { ++passes; };
+    g.assets.window.close();
+    EXPECT_EQ(runMainLoop(g), 0);
+    EXPECT_EQ(passes, 0);
+    EXPECT_FALSE(g.run.runActive);
+}
