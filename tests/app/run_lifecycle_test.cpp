@@ -352,7 +352,7 @@ TEST(RunLifecycle, MenuGlowneShowsTheMainMenuAndTheNextRunBeginsFromScratch) {
 
 // The loop ends with 0 when the window is closed: before it starts, and on the
 // main menu, where no run is set up any more (in a folder without the player's
-// sheets, a run that was set up would end the loop with -1).
+// sheets, a run that was set up would end the loop with -1, as GRAJ does there).
 TEST(RunLifecycle, AClosedWindowEndsTheLoopWithZero) {
     Game& g = testGame();
     int passes = 0;
@@ -368,9 +368,18 @@ TEST(RunLifecycle, AClosedWindowEndsTheLoopWithZero) {
     std::filesystem::create_directories(empty);
     std::filesystem::current_path(empty);
     const int status = runMainLoop(g);
-    std::filesystem::current_path(runFolder);
-    std::filesystem::remove_all(empty);
     EXPECT_EQ(status, 0);
     EXPECT_FALSE(g.assets.window.isOpen());
     EXPECT_FALSE(g.run.runActive);
+
+    // There, GRAJ sets up a run whose sheets do not load: the loop ends with -1.
+    resetGame(g, 1);
+    g.input.onPass = [&] {
+        g.input.mouse = sf::Vector2i(g.menus->mainMenu.play.text.getGlobalBounds().getCenter());
+        queueLeftPress(g.input, g.input.mouse);
+    };
+    const int failed = runMainLoop(g);
+    std::filesystem::current_path(runFolder);
+    std::filesystem::remove_all(empty);
+    EXPECT_EQ(failed, -1);
 }
