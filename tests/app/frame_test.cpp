@@ -206,3 +206,16 @@ TEST(Frame, OneUpdateBranchRunsByPrecedence) {
         EXPECT_EQ(r.runTime > 0, ran == "world");
     }
 }
+
+// Regeneration is one of the world's steps: a playing frame heals once its
+// second has passed.
+TEST(Frame, ThePlayingFrameRegenerates) {
+    Game& g = testGame();
+    newRun(g, WeaponKind::Pencil);
+    RunState& r = g.run;
+    r.ownedWeapons.clear();
+    r.stats.regenPerSecond = 0.5f;
+    r.player.hp = 5;
+    stepFrames(g, 1, 1.1f);
+    EXPECT_FLOAT_EQ(r.player.hp, 5.5f);
+}

@@ -3,7 +3,11 @@
 // RESTART (end screen) reset and keep, field by field.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
+#include <string>
 #include <functional>
 #include <vector>
 
@@ -344,4 +348,38 @@ TEST(RunLifecycle, MenuGlowneShowsTheMainMenuAndTheNextRunBeginsFromScratch) {
         },
     };
     EXPECT_EQ(s.run(), 0);
+}
+
+// The loop ends with 0 when the window is closed: before it starts, and on the
+// main menu, where no run is set up any more (in a folder without the player's
+// sheets, a run that was set up would end the loop with -1, as GRAJ does there).
+TEST(RunLifecycle, AClosedWindowEndsTheLoopWithZero) {
+    Game& g = testGame();
+    int passes = 0;
+    g.input.onPass = [&] { ++passes; };
+    g.assets.window.close();
+    EXPECT_EQ(runMainLoop(g), 0);
+    EXPECT_EQ(passes, 0);
+
+    resetGame(g, 1);
+    g.input.onPass = [&] { queueEvent(g.input, sf::Event::Closed{}); };
+    const std::filesystem::path runFolder = std::filesystem::current_path();
+    const std::filesystem::path empty = std::filesystem::temp_directory_path() / ("bralt_loop_" + std::to_string(getpid()));
+    std::filesystem::create_directories(empty);
+    std::filesystem::current_path(empty);
+    const int status = runMainLoop(g);
+    EXPECT_EQ(status, 0);
+    EXPECT_FALSE(g.assets.window.isOpen());
+    EXPECT_FALSE(g.run.runActive);
+
+    // There, GRAJ sets up a run whose sheets do not load: the loop ends with -1.
+    resetGame(g, 1);
+    g.input.onPass = [&] {
+        g.input.mouse = sf::Vector2i(g.menus->mainMenu.play.text.getGlobalBounds().getCenter());
+        queueLeftPress(g.input, g.input.mouse);
+    };
+    const int failed = runMainLoop(g);
+    std::filesystem::current_path(runFolder);
+    std::filesystem::remove_all(empty);
+    EXPECT_EQ(failed, -1);
 }

@@ -2,46 +2,21 @@
 // sheet does not load.
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/game.h"
 #include "app/run_state.h"
 #include "screens/screens.h"
+#include "support/captured_output.h"
 #include "support/test_game.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// What the process writes on one file descriptor (standard output or error)
-// while a piece of code runs.
-std::string writtenTo(int fd, const std::function<void()>& run) {
-    std::fflush(nullptr);
-    std::cout.flush();
-    std::cerr.flush();
-    std::FILE* sink = std::tmpfile();
-    const int saved = dup(fd);
-    dup2(fileno(sink), fd);
-    run();
-    std::fflush(nullptr);
-    std::cout.flush();
-    std::cerr.flush();
-    dup2(saved, fd);
-    close(saved);
-    std::string text;
-    std::rewind(sink);
-    for (int c = std::fgetc(sink); c != EOF; c = std::fgetc(sink)) text += static_cast<char>(c);
-    std::fclose(sink);
-    return text;
-}
 
 TEST(RunSetup, AFreshRunAfterAVictoryShowsGameOverAgain) {
     Game& g = testGame();

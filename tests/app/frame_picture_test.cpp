@@ -1,0 +1,75 @@
+// What a frame of play presents, read back from the X server: the run with at
+// most one overlay on top, by precedence.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+
+#include "app/frame.h"
+#include "support/test_game.h"
+#include "support/text_checks.h"
+
+// Last: Xlib defines macros (None, Always) that SFML's headers also use as names.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace {
+
+// The window's pixels as the X server shows them.
+sf::Image shownPixels(const sf::Window& window) {
+    Display* d = XOpenDisplay(nullptr);
+    sf::Image image;
+    if (!d) return image;
+    XSync(d, False);
+    const sf::Vector2u size = window.getSize();
+    XImage* x = XGetImage(d, window.getNativeHandle(), 0, 0, size.x, size.y, AllPlanes, ZPixmap);
+    if (x) {
+        image.resize(size);
+        for (unsigned y = 0; y < size.y; ++y)
+            for (unsigned i = 0; i < size.x; ++i) {
+                const unsigned long p = XGetPixel(x, static_cast<int>(i), static_cast<int>(y));
+                image.setPixel({i, y}, sf::Color(static_cast<std::uint8_t>((p >> 16) & 0xff),
+                                                 static_cast<std::uint8_t>((p >> 8) & 0xff),
+                                                 static_cast<std::uint8_t>(p & 0xff)));
+            }
+        XDestroyImage(x);
+    }
+    XCloseDisplay(d);
+    return image;
+}
+
+// Waits (deadline 10 s) until the shown window satisfies `seen`.
+bool shownSoon(const sf::Window& window, const std::function<bool(const sf::Image&)>& seen) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    do {
+        if (seen(shownPixels(window))) return true;
+    } while (std::chrono::steady_clock::now() < deadline);
+    return false;
+}
+
+const sf::Color yellow{255, 255, 0, 255}, red{255, 0, 0, 255};
+
+}  // namespace
+
+TEST(FramePicture, ThePauseAndTheEndScreenArePresentedOverTheRun) {
+    Game& g = testGame();
+    newRun(g, WeaponKind::Scarf);
+    g.input.mouse = {100, 900};
+    const SharedUi& ui = *g.ui;
+    const sf::FloatRect title = ui.pauseTitle.getGlobalBounds();
+    stepFrames(g, 1);
+    EXPECT_TRUE(shownSoon(g.assets.window, [&](const sf::Image& i) { return pixelsOf(i, title, yellow) == 0; }))
+        << "no pause title while the run plays";
+
+    g.run.paused = true;
+    stepFrames(g, 1);
+    EXPECT_TRUE(shownSoon(g.assets.window, [&](const sf::Image& i) { return pixelsOf(i, title, yellow) > 200; }))
+        << "the pause title";
+
+    g.run.paused = false;
+    g.run.gameOver = true;
+    stepFrames(g, 1);
+    const sf::FloatRect end = ui.endTitle.getGlobalBounds();
+    EXPECT_TRUE(shownSoon(g.assets.window, [&](const sf::Image& i) { return pixelsOf(i, end, red) > 500; }))
+        << "the end title";
+}

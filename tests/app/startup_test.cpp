@@ -1,0 +1,135 @@
+// Start-up on a game of its own: what it leaves in the catalogue when every file
+// is there, and where it stops, with which line, when one is missing. Each case
+// runs in a folder of links to the run folder's files, less the one it drops.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/clock.h"
+#include "app/game.h"
+#include "app/startup.h"
+#include "screens/menu_pages.h"
+#include "support/captured_output.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct StartUpResult {
+    int status = 0;
+    std::string out;
+};
+
+// Start-up of `game` in a copy of the run folder (links) without `missing`
+// (none when empty).
+StartUpResult startUpWithout(Game& game, const std::string& missing) {
+    const fs::path runFolder = fs::current_path();
+    const fs::path dir = fs::temp_directory_path() / ("bralt_startup_" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(runFolder)) {
+        if (!e.is_regular_file()) continue;
+        const fs::path rel = fs::relative(e.path(), runFolder);
+        if (rel == missing) continue;
+        fs::create_directories((dir / rel).parent_path());
+        fs::create_symlink(e.path(), dir / rel);
+    }
+    fs::current_path(dir);
+    StartUpResult r;
+    r.out = writtenTo(1, [&] { r.status = startUp(game); });
+    fs::current_path(runFolder);
+    fs::remove_all(dir);
+    return r;
+}
+
+TEST(StartUp, WithEveryFileLeavesTheCatalogueAndThePagesReady) {
+    driveTimeByHand(50, 1234567);
+    auto game = std::make_unique<Game>();
+    const StartUpResult r = startUpWithout(*game, "");
+    const int firstRand = std::rand();
+    ASSERT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, "");
+
+    const AssetCatalogue& a = game->assets;
+    EXPECT_TRUE(a.window.isOpen());
+    EXPECT_FALSE(a.fullscreen);
+    EXPECT_EQ(a.window.getSize(), sf::Vector2u(1920, 1080));
+    const sf::Texture& menu = texture(a, TextureId::MainMenu);
+    const sf::Texture& field = texture(a, TextureId::Background);
+    EXPECT_EQ(&a.menuBackground.getTexture(), &menu);
+    EXPECT_EQ(a.menuBackground.getTextureRect(), sf::IntRect({0, 0}, sf::Vector2i(menu.getSize())));
+    EXPECT_EQ(&a.worldBackground.getTexture(), &field);
+    EXPECT_EQ(a.worldBackground.getTextureRect(), sf::IntRect({0, 0}, sf::Vector2i(field.getSize())));
+    EXPECT_EQ(a.fieldWidth, static_cast<float>(field.getSize().x));
+    EXPECT_GE(a.fieldWidth, 1920.0f);
+    EXPECT_TRUE(a.music.isLooping());
+    EXPECT_FLOAT_EQ(a.music.getVolume(), 30);
+    for (std::size_t i = 0; i < soundCount; ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_TRUE(a.sounds[i].has_value());
+        EXPECT_EQ(&a.sounds[i]->getBuffer(), &a.buffers[i]);
+    }
+    EXPECT_TRUE(a.icon.has_value());
+    EXPECT_TRUE(a.cursor.has_value());
+    EXPECT_TRUE(game->ui.has_value());
+    EXPECT_TRUE(game->menus.has_value());
+    EXPECT_EQ(game->weaponCards.size(), 10u);
+    EXPECT_EQ(game->run.portals.size(), 2u);
+
+    // rand() is seeded with the calendar second of start-up.
+    std::srand(1234567);
+    EXPECT_EQ(firstRand, std::rand());
+
+    // The started game draws its passes and takes its events from the window,
+    // not from a script: a scripted close request goes unread.
+    int presented = 0;
+    game->menus->beforeDisplay = [&] { ++presented; };
+    queueEvent(game->input, sf::Event::Closed{});
+    EXPECT_TRUE(mainMenuPass(*game));
+    EXPECT_TRUE(game->assets.window.isOpen());
+    EXPECT_EQ(presented, 1);
+}
+
+TEST(StartUp, WithoutTheOptionalPicturesStartsWithout) {
+    for (const char* file : {"sprites/icon.png", "sprites/kursor.png"}) {
+        SCOPED_TRACE(file);
+        auto game = std::make_unique<Game>();
+        const StartUpResult r = startUpWithout(*game, file);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(game->assets.icon.has_value(), std::string(file) != "sprites/icon.png");
+        EXPECT_EQ(game->assets.cursor.has_value(), std::string(file) != "sprites/kursor.png");
+    }
+}
+
+TEST(StartUp, AMissingFileStopsItWithItsLine) {
+    struct Case {
+        const char* file;
+        const char* line;
+    };
+    const std::vector<Case> cases = {
+        {"sprites/mainmenu.png", "Brak pliku menu_bg.png!"},
+        {"sprites/background.png", "Brak pliku background.png!"},
+        {"czcionka/arial.ttf", "Brak pliku arial.ttf!"},
+        {"animacje/portal.png", "Brak pliku portal.png!"},
+        {"animacje/exp_orb.png", "Brak pliku exp_orb.png!"},
+        {"dzwieki/music.ogg", "Brak pliku music.ogg!"},
+        {"dzwieki/jump_sound.wav", "Brak pliku jump_sound.wav!"},
+        {"dzwieki/garlic_hit.wav", "Brak pliku garlic_hit.wav!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        auto game = std::make_unique<Game>();
+        const StartUpResult r = startUpWithout(*game, c.file);
+        EXPECT_EQ(r.status, -1);
+        EXPECT_EQ(r.out, std::string(c.line) + "\n");
+        EXPECT_FALSE(game->menus.has_value());
+    }
+}
+
+}  // namespace
