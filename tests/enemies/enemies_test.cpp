@@ -1,6 +1,7 @@
 // Enemies in the field: chase, gravity, contact, removal and their visuals.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "enemies/enemies.h"
@@ -72,6 +73,53 @@ TEST(EnemyMovement, RestsOnTheGroundByKind) {
     }
 }
 
+// Landing exactly on the rest line is not yet sinking below it: the enemy keeps
+// its falling speed until a step would take it lower (steps of 1/128 s, where
+// the sums are exact).
+TEST(EnemyMovement, StopsFallingOnlyWhenItWouldSinkBelowItsRestLine) {
+    struct Case {
+        EnemyKind kind;
+        float restY;
+    };
+    for (const Case c : {Case{EnemyKind::Rat, 985}, Case{EnemyKind::Boss, 960}}) {
+        Game& g = freshRun();
+        const int id = addEnemy(g, c.kind, {200, c.restY - 1});
+        Enemy& e = *findEnemy(g, id);
+        e.velocity.y = 128 - 2500.0f / 128;  // 128 px/s after this step's gravity: 1 px down
+        updateEnemies(g, 1.0f / 128);
+        EXPECT_EQ(e.hitbox.getPosition().y, c.restY) << static_cast<int>(c.kind);
+        EXPECT_EQ(e.velocity.y, 128) << static_cast<int>(c.kind);
+        updateEnemies(g, 1.0f / 128);
+        EXPECT_EQ(e.hitbox.getPosition().y, c.restY);
+        EXPECT_EQ(e.velocity.y, 0);
+    }
+}
+
+// The hitbox is a 30-point circle of the kind's radius centred on the enemy's
+// position; its bounding box, which every collision uses, is as high as the
+// circle and a little narrower (its widest points lie 6 degrees off the
+// horizontal).
+TEST(EnemyHitbox, IsAThirtyPointCircleOfTheKindsRadiusOnItsPosition) {
+    struct Case {
+        EnemyKind kind;
+        float radius;
+    };
+    for (const Case c : {Case{EnemyKind::Rat, 25}, Case{EnemyKind::Guard, 30}, Case{EnemyKind::Exam, 35},
+                         Case{EnemyKind::Boss, 100}}) {
+        Game& g = freshRun();
+        const sf::Vector2f at{500, 700};
+        addEnemy(g, c.kind, at);
+        const float halfWidth = c.radius * std::cos(6 * 3.14159265f / 180);
+        const sf::FloatRect want{{at.x - halfWidth, at.y - c.radius}, {2 * halfWidth, 2 * c.radius}};
+        for (const sf::FloatRect& box : {g.run.enemies[0].hitbox.getGlobalBounds(), g.run.enemyPlaces[0].box}) {
+            EXPECT_NEAR(box.position.x, want.position.x, 1e-3) << static_cast<int>(c.kind);
+            EXPECT_NEAR(box.position.y, want.position.y, 1e-3) << static_cast<int>(c.kind);
+            EXPECT_NEAR(box.size.x, want.size.x, 1e-3) << static_cast<int>(c.kind);
+            EXPECT_NEAR(box.size.y, want.size.y, 1e-3) << static_cast<int>(c.kind);
+        }
+    }
+}
+
 TEST(EnemyContact, OrdinaryTouchHurtsOnceAndUsesTheEnemyUp) {
     Game& g = freshRun();
     stopAllSounds(g);
@@ -130,11 +178,11 @@ TEST(EnemyContact, SeveralTouchesInOneFrameStopAtTheKillingOne) {
 TEST(EnemyUpdate, RemovesParkedAndFarEnemiesKeepingTheOrder) {
     Game& g = freshRun();
     const int a = addEnemy(g, EnemyKind::Rat, {300, 985});
-    addEnemy(g, EnemyKind::Guard, parkedPosition);
+    addEnemy(g, EnemyKind::Guard, parkedAt);
     addEnemy(g, EnemyKind::Rat, {-10001, 985});
     const int d = addEnemy(g, EnemyKind::Exam, {3000, 985});
-    addEnemy(g, EnemyKind::Rat, parkedPosition);
-    addEnemy(g, EnemyKind::Rat, parkedPosition);
+    addEnemy(g, EnemyKind::Rat, parkedAt);
+    addEnemy(g, EnemyKind::Rat, parkedAt);
     const int f = addEnemy(g, EnemyKind::Rat, {400, 985});
     updateEnemies(g, testDt);
     EXPECT_EQ(enemyIds(g), (std::vector<int>{a, d, f}));
@@ -153,7 +201,7 @@ TEST(EnemyUpdate, FrozenWhileThePlayerLiesDead) {
     g.run.player.hp = -1;
     const sf::Vector2f p = playerPos(g);
     const int onPlayer = addEnemy(g, EnemyKind::Rat, p);
-    const int parked = addEnemy(g, EnemyKind::Guard, parkedPosition);
+    const int parked = addEnemy(g, EnemyKind::Guard, parkedAt);
     const int walker = addEnemy(g, EnemyKind::Rat, {300, 900});
     for (int i = 0; i < 10; ++i) updateEnemies(g, testDt);
     EXPECT_EQ(enemyIds(g), (std::vector<int>{onPlayer, parked, walker}));
@@ -176,7 +224,9 @@ TEST(EnemySprites, FollowTheirEnemyAndFaceThePlayer) {
     for (const Case& c : cases) {
         Game& g = freshRun();
         const sf::Vector2f pos{g.run.player.sprite.getPosition().x + c.offset, 700};
-        addEnemy(g, c.kind, pos);
+        const int id = addEnemy(g, c.kind, pos + sf::Vector2f{0, -100});
+        findEnemy(g, id)->hitbox.setPosition(pos);  // moved since its visual was made
+        refreshEnemyPlaces(g.run);
         updateEnemySprites(g, testDt);
         const EnemySprite& v = enemySpriteList(g.run, c.kind).front();
         EXPECT_EQ(v.sprite.getPosition(), pos);
@@ -191,17 +241,30 @@ TEST(EnemySprites, AnimateAtTheirKindsPaceAndWrap) {
     addEnemy(g, EnemyKind::Exam, {500, 985});
     addEnemy(g, EnemyKind::Boss, {600, 960});
     // 0.13 s a step: one frame a step at 0.12 s per frame, one every second step at 0.15.
-    for (int i = 0; i < 7; ++i) updateEnemySprites(g, 0.13f);
     struct Case {
         EnemyKind kind;
         int frame;
         sf::IntRect rect;
     };
-    for (const Case c : {Case{EnemyKind::Rat, 2, {{96, 0}, {48, 48}}}, Case{EnemyKind::Guard, 7, {{896, 0}, {128, 128}}},
-                         Case{EnemyKind::Exam, 2, {{76, 0}, {38, 38}}}, Case{EnemyKind::Boss, 3, {{192, 0}, {64, 64}}}}) {
-        const EnemySprite& v = enemySpriteList(g.run, c.kind).front();
-        EXPECT_EQ(v.frame, c.frame) << static_cast<int>(c.kind);
-        EXPECT_EQ(v.sprite.getTextureRect(), c.rect) << static_cast<int>(c.kind);
+    struct Checkpoint {
+        int steps;  // further steps before the check
+        std::vector<Case> cases;
+    };
+    const Checkpoint checkpoints[] = {
+        {7,
+         {{EnemyKind::Rat, 2, {{96, 0}, {48, 48}}}, {EnemyKind::Guard, 7, {{896, 0}, {128, 128}}},
+          {EnemyKind::Exam, 2, {{76, 0}, {38, 38}}}, {EnemyKind::Boss, 3, {{192, 0}, {64, 64}}}}},
+        {5,  // twelve steps: the guard's ten frames have wrapped too
+         {{EnemyKind::Rat, 2, {{96, 0}, {48, 48}}}, {EnemyKind::Guard, 2, {{256, 0}, {128, 128}}},
+          {EnemyKind::Exam, 2, {{76, 0}, {38, 38}}}, {EnemyKind::Boss, 1, {{64, 0}, {64, 64}}}}},
+    };
+    for (const Checkpoint& cp : checkpoints) {
+        for (int i = 0; i < cp.steps; ++i) updateEnemySprites(g, 0.13f);
+        for (const Case& c : cp.cases) {
+            const EnemySprite& v = enemySpriteList(g.run, c.kind).front();
+            EXPECT_EQ(v.frame, c.frame) << static_cast<int>(c.kind) << " after " << cp.steps;
+            EXPECT_EQ(v.sprite.getTextureRect(), c.rect) << static_cast<int>(c.kind);
+        }
     }
 }
 

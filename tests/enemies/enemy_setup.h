@@ -10,6 +10,10 @@ inline Enemy* findEnemy(Game& g, int id) {
     return nullptr;
 }
 
+// Where a weapon kill parks its enemy, far outside the field, until the enemy
+// update removes it.
+inline constexpr sf::Vector2f parkedAt{-9000, -9000};
+
 inline sf::Vector2f playerPos(const Game& g) { return g.run.player.hitbox.getPosition(); }
 
 // The sound has been started and is still playing.

@@ -122,6 +122,13 @@ TEST(Spawner, BossComesOnceAt270WithAnOrdinaryEnemy) {
     EXPECT_FALSE(g.run.bossSpawned);
     EXPECT_TRUE(g.run.bossSprites.empty());
 
+    // At 270 s the boss too waits until the spawn interval has passed.
+    runAt(270);
+    restartClock(g.run.spawnClock);
+    spawnTick(g);
+    EXPECT_TRUE(g.run.enemies.empty());
+    EXPECT_FALSE(g.run.bossSpawned);
+
     runAt(270);
     // The boss's side comes from the first value (odd: right), then the
     // ordinary enemy's roll and side from the next two.

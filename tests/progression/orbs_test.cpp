@@ -208,6 +208,38 @@ TEST(Orbs, AMagnetPickupIsNotAnimated) {
     EXPECT_EQ(g.run.orbs[1].frame, 2);  // 30 frames of 1/140 s: two orb frames of 0.1 s
 }
 
+// Each of the four frames lasts a tenth of a second (a tenth exactly is
+// enough), then the first comes again.
+TEST(Orbs, FramesLastATenthOfASecondAndWrapAfterFour) {
+    Game& g = orbRun();
+    dropLoot(g, playerPos(g) + sf::Vector2f(900, 0), false, false);
+    ExperienceOrb& orb = g.run.orbs.at(0);
+    orb.sprite.setPosition({orb.sprite.getPosition().x, 1005});
+    orb.landed = true;
+    orb.velocity = {0, 0};
+    for (const int frame : {1, 2, 3, 0, 1}) {
+        updateOrbs(g, 0.1f);
+        ASSERT_EQ(g.run.orbs.size(), 1u);
+        EXPECT_EQ(orb.frame, frame);
+        EXPECT_EQ(orb.sprite.getTextureRect(), sf::IntRect({16 * frame, 0}, {16, 16}));
+    }
+}
+
+// An orb lands once its step would take it below the rest line at y 1005;
+// just above the line it is still falling.
+TEST(Orbs, LandsOnlyWhenItsStepWouldTakeItBelowTheRestLine) {
+    Game& g = orbRun();
+    dropLoot(g, {playerPos(g).x + 900, 1004.2f}, false, false);
+    ExperienceOrb& orb = g.run.orbs.at(0);
+    orb.velocity = {0, 0};
+    updateOrbs(g, testDt);  // one step's gravity: 0.08 px down
+    EXPECT_FALSE(orb.landed);
+    EXPECT_NEAR(orb.sprite.getPosition().y, 1004.2f + 1500 * testDt * testDt, 1e-3);
+    for (int i = 0; i < 10 && !orb.landed; ++i) updateOrbs(g, testDt);
+    EXPECT_TRUE(orb.landed);
+    EXPECT_EQ(orb.sprite.getPosition().y, 1005.0f);
+}
+
 TEST(Orbs, AfterTheMagnetFlyingOrbsFallWhereTheyAre) {
     Game& g = orbRun();
     const sf::Vector2f start = playerPos(g) + sf::Vector2f(1800, -200);

@@ -1,6 +1,8 @@
 // The Stench aura and the Flask puddles: upkeep, hit area, tick rhythm, expiry.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "enemies/enemies.h"
 #include "weapon_setup.h"
 
@@ -58,29 +60,37 @@ TEST(Aura, HitsEverythingUnderItsBoundingSquare) {
     }
 }
 
-// Frames of 1/16 s: more than 0.2 s has gathered after every fourth frame, and
-// the time beyond it is dropped, so the ticks fall on frames 4, 8, 12, 16.
+// More than 0.2 s must have gathered, and the time beyond it is dropped: in
+// frames of 1/16 s the ticks fall on frames 4, 8, 12 and 16; in frames of 0.1 s,
+// where exactly 0.2 s has gathered after two, on frames 3 and 6.
 TEST(Aura, TicksWhenMoreThanAFifthOfASecondHasGathered) {
-    Game& g = armedRun(WeaponKind::Stench);
-    stopAllSounds(g);
-    const sf::Vector2f P = playerPos(g);
-    std::vector<int> ids;
-    for (const float dx : {-40.f, 0.f, 40.f}) ids.push_back(addEnemy(g, EnemyKind::Exam, P + sf::Vector2f{dx, -60}));
-    std::vector<int> tickFrames;
-    for (int frame = 1; frame <= 16; ++frame) {
-        const float before = findEnemy(g, ids[0])->hp;
-        fireWeapons(g, 1.0f / 16);
-        const int draws = randDrawsOf(3, [&] { updateAreaEffects(g, 1.0f / 16); });
-        if (findEnemy(g, ids[0])->hp < before) {
-            tickFrames.push_back(frame);
-            EXPECT_EQ(draws, 1) << "one pitch for one sound per tick, frame " << frame;
-        } else {
-            EXPECT_EQ(draws, 0);
+    struct Case {
+        float dt;
+        int frames;
+        std::vector<int> ticks;
+    };
+    for (const Case& c : {Case{1.0f / 16, 16, {4, 8, 12, 16}}, Case{0.1f, 6, {3, 6}}}) {
+        Game& g = armedRun(WeaponKind::Stench);
+        stopAllSounds(g);
+        const sf::Vector2f P = playerPos(g);
+        std::vector<int> ids;
+        for (const float dx : {-40.f, 0.f, 40.f}) ids.push_back(addEnemy(g, EnemyKind::Exam, P + sf::Vector2f{dx, -60}));
+        std::vector<int> tickFrames;
+        for (int frame = 1; frame <= c.frames; ++frame) {
+            const float before = findEnemy(g, ids[0])->hp;
+            fireWeapons(g, c.dt);
+            const int draws = randDrawsOf(3, [&] { updateAreaEffects(g, c.dt); });
+            if (findEnemy(g, ids[0])->hp < before) {
+                tickFrames.push_back(frame);
+                EXPECT_EQ(draws, 1) << "one pitch for one sound per tick, frame " << frame;
+            } else {
+                EXPECT_EQ(draws, 0);
+            }
         }
+        EXPECT_EQ(tickFrames, c.ticks) << c.dt;
+        for (const int id : ids) EXPECT_FLOAT_EQ(findEnemy(g, id)->hp, 60 - 5 * static_cast<float>(c.ticks.size()));
+        EXPECT_TRUE(isPlaying(g, SoundId::GarlicHit));
     }
-    EXPECT_EQ(tickFrames, (std::vector<int>{4, 8, 12, 16}));
-    for (const int id : ids) EXPECT_FLOAT_EQ(findEnemy(g, id)->hp, 60 - 4 * 5);
-    EXPECT_TRUE(isPlaying(g, SoundId::GarlicHit));
 }
 
 TEST(Aura, MovesWithThePlayerAndKillsWithoutAMagnet) {
@@ -93,7 +103,7 @@ TEST(Aura, MovesWithThePlayerAndKillsWithoutAMagnet) {
     updateAreaEffects(g, testDt);
     EXPECT_EQ(g.run.areaEffects[0].circle.getPosition(), to);
     EXPECT_EQ(g.run.killCount, 1);
-    EXPECT_EQ(findEnemy(g, id)->hitbox.getPosition(), parkedPosition);
+    EXPECT_EQ(findEnemy(g, id)->hitbox.getPosition(), parkedAt);
 }
 
 TEST(Puddle, LastsThreeSecondsAndHurtsNoSound) {
@@ -167,6 +177,6 @@ TEST(Puddle, ATickKillsOnlyWhatItBringsToZero) {
         g.run.areaEffects[0].tickTimer = 0.2f;
         updateAreaEffects(g, testDt);
         EXPECT_EQ(g.run.killCount, c.killed ? 1 : 0) << c.hp;
-        EXPECT_EQ(findEnemy(g, id)->hitbox.getPosition(), c.killed ? parkedPosition : at) << c.hp;
+        EXPECT_EQ(findEnemy(g, id)->hitbox.getPosition(), c.killed ? parkedAt : at) << c.hp;
     }
 }

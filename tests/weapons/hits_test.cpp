@@ -35,7 +35,7 @@ TEST(Hits, PierceDecidesHowManyEnemiesOneRecordHits) {
         int hits;
         bool kept;
     };
-    for (const Case c : {Case{0, 1, false}, Case{1, 2, false}, Case{100, 3, true}}) {
+    for (const Case c : {Case{0, 1, false}, Case{1, 2, false}, Case{2, 3, false}, Case{100, 3, true}}) {
         Game& g = quietRun();
         std::vector<int> ids;
         for (int i = 0; i < 3; ++i) ids.push_back(addEnemy(g, EnemyKind::Exam, spot));
@@ -59,7 +59,7 @@ TEST(Hits, OnlyAMovingRecordPushesASurvivorAlongItsPath) {
     const Case cases[] = {
         {WeaponKind::Pencil, {600, -200}, 1, spot + sf::Vector2f{600, -200} * dt * 0.5f},
         {WeaponKind::SteelShards, {0, 0}, 1, spot},
-        {WeaponKind::Pencil, {600, 0}, 100, parkedPosition},  // a kill parks it, no push
+        {WeaponKind::Pencil, {600, 0}, 100, parkedAt},  // a kill parks it, no push
     };
     for (const Case& c : cases) {
         Game& g = quietRun();
@@ -100,7 +100,7 @@ TEST(Kills, AreCountedParkedAndDropTheirLoot) {
         addRecord(g, WeaponKind::SteelShards, spot, 0, 2);
         updateAttacks(g, testDt);
         EXPECT_EQ(g.run.killCount, 1);
-        EXPECT_EQ(findEnemy(g, id)->hitbox.getPosition(), parkedPosition);
+        EXPECT_EQ(findEnemy(g, id)->hitbox.getPosition(), parkedAt);
         ASSERT_FALSE(g.run.orbs.empty());
         EXPECT_EQ(g.run.orbs.back().value, c.orbValue);
         EXPECT_EQ(g.run.orbs.back().sprite.getPosition(), spot);
@@ -128,7 +128,7 @@ TEST(Kills, OnlyRecordKillsMayDropAMagnet) {
             std::srand(seed);
             updateAreaEffects(g, testDt);
         }
-        EXPECT_EQ(findEnemy(g, id)->hitbox.getPosition(), parkedPosition);
+        EXPECT_EQ(findEnemy(g, id)->hitbox.getPosition(), parkedAt);
         ASSERT_EQ(g.run.orbs.size(), byRecord ? 2u : 1u) << byRecord;
         EXPECT_EQ(g.run.orbs.front().isMagnet, byRecord);
     }

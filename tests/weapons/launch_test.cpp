@@ -194,14 +194,15 @@ TEST(Banana, FliesTheFacingWayTurnsBackOnceAndExpires) {
         if (turnedAt < 0 && b.returning) turnedAt = b.elapsed;
         // Out at 600 to the left, then straight back at 600, spinning 720 degrees a second.
         expectNear(b.velocity, {b.returning ? 600.f : -600.f, 0}, "frame " + std::to_string(frames));
-        if (frames == 35) {
+        if (frames == 35) {  // 0.25 s out
             EXPECT_NEAR(b.circle.getRotation().asDegrees(), 180, 0.05f);
+            EXPECT_NEAR(b.circle.getPosition().x, P.x - 150, 0.01f);
+            EXPECT_NEAR(b.circle.getPosition().y, P.y, 1e-3);
         }
     }
     EXPECT_GT(turnedAt, 0.8f);
     EXPECT_LT(turnedAt, 0.8f + testDt);
     EXPECT_NEAR(static_cast<float>(frames) * testDt, 2, testDt);
-    (void)P;
 }
 
 TEST(Banana, VolleyAimsAtTheNearestEnemyOneBehindTheOther) {
