@@ -108,6 +108,18 @@ TEST(Movement, TheFieldsEdgesHoldTheCharacterWhileItKeepsWalking) {
         EXPECT_EQ(p.hitbox.getPosition().x, c.endX);
         EXPECT_EQ(p.velocity.x, c.velocityX);
     }
+
+    // A background narrower than the two margins: the left edge is applied
+    // first, then the right one, so the right edge wins from either side.
+    for (const float startX : {5.f, 35.f}) {
+        SCOPED_TRACE(startX);
+        Player& p = standingPlayer(g);
+        placePlayer(p, {startX, 980});
+        g.assets.fieldWidth = 40;
+        updatePlayerMovement(g, testDt);
+        g.assets.fieldWidth = w;
+        EXPECT_EQ(p.hitbox.getPosition().x, 10);
+    }
 }
 
 TEST(Movement, AFreshRunLandsInItsFirstStep) {
