@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "app/sound.h"
@@ -133,6 +134,16 @@ TEST(Movement, AFreshRunLandsInItsFirstStep) {
     EXPECT_EQ(p.hitbox.getPosition().y, 980);
     EXPECT_EQ(p.velocity.y, 0);
     EXPECT_EQ(p.sprite.getScale(), sf::Vector2f(2, 2));
+
+    // Collisions use the hitbox's bounding box: a 30-point circle of radius 15
+    // centred on the position, with a point at the top and at the bottom (30
+    // high) and none at the sides (2 x 15 x cos 6 degrees wide).
+    const sf::FloatRect box = p.hitbox.getGlobalBounds();
+    const float halfWidth = 15 * std::cos(6 * 3.14159265f / 180);
+    EXPECT_NEAR(box.size.x, 2 * halfWidth, 1e-3);
+    EXPECT_NEAR(box.size.y, 30, 1e-3);
+    EXPECT_NEAR(box.position.x, p.hitbox.getPosition().x - halfWidth, 1e-3);
+    EXPECT_NEAR(box.position.y, p.hitbox.getPosition().y - 15, 1e-3);
 }
 
 TEST(Movement, AJumpRises242PixelsAndAHeldJumpJumpsAgainAfterLanding) {
