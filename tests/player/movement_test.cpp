@@ -72,6 +72,7 @@ TEST(Movement, KeysSetTheHorizontalSpeed) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.velocityX);
         Player& p = standingPlayer(g);
+        p.velocity.x = 700;  // the last frame's speed counts for nothing
         g.input.keys.reset();
         for (Scan k : c.keys) holdKey(g.input, k);
         const float x0 = p.hitbox.getPosition().x;
