@@ -208,7 +208,10 @@ TEST(Hud, TheCharacterIsDrawnOverTheSlashesAndThePortals) {
     drawFrame(g);
     EXPECT_GT(playerShownOnTop(g, capture(window)), 0.98);
 
+    // Behind the weapon cards, in front of the right portal, the camera at
+    // the field's right end.
     r.slashEffects.clear();
+    placePlayer(r.player, {g.assets.fieldWidth - 100, 980});
     window.clear();
     drawWorldBehindCards(g);
     EXPECT_GT(playerShownOnTop(g, capture(window)), 0.98);
