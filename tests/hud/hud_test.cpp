@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "hud/draw_frame.h"
 #include "hud/hud_text.h"
+#include "hud/world_draw.h"
 #include "player/movement.h"
 #include "support/test_game.h"
 #include "support/text_checks.h"
@@ -215,4 +217,31 @@ TEST(Hud, TheCharacterIsDrawnOverTheSlashesAndThePortals) {
     window.clear();
     drawWorldBehindCards(g);
     EXPECT_GT(playerShownOnTop(g, capture(window)), 0.98);
+}
+
+// The frame's draw statistics: the world's calls once they are made (the
+// background and the character at least), one call per HUD picture, and no
+// HUD calls in a game without its shared texts.
+TEST(Hud, TheFrameCountsItsDrawCalls) {
+    Game& g = testGame();
+    newRun(g, WeaponKind::Scarf);
+    drawFrame(g);
+    EXPECT_GE(lastFrameDrawStats().worldCalls, 2);
+    EXPECT_GE(lastFrameDrawStats().vertices, 12u);  // two pictures of two triangles
+    EXPECT_EQ(lastFrameDrawStats().hudCalls, 6);    // the bar and five texts
+
+    Enemy boss;
+    boss.isBoss = true;
+    boss.hp = boss.maxHp = 3000;
+    g.run.enemies = {boss};
+    drawFrame(g);
+    EXPECT_EQ(lastFrameDrawStats().hudCalls, 9);  // and the boss bar's frame, fill and name
+    g.run.enemies.clear();
+
+    std::optional<SharedUi> ui = std::move(g.ui);
+    g.ui.reset();
+    drawFrame(g);
+    g.ui = std::move(ui);
+    EXPECT_GE(lastFrameDrawStats().worldCalls, 2);
+    EXPECT_EQ(lastFrameDrawStats().hudCalls, 0);
 }
