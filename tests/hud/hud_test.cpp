@@ -1,8 +1,13 @@
 // The HUD's texts, the camera and the boss bar.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "hud/draw_frame.h"
 #include "hud/hud_text.h"
+#include "hud/world_draw.h"
+#include "player/movement.h"
 #include "support/test_game.h"
 #include "support/text_checks.h"
 
@@ -136,4 +141,107 @@ TEST(Hud, TextsAndTheBossBarAreDrawnOverTheBarInTheirOrder) {
     EXPECT_NE(noBoss.getPixel({700, 115}), sf::Color(255, 0, 0));
     EXPECT_NE(noBoss.getPixel({1200, 115}), sf::Color(50, 0, 0));
     EXPECT_GT(nameWhite, pixelsOf(noBoss, r.bossName->getGlobalBounds(), white) + 50) << "the name is not drawn";
+
+    // The item lists are drawn with this frame's items: two more weapons and
+    // a passive more are two more lines of white text, each in this frame.
+    r.ownedWeapons.push_back({&weaponDef(WeaponKind::Beer), 1, 0});
+    r.ownedWeapons.push_back({&weaponDef(WeaponKind::Chair), 3, 0});
+    r.ownedPassives.push_back({passiveCatalogue[0], 1});
+    const sf::Image moreItems = drawnFrame(g);
+    const sf::FloatRect listArea({1520, 10}, {400, 90});
+    EXPECT_GT(pixelsOf(moreItems, listArea, white), pixelsOf(noBoss, listArea, white) + 100);
+    const sf::FloatRect weaponLines({1520, 10}, {200, 90});
+    EXPECT_GT(pixelsOf(moreItems, weaponLines, white), pixelsOf(noBoss, weaponLines, white) + 50);
+}
+
+namespace {
+
+// Of the player sprite's opaque texels, the share whose screen pixel shows
+// exactly that texel: 1 when nothing is drawn over the character. The camera
+// is the play camera (screen y = field y).
+double playerShownOnTop(const Game& g, const sf::Image& shot) {
+    const sf::Sprite& s = g.run.player.sprite;
+    const sf::Image sheet = s.getTexture().copyToImage();
+    const sf::IntRect rect = s.getTextureRect();
+    const float left = cameraCentreX(g.run.player.hitbox.getPosition().x, g.assets.fieldWidth) - 960;
+    const sf::FloatRect b = s.getGlobalBounds();
+    int opaque = 0, shown = 0;
+    for (int y = std::max(0, static_cast<int>(b.position.y)); y < std::min(1080, static_cast<int>(b.position.y + b.size.y)); ++y)
+        for (int x = std::max(0, static_cast<int>(b.position.x - left)); x < std::min(1920, static_cast<int>(b.position.x + b.size.x - left)); ++x) {
+            const sf::Vector2f local = s.getInverseTransform().transformPoint({static_cast<float>(x) + left + 0.5f, static_cast<float>(y) + 0.5f});
+            if (local.x < 0 || local.y < 0 || local.x >= static_cast<float>(rect.size.x) || local.y >= static_cast<float>(rect.size.y)) continue;
+            const sf::Color texel = sheet.getPixel({static_cast<unsigned>(rect.position.x + static_cast<int>(local.x)),
+                                                    static_cast<unsigned>(rect.position.y + static_cast<int>(local.y))});
+            if (texel.a != 255) continue;
+            ++opaque;
+            shown += shot.getPixel({static_cast<unsigned>(x), static_cast<unsigned>(y)}) == texel;
+        }
+    EXPECT_GT(opaque, 500) << "the character's frame is nearly empty";
+    return opaque > 0 ? static_cast<double>(shown) / opaque : 0;
+}
+
+sf::Image capture(sf::RenderWindow& window) {
+    sf::Texture shot(window.getSize());
+    shot.update(window);
+    window.display();
+    return shot.copyToImage();
+}
+
+}  // namespace
+
+// The character is the world's top layer: a slash drawn on it and the portal
+// it stands in front of stay behind it, in play and behind the weapon cards.
+TEST(Hud, TheCharacterIsDrawnOverTheSlashesAndThePortals) {
+    Game& g = testGame();
+    newRun(g, WeaponKind::Scarf);
+    stepFrames(g, 1);
+    RunState& r = g.run;
+    const sf::Vector2f at{100, 980};  // in front of the left portal
+    placePlayer(r.player, at);
+
+    // A slash picture laid over the whole character.
+    SlashEffect slash{sf::Sprite(texture(g.assets, TextureId::Scarf), sf::IntRect({0, 0}, {slashFrameSize, slashFrameSize}))};
+    slash.sprite.setOrigin({slashFrameSize / 2.f, slashFrameSize / 2.f});
+    slash.sprite.setScale({0.25f, 0.25f});
+    slash.sprite.setPosition(at);
+    r.slashEffects = {slash};
+    sf::RenderWindow& window = g.assets.window;
+    window.clear();
+    drawFrame(g);
+    EXPECT_GT(playerShownOnTop(g, capture(window)), 0.98);
+
+    // Behind the weapon cards, in front of the right portal, the camera at
+    // the field's right end.
+    r.slashEffects.clear();
+    placePlayer(r.player, {g.assets.fieldWidth - 100, 980});
+    window.clear();
+    drawWorldBehindCards(g);
+    EXPECT_GT(playerShownOnTop(g, capture(window)), 0.98);
+}
+
+// The frame's draw statistics: the world's calls once they are made (the
+// background and the character at least), one call per HUD picture, and no
+// HUD calls in a game without its shared texts.
+TEST(Hud, TheFrameCountsItsDrawCalls) {
+    Game& g = testGame();
+    newRun(g, WeaponKind::Scarf);
+    drawFrame(g);
+    EXPECT_GE(lastFrameDrawStats().worldCalls, 2);
+    EXPECT_GE(lastFrameDrawStats().vertices, 12u);  // two pictures of two triangles
+    EXPECT_EQ(lastFrameDrawStats().hudCalls, 6);    // the bar and five texts
+
+    Enemy boss;
+    boss.isBoss = true;
+    boss.hp = boss.maxHp = 3000;
+    g.run.enemies = {boss};
+    drawFrame(g);
+    EXPECT_EQ(lastFrameDrawStats().hudCalls, 9);  // and the boss bar's frame, fill and name
+    g.run.enemies.clear();
+
+    std::optional<SharedUi> ui = std::move(g.ui);
+    g.ui.reset();
+    drawFrame(g);
+    g.ui = std::move(ui);
+    EXPECT_GE(lastFrameDrawStats().worldCalls, 2);
+    EXPECT_EQ(lastFrameDrawStats().hudCalls, 0);
 }

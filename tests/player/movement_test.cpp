@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "app/sound.h"
@@ -71,6 +72,7 @@ TEST(Movement, KeysSetTheHorizontalSpeed) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.velocityX);
         Player& p = standingPlayer(g);
+        p.velocity.x = 700;  // the last frame's speed counts for nothing
         g.input.keys.reset();
         for (Scan k : c.keys) holdKey(g.input, k);
         const float x0 = p.hitbox.getPosition().x;
@@ -108,6 +110,18 @@ TEST(Movement, TheFieldsEdgesHoldTheCharacterWhileItKeepsWalking) {
         EXPECT_EQ(p.hitbox.getPosition().x, c.endX);
         EXPECT_EQ(p.velocity.x, c.velocityX);
     }
+
+    // A background narrower than the two margins: the left edge is applied
+    // first, then the right one, so the right edge wins from either side.
+    for (const float startX : {5.f, 35.f}) {
+        SCOPED_TRACE(startX);
+        Player& p = standingPlayer(g);
+        placePlayer(p, {startX, 980});
+        g.assets.fieldWidth = 40;
+        updatePlayerMovement(g, testDt);
+        g.assets.fieldWidth = w;
+        EXPECT_EQ(p.hitbox.getPosition().x, 10);
+    }
 }
 
 TEST(Movement, AFreshRunLandsInItsFirstStep) {
@@ -121,6 +135,16 @@ TEST(Movement, AFreshRunLandsInItsFirstStep) {
     EXPECT_EQ(p.hitbox.getPosition().y, 980);
     EXPECT_EQ(p.velocity.y, 0);
     EXPECT_EQ(p.sprite.getScale(), sf::Vector2f(2, 2));
+
+    // Collisions use the hitbox's bounding box: a 30-point circle of radius 15
+    // centred on the position, with a point at the top and at the bottom (30
+    // high) and none at the sides (2 x 15 x cos 6 degrees wide).
+    const sf::FloatRect box = p.hitbox.getGlobalBounds();
+    const float halfWidth = 15 * std::cos(6 * 3.14159265f / 180);
+    EXPECT_NEAR(box.size.x, 2 * halfWidth, 1e-3);
+    EXPECT_NEAR(box.size.y, 30, 1e-3);
+    EXPECT_NEAR(box.position.x, p.hitbox.getPosition().x - halfWidth, 1e-3);
+    EXPECT_NEAR(box.position.y, p.hitbox.getPosition().y - 15, 1e-3);
 }
 
 TEST(Movement, AJumpRises242PixelsAndAHeldJumpJumpsAgainAfterLanding) {

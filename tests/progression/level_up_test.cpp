@@ -329,6 +329,22 @@ TEST(LevelUpOffer, DrawsTheDimTheHeadingAndTheCards) {
             if (img.getPixel({x, y}) == sf::Color::Yellow) ++yellow;
     EXPECT_GT(yellow, 200);
 
+    // The heading is centred on (960, 150) as centerText centres: the middle of
+    // its local bounds there, so its ink lies offset by the bounds' left and top.
+    const sf::FloatRect hb = sf::Text(g.assets.font, "LEVEL UP!", 60).getLocalBounds();
+    unsigned left = 1920, right = 0, top = 1080, bottom = 0;
+    for (unsigned y = 40; y < 290; ++y)
+        for (unsigned x = 0; x < 1920; ++x)
+            if (img.getPixel({x, y}) != dimmed) {
+                left = std::min(left, x);
+                right = std::max(right, x + 1);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y + 1);
+            }
+    EXPECT_NEAR((left + right) / 2.0, 960 + hb.position.x, 0.5);
+    EXPECT_NEAR((top + bottom) / 2.0, 150 + hb.position.y, 0.5);
+    EXPECT_NEAR(right - left, hb.size.x, 1.5);
+
     // Each card's title in its item's colour and its body in white, inside their bounds.
     for (const LevelUpCard& c : g.run.levelUpCards) {
         SCOPED_TRACE(str(c.title));
