@@ -15,11 +15,18 @@
 
 namespace {
 
-// The window's pixels as the X server shows them.
-sf::Image shownPixels(const sf::Window& window) {
+// The window's pixels as the X server shows them. The test binaries share one
+// X server and their windows overlap, so the window is raised first and a
+// frame is presented again: a window that lay under another has no pixels of
+// its own in the part that was covered.
+sf::Image shownPixels(Game& g) {
+    const sf::Window& window = g.assets.window;
     Display* d = XOpenDisplay(nullptr);
     sf::Image image;
     if (!d) return image;
+    XRaiseWindow(d, window.getNativeHandle());
+    XSync(d, False);
+    stepFrames(g, 1);
     XSync(d, False);
     const sf::Vector2u size = window.getSize();
     XImage* x = XGetImage(d, window.getNativeHandle(), 0, 0, size.x, size.y, AllPlanes, ZPixmap);
@@ -38,11 +45,11 @@ sf::Image shownPixels(const sf::Window& window) {
     return image;
 }
 
-// Waits (deadline 10 s) until the shown window satisfies `seen`.
-bool shownSoon(const sf::Window& window, const std::function<bool(const sf::Image&)>& seen) {
+// Presents frames (deadline 10 s) until the shown window satisfies `seen`.
+bool shownSoon(Game& g, const std::function<bool(const sf::Image&)>& seen) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     do {
-        if (seen(shownPixels(window))) return true;
+        if (seen(shownPixels(g))) return true;
     } while (std::chrono::steady_clock::now() < deadline);
     return false;
 }
@@ -58,18 +65,18 @@ TEST(FramePicture, ThePauseAndTheEndScreenArePresentedOverTheRun) {
     const SharedUi& ui = *g.ui;
     const sf::FloatRect title = ui.pauseTitle.getGlobalBounds();
     stepFrames(g, 1);
-    EXPECT_TRUE(shownSoon(g.assets.window, [&](const sf::Image& i) { return pixelsOf(i, title, yellow) == 0; }))
+    EXPECT_TRUE(shownSoon(g, [&](const sf::Image& i) { return pixelsOf(i, title, yellow) == 0; }))
         << "no pause title while the run plays";
 
     g.run.paused = true;
     stepFrames(g, 1);
-    EXPECT_TRUE(shownSoon(g.assets.window, [&](const sf::Image& i) { return pixelsOf(i, title, yellow) > 200; }))
+    EXPECT_TRUE(shownSoon(g, [&](const sf::Image& i) { return pixelsOf(i, title, yellow) > 200; }))
         << "the pause title";
 
     g.run.paused = false;
     g.run.gameOver = true;
     stepFrames(g, 1);
     const sf::FloatRect end = ui.endTitle.getGlobalBounds();
-    EXPECT_TRUE(shownSoon(g.assets.window, [&](const sf::Image& i) { return pixelsOf(i, end, red) > 500; }))
+    EXPECT_TRUE(shownSoon(g, [&](const sf::Image& i) { return pixelsOf(i, end, red) > 500; }))
         << "the end title";
 }
