@@ -1,7 +1,6 @@
 #include "app/replay.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -12,6 +11,7 @@
 
 #include "app/clock.h"
 #include "app/game.h"
+#include "app/world_checksum.h"
 #include "hud/draw_frame.h"
 
 namespace {
@@ -20,24 +20,6 @@ constexpr const char* header = "bralt-replay 1";
 
 std::int64_t toMicros(double seconds) { return std::llround(seconds * 1e6); }
 double fromMicros(std::int64_t micros) { return static_cast<double>(micros) / 1e6; }
-
-// FNV-1a over the values that make up the world.
-struct Hash {
-    std::uint64_t h = 1469598103934665603ull;
-    void bytes(std::uint64_t v) {
-        for (int i = 0; i < 8; ++i) {
-            h ^= (v >> (8 * i)) & 0xff;
-            h *= 1099511628211ull;
-        }
-    }
-    void add(float f) { bytes(std::bit_cast<std::uint32_t>(f)); }
-    void add(int i) { bytes(static_cast<std::uint64_t>(static_cast<std::int64_t>(i))); }
-    void add(bool b) { bytes(b ? 1 : 0); }
-    void add(sf::Vector2f v) {
-        add(v.x);
-        add(v.y);
-    }
-};
 
 void writeEvent(std::ostream& out, const sf::Event& e) {
     if (e.is<sf::Event::Closed>()) {
@@ -122,56 +104,6 @@ bool plausible(const sf::Event& e) {
 }
 
 }  // namespace
-
-std::uint64_t worldChecksum(const RunState& run) {
-    Hash h;
-    const Player& p = run.player;
-    h.add(p.hitbox.getPosition());
-    h.add(p.velocity);
-    h.add(p.hp);
-    h.add(p.facing);
-    h.add(p.animFrame);
-    h.add(p.isDead);
-    h.add(run.runTime);
-    h.add(run.level);
-    h.add(run.experience);
-    h.add(run.killCount);
-    h.add(run.nextEnemyId);
-    h.add(run.magnetTimer);
-    h.add(run.gameOver);
-    h.add(run.levelUpPending);
-    h.add(run.paused);
-    for (const OwnedWeapon& w : run.ownedWeapons) {
-        h.add(static_cast<int>(w.weapon ? w.weapon->kind : WeaponKind::Scarf));
-        h.add(w.level);
-        h.add(w.cooldownTimer);
-    }
-    for (const OwnedPassive& o : run.ownedPassives) {
-        h.add(static_cast<int>(o.def.kind));
-        h.add(o.level);
-    }
-    for (const Enemy& e : run.enemies) {
-        h.add(e.id);
-        h.add(e.hitbox.getPosition());
-        h.add(e.hp);
-    }
-    for (const Attack& a : run.attacks) {
-        h.add(static_cast<int>(a.kind));
-        h.add(a.circle.getPosition());
-        h.add(a.rect.getPosition());
-        h.add(a.elapsed);
-        h.add(a.pierce);
-    }
-    for (const AreaEffect& a : run.areaEffects) {
-        h.add(a.circle.getPosition());
-        h.add(a.elapsed);
-    }
-    for (const ExperienceOrb& o : run.orbs) {
-        h.add(o.sprite.getPosition());
-        h.add(o.value);
-    }
-    return h.h;
-}
 
 bool saveReplay(const Replay& replay, const std::string& path) {
     std::ofstream out(path);

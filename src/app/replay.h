@@ -18,7 +18,6 @@
 #include "app/frame_profile.h"
 
 struct Game;
-struct RunState;
 
 struct ReplayPass {
     std::int64_t micros = 0;          // steady time at the start of the pass
@@ -58,9 +57,6 @@ struct Playback {
 
 bool saveReplay(const Replay& replay, const std::string& path);
 std::optional<Replay> loadReplay(const std::string& path);
-
-// A checksum of what a run's world holds (player, enemies, attacks, areas, orbs, progress).
-std::uint64_t worldChecksum(const RunState& run);
 
 // Record into replay from before start-up (the seed is taken there).
 void startRecording(Game& game, Replay& replay);

@@ -9,6 +9,7 @@
 #include "app/clock.h"
 #include "app/main_loop.h"
 #include "app/window.h"
+#include "app/world_checksum.h"
 #include "enemies/enemies.h"
 #include "support/test_game.h"
 
@@ -104,6 +105,7 @@ void Bot::pass() {
         weaponScreenPass();
     } else {
         onWeaponScreen_ = false;
+        if (onRunPass) onRunPass(*this);
         if (game.run.gameOver)
             endScreenPass();
         else if (game.run.levelUpPending)
@@ -375,4 +377,16 @@ int playMainLoop(Bot& bot, unsigned seed, std::int64_t startMicros, std::int64_t
     bot.detach();
     reopenWindow(game);
     return status;
+}
+
+PlayedBack playBackHere(Game& game, const Replay& replay) {
+    resetGame(game, replay.seed);
+    PlayedBack playback;
+    playback.replay = &replay;
+    startPlayback(game, playback);
+    std::srand(replay.seed);  // start-up seeds with the calendar second, here the recorded seed
+    playback.status = runMainLoop(game);
+    finishPlayback(game, playback);
+    reopenWindow(game);
+    return playback;
 }

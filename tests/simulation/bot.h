@@ -88,6 +88,9 @@ public:
     // scripts its input).
     std::function<void(Bot&)> onRunStart;
     std::function<void(Bot&)> onPlayFrame;
+    // At the start of every pass of a run in progress (play, the level-up
+    // offer, the pause overlay, the end screen), before the bot's own script.
+    std::function<void(Bot&)> onRunPass;
 
     // What happened.
     long passes = 0;
@@ -149,3 +152,11 @@ long residentKilobytes();
 // Returns the loop's status.
 int playMainLoop(Bot& bot, unsigned seed, std::int64_t startMicros = 1'000'000'000,
                  std::int64_t calendar = 1'700'000'000);
+
+// Play a recording back in this process from a fresh run state, headless, as
+// the binary's --replay does right after start-up; the window is opened again
+// afterwards.
+struct PlayedBack : Playback {
+    int status = -1;  // the outer loop's
+};
+PlayedBack playBackHere(Game& game, const Replay& replay);

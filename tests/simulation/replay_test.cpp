@@ -63,20 +63,6 @@ const Replay& botRecording() {
     return *recorded;
 }
 
-// Play a recording back here from a fresh run state, as the binary's --replay
-// does right after start-up.
-Playback playBack(Game& g, const Replay& replay) {
-    resetGame(g, replay.seed);
-    Playback playback;
-    playback.replay = &replay;
-    startPlayback(g, playback);
-    std::srand(replay.seed);  // start-up seeds with the calendar second, here the recorded seed
-    EXPECT_EQ(runMainLoop(g), 0);
-    finishPlayback(g, playback);
-    reopenWindow(g);
-    return playback;
-}
-
 // The bot's recording up to the first frame of play at `seconds` of run time
 // (played back, the window closes there).
 Replay botRecordingUpTo(float seconds) {
@@ -123,7 +109,8 @@ TEST(Replay, ARecordedRunSavedAndLoadedPlaysBackToTheSameWorldInEveryPass) {
             << "pass " << i << " changed on the way through the file";
     }
 
-    const Playback playback = playBack(g, *loaded);
+    const PlayedBack playback = playBackHere(g, *loaded);
+    EXPECT_EQ(playback.status, 0);
     EXPECT_EQ(playback.mismatch, -1);
     EXPECT_EQ(playback.next, loaded->passes.size());
 }
@@ -136,12 +123,12 @@ TEST(Replay, PlaybackNamesThePassFromWhichTheWorldDiffers) {
 
     Replay wrongChecksum = recorded;
     wrongChecksum.passes[k].worldChecksum ^= 1;
-    EXPECT_EQ(playBack(g, wrongChecksum).mismatch, static_cast<long>(k));
+    EXPECT_EQ(playBackHere(g, wrongChecksum).mismatch, static_cast<long>(k));
 
     // Keys let go in one pass of play: the player moves differently from then on.
     Replay otherInput = recorded;
     otherInput.passes[k].heldKeys.clear();
-    EXPECT_EQ(playBack(g, otherInput).mismatch, static_cast<long>(k));
+    EXPECT_EQ(playBackHere(g, otherInput).mismatch, static_cast<long>(k));
 }
 
 TEST(Replay, ACorruptedRecordingIsRefused) {

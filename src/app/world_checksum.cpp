@@ -1,0 +1,112 @@
+#include "app/world_checksum.h"
+
+#include <bit>
+
+#include "app/run_state.h"
+
+namespace {
+
+// FNV-1a, eight bytes per value.
+struct Hash {
+    std::uint64_t h = 1469598103934665603ull;
+    void bytes(std::uint64_t v) {
+        for (int i = 0; i < 8; ++i) {
+            h ^= (v >> (8 * i)) & 0xff;
+            h *= 1099511628211ull;
+        }
+    }
+    void add(float f) { bytes(std::bit_cast<std::uint32_t>(f)); }
+    void add(double d) { bytes(std::bit_cast<std::uint64_t>(d)); }
+    void add(int i) { bytes(static_cast<std::uint64_t>(static_cast<std::int64_t>(i))); }
+    void add(bool b) { bytes(b ? 1 : 0); }
+    void add(sf::Vector2f v) {
+        add(v.x);
+        add(v.y);
+    }
+    template <class... T>
+    void addEach(const T&... values) {
+        (add(values), ...);
+    }
+};
+
+// The player's sheet as its index; the placeholder texture before a run counts as the idle sheet.
+int sheetIndex(const RunState& run) {
+    for (std::size_t i = 0; i < playerSheetCount; ++i)
+        if (&run.player.sprite.getTexture() == &run.playerSheets[i]) return static_cast<int>(i);
+    return static_cast<int>(PlayerSheet::Idle);
+}
+
+void addPlayer(Hash& h, const RunState& run) {
+    const Player& p = run.player;
+    h.addEach(p.hitbox.getPosition(), p.velocity, p.hp, p.facing, p.onGround, p.isTurning, p.isStopping, p.isHurt,
+              p.isDead, p.animFrame, p.animTimer, sheetIndex(run));
+    // The picture's frame and mirroring, which lag the state by a frame at a turn.
+    h.addEach(p.sprite.getTextureRect().position.x / playerFrameSize, p.sprite.getScale().x < 0);
+}
+
+void addStats(Hash& h, const PlayerStats& s) {
+    h.addEach(s.maxHp, s.moveSpeed, s.damage, s.area, s.projectileSpeed, s.duration, s.cooldown, s.extraAmount,
+              s.magnetRadius, s.regenPerSecond, s.armor);
+}
+
+// An attack by its hit area: the rectangle of a Scarf or Lightning record,
+// the circle of every other kind.
+void addAttack(Hash& h, const Attack& a) {
+    const bool rect = a.kind == WeaponKind::Scarf || a.kind == WeaponKind::Lightning;
+    const sf::Transformable& shape = rect ? static_cast<const sf::Transformable&>(a.rect)
+                                          : static_cast<const sf::Transformable&>(a.circle);
+    h.addEach(static_cast<int>(a.kind), shape.getPosition(), shape.getScale(), shape.getOrigin(),
+              a.circle.getRotation().asDegrees(), a.circle.getRadius(), a.rect.getSize(), a.velocity, a.elapsed,
+              a.lifetime, a.returning, a.pierce, a.damage, a.orbitAngle, a.speed);
+    h.add(static_cast<int>(a.hitEnemies.size()));
+    for (const int id : a.hitEnemies) h.add(id);
+}
+
+}  // namespace
+
+std::uint64_t worldChecksum(const RunState& run) {
+    Hash h;
+    h.addEach(run.runActive, run.paused, run.levelUpPending, run.gameOver, run.bossSpawned, run.runTime,
+              run.killCount, run.magnetsCollected, run.level, run.experience, run.experienceToNext, run.magnetTimer,
+              run.nextEnemyId);
+    addStats(h, run.stats);
+    addPlayer(h, run);
+
+    h.add(static_cast<int>(run.ownedWeapons.size()));
+    for (const OwnedWeapon& w : run.ownedWeapons)
+        h.addEach(static_cast<int>(w.weapon ? w.weapon->kind : WeaponKind::Scarf), w.level, w.cooldownTimer);
+    h.add(static_cast<int>(run.ownedPassives.size()));
+    for (const OwnedPassive& o : run.ownedPassives) h.addEach(static_cast<int>(o.def.kind), o.level);
+
+    h.add(static_cast<int>(run.enemies.size()));
+    for (const Enemy& e : run.enemies)
+        h.addEach(e.id, e.hitbox.getPosition(), e.hitbox.getRadius(), e.velocity, e.hp, e.maxHp, e.isBoss);
+    // Each enemy's animation, kind by kind in drawing order.
+    for (const auto* list : {&run.guardSprites, &run.ratSprites, &run.examSprites, &run.bossSprites}) {
+        h.add(static_cast<int>(list->size()));
+        for (const EnemySprite& v : *list) h.addEach(v.enemyId, v.sprite.getPosition(), v.frame, v.frameTimer);
+    }
+
+    h.add(static_cast<int>(run.attacks.size()));
+    for (const Attack& a : run.attacks) addAttack(h, a);
+    h.add(static_cast<int>(run.areaEffects.size()));
+    for (const AreaEffect& a : run.areaEffects)
+        h.addEach(static_cast<int>(a.kind), a.circle.getPosition(), a.circle.getRadius(), a.elapsed, a.lifetime,
+                  a.tickTimer, a.damage);
+    h.add(static_cast<int>(run.orbs.size()));
+    for (const ExperienceOrb& o : run.orbs)
+        h.addEach(o.sprite.getPosition(), o.velocity, o.value, o.landed, o.frameTimer, o.frame, o.isMagnet,
+                  o.sprite.getColor() == sf::Color::Red);
+
+    h.add(static_cast<int>(run.lightningStrikes.size()));
+    for (const LightningStrike& s : run.lightningStrikes) h.addEach(s.sprite.getPosition(), s.frame, s.frameTimer);
+    h.add(static_cast<int>(run.slashEffects.size()));
+    for (const SlashEffect& s : run.slashEffects)
+        h.addEach(s.sprite.getPosition(), s.sprite.getScale(), s.frame, s.frameTimer, s.finished, s.side, s.area);
+    for (const Portal& p : run.portals) h.addEach(p.frame, p.frameTimer);
+
+    h.add(static_cast<int>(run.levelUpCards.size()));
+    for (const LevelUpCard& c : run.levelUpCards) h.addEach(static_cast<int>(c.kind), static_cast<int>(c.index));
+    h.addEach(run.spawnClock.start, run.regenClock.start);
+    return h.h;
+}

@@ -1,0 +1,14 @@
+// One hash of everything a run's world holds, for the recordings (a pass's
+// world after it) and for the benchmark's check that a faster update changes
+// nothing.
+#pragma once
+
+#include <cstdint>
+
+struct RunState;
+
+// FNV-1a over the world's values in a fixed order: the run's progress and
+// flags, the statistics and owned items, the player, the enemies with their
+// animation, attacks, areas, orbs, lightning strikes, slashes, portals, the
+// offer's cards and the spawn and regeneration clocks.
+std::uint64_t worldChecksum(const RunState& run);
