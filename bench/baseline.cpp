@@ -4,6 +4,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "app/bounds.h"
 #include "app/run_state.h"
 
 namespace {
@@ -337,9 +338,9 @@ PlainWorld plainWorld(const RunState& run) {
     w.magnetTimer = run.magnetTimer;
 
     for (const Enemy& e : run.enemies) {
-        const sf::Vector2f pos = e.hitbox.getPosition();
-        pushEntry(enemyArrays(w), pos.x, pos.y, e.velocity.x, e.velocity.y, e.hitbox.getRadius(), e.hp,
-                  rectOf(e.hitbox.getLocalBounds()), e.id, std::uint8_t{e.isBoss});
+        const sf::Vector2f pos = e.position;
+        pushEntry(enemyArrays(w), pos.x, pos.y, e.velocity.x, e.velocity.y, e.radius, e.hp,
+                  rectOf(circleLocalBounds(e.radius)), e.id, std::uint8_t{isBoss(e)});
     }
 
     for (const OwnedWeapon& o : run.ownedWeapons) {

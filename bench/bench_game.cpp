@@ -92,7 +92,6 @@ void addOrbs(Game& game, int orbCount, bool withMagnets) {
 
 void buildEmptyWorld(Game& game) {
     clearWorld(game.run);
-    updateEnemySprites(game, 0);
 }
 
 void buildOrbField(Game& game, int orbCount, bool withMagnets) {
@@ -131,14 +130,12 @@ void buildLateWorld(Game& game, int enemyCount, int orbCount, bool withMagnets) 
                         {&weaponDef(WeaponKind::Lightning), 7, 0.6f}};
     fireWeapons(game, 0);
     addOrbs(game, orbCount, withMagnets);
-    updateEnemySprites(game, 0);
 }
 
 WorldSnapshot saveWorld(const Game& game) {
     const RunState& r = game.run;
     WorldSnapshot s{r.player,       r.stats,        r.ownedWeapons,     r.enemies,      r.attacks,
-                    r.areaEffects,  r.orbs,         r.levelUpCards,     r.ratSprites,   r.guardSprites,
-                    r.examSprites,  r.bossSprites,  r.lightningStrikes, r.slashEffects};
+                    r.areaEffects,  r.orbs,         r.levelUpCards,     r.lightningStrikes, r.slashEffects};
     s.runTime = r.runTime;
     s.magnetTimer = r.magnetTimer;
     s.killCount = r.killCount;
@@ -159,15 +156,10 @@ void restoreWorld(Game& game, const WorldSnapshot& s) {
     r.stats = s.stats;
     r.ownedWeapons = s.ownedWeapons;
     r.enemies = s.enemies;
-    refreshEnemyPlaces(r);
     r.attacks = s.attacks;
     r.areaEffects = s.areaEffects;
     r.orbs = s.orbs;
     r.levelUpCards = s.levelUpCards;
-    r.ratSprites = s.ratSprites;
-    r.guardSprites = s.guardSprites;
-    r.examSprites = s.examSprites;
-    r.bossSprites = s.bossSprites;
     r.lightningStrikes = s.lightningStrikes;
     r.slashEffects = s.slashEffects;
     r.runTime = s.runTime;

@@ -32,7 +32,6 @@ struct WorldSnapshot {
     std::vector<AreaEffect> areaEffects;
     std::vector<ExperienceOrb> orbs;
     std::vector<LevelUpCard> levelUpCards;
-    std::vector<EnemySprite> ratSprites, guardSprites, examSprites, bossSprites;
     std::vector<LightningStrike> lightningStrikes;
     std::vector<SlashEffect> slashEffects;
     float runTime = 0, magnetTimer = 0;

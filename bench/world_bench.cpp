@@ -183,7 +183,7 @@ void BM_UpdateSteps(benchmark::State& state) {
         {"updateEnemies", updateEnemies, {}},
         {"updateOrbs", updateOrbs, {}},
         {"updatePortals", updatePortals, {}},
-        {"updateEnemySprites", updateEnemySprites, {}},  // every frame, outside the world update
+        {"animateEnemies", [](Game& g, float dt) { animateEnemies(g.run, dt); }, {}},  // every frame, outside the world update
     };
     std::vector<Step<PlainWorld>> plainSteps = {
         {"plain_weapons", stepPlainWeapons, {}}, {"plain_attacks", stepPlainAttacks, {}},
@@ -259,7 +259,7 @@ void playFrames(benchmark::State& state, Game& game) {
     timeFrames(state, game, [&] {
         advanceWorld(game, frameDt);
         updateWeaponVisuals(game, frameDt);
-        updateEnemySprites(game, frameDt);
+        animateEnemies(game.run, frameDt);
         window.clear({20, 20, 20, 255});
         drawFrame(game);
         window.display();

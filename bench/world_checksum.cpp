@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
             advanceTime(dt);
             advanceWorld(game, dt);
             updateWeaponVisuals(game, dt);
-            updateEnemySprites(game, dt);
+            animateEnemies(game.run, dt);
             const std::uint64_t h = worldChecksum(game.run);
             all.add(h);
             if (everyFrame) std::printf("%d %d %016llx\n", enemies, frame, static_cast<unsigned long long>(h));

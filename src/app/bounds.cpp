@@ -1,7 +1,10 @@
 #include "app/bounds.h"
 
+#include <SFML/Graphics/CircleShape.hpp>
 #include <SFML/Graphics/Shape.hpp>
 #include <SFML/Graphics/Sprite.hpp>
+
+#include <vector>
 
 namespace {
 
@@ -15,3 +18,18 @@ sf::FloatRect boundsOfPicture(const Picture& p) {
 
 sf::FloatRect boundsOf(const sf::Shape& shape) { return boundsOfPicture(shape); }
 sf::FloatRect boundsOf(const sf::Sprite& sprite) { return boundsOfPicture(sprite); }
+
+sf::FloatRect circleLocalBounds(float radius) {
+    struct Known {
+        float radius;
+        sf::FloatRect bounds;
+    };
+    static std::vector<Known> known;
+    for (const Known& k : known)
+        if (k.radius == radius) return k.bounds;
+    const sf::FloatRect bounds = sf::CircleShape(radius, 30).getLocalBounds();
+    // Attack and area radii follow the statistics; a handful are in use at a time.
+    if (known.size() >= 64) known.clear();
+    known.push_back({radius, bounds});
+    return bounds;
+}

@@ -45,3 +45,21 @@ inline bool overlaps(const sf::FloatRect& a, const sf::FloatRect& b) {
                                                                            : b.position.y + b.size.y;
     return left < right && top < bottom;
 }
+
+// The local bounds of a 30-point circle of this radius, as SFML computes them
+// (remembered for the few radii in use).
+sf::FloatRect circleLocalBounds(float radius);
+// The bounding box of a 30-point circle of this radius centred on `centre`
+// (its origin at (radius, radius)), as SFML computes it for such a shape.
+inline sf::FloatRect circleBounds(sf::Vector2f centre, float radius) {
+    return unturnedBounds(circleLocalBounds(radius), centre, {radius, radius});
+}
+// Whether that circle's box overlaps `box`: a cheap test on the centre first
+// (the box lies within a pixel of radius around it), the exact one after.
+inline bool overlapsCircle(const sf::FloatRect& box, sf::Vector2f centre, float radius) {
+    const float reach = radius + 1;
+    if (centre.x + reach <= box.position.x || centre.x - reach >= box.position.x + box.size.x ||
+        centre.y + reach <= box.position.y || centre.y - reach >= box.position.y + box.size.y)
+        return false;
+    return overlaps(box, circleBounds(centre, radius));
+}

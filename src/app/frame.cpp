@@ -91,7 +91,7 @@ void playFrame(Game& game) {
         advanceWorld(game, game.dt);
 
     updateWeaponVisuals(game, game.dt);
-    updateEnemySprites(game, game.dt);
+    animateEnemies(game.run, game.dt);
 
     if (!game.headless) drawPlay(game);
 }

@@ -6,16 +6,6 @@
 #include "app/window.h"
 #include "player/movement.h"
 
-std::vector<EnemySprite>& enemySpriteList(RunState& run, EnemyKind kind) {
-    switch (kind) {
-        case EnemyKind::Rat: return run.ratSprites;
-        case EnemyKind::Guard: return run.guardSprites;
-        case EnemyKind::Exam: return run.examSprites;
-        case EnemyKind::Boss: break;
-    }
-    return run.bossSprites;
-}
-
 sf::Vector2f playerStartPosition(float fieldWidth) { return {fieldWidth * 0.5f, playerStartY}; }
 
 namespace {
@@ -62,15 +52,10 @@ void clearRunLists(RunState& run) {
     run.ownedWeapons.clear();
     run.ownedPassives.clear();
     run.enemies.clear();
-    run.enemyPlaces.clear();
     run.attacks.clear();
     run.areaEffects.clear();
     run.orbs.clear();
     run.levelUpCards.clear();
-    run.ratSprites.clear();
-    run.guardSprites.clear();
-    run.examSprites.clear();
-    run.bossSprites.clear();
 }
 
 bool startRun(Game& game) {

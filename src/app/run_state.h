@@ -39,17 +39,14 @@ struct RunState {
     std::vector<OwnedWeapon> ownedWeapons;    // at most three, in order of acquisition
     std::vector<OwnedPassive> ownedPassives;  // at most three, in order of acquisition
     std::vector<Enemy> enemies;               // in spawn order
-    std::vector<EnemyPlace> enemyPlaces;      // enemies[j]'s place at [j] (see placeEnemy)
     std::vector<Attack> attacks;              // in launch order
     std::vector<AreaEffect> areaEffects;
     std::vector<ExperienceOrb> orbs;          // orbs and magnets, in drop order
     std::vector<LevelUpCard> levelUpCards;    // the current offer, left to right
 
-    // Created at start-up and alive for the whole process. The four enemy
-    // visual lists are emptied with the run's other lists (clearRunLists); the
-    // portals and the lightning and slash visuals are kept across runs (their
-    // entries expire by themselves).
-    std::vector<EnemySprite> ratSprites, guardSprites, examSprites, bossSprites;
+    // Created at start-up and alive for the whole process: the portals and
+    // the lightning and slash visuals are kept across runs (their entries
+    // expire by themselves).
     std::vector<Portal> portals;
     std::vector<LightningStrike> lightningStrikes;
     std::vector<SlashEffect> slashEffects;
@@ -65,13 +62,9 @@ struct RunState {
     std::array<sf::Texture, playerSheetCount> playerSheets;
 };
 
-// The visual list of an enemy kind.
-std::vector<EnemySprite>& enemySpriteList(RunState& run, EnemyKind kind);
-
 // The player's start position: (fieldWidth x 0.5, 981).
 sf::Vector2f playerStartPosition(float fieldWidth);
-// Empty every list a run fills: items, enemies with their places and
-// pictures, attacks, areas, orbs and the offer.
+// Empty every list a run fills: items, enemies, attacks, areas, orbs and the offer.
 void clearRunLists(RunState& run);
 // Fresh run set-up; false when a player sheet does not load.
 bool startRun(Game& game);

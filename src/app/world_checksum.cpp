@@ -80,11 +80,14 @@ std::uint64_t worldChecksum(const RunState& run) {
 
     h.add(static_cast<int>(run.enemies.size()));
     for (const Enemy& e : run.enemies)
-        h.addEach(e.id, e.hitbox.getPosition(), e.hitbox.getRadius(), e.velocity, e.hp, e.maxHp, e.isBoss);
+        h.addEach(e.id, e.position, e.radius, e.velocity, e.hp, e.maxHp, isBoss(e));
     // Each enemy's animation, kind by kind in drawing order.
-    for (const auto* list : {&run.guardSprites, &run.ratSprites, &run.examSprites, &run.bossSprites}) {
-        h.add(static_cast<int>(list->size()));
-        for (const EnemySprite& v : *list) h.addEach(v.enemyId, v.sprite.getPosition(), v.frame, v.frameTimer);
+    for (const EnemyKind kind : {EnemyKind::Guard, EnemyKind::Rat, EnemyKind::Exam, EnemyKind::Boss}) {
+        int count = 0;
+        for (const Enemy& e : run.enemies) count += e.kind == kind;
+        h.add(count);
+        for (const Enemy& e : run.enemies)
+            if (e.kind == kind) h.addEach(e.id, e.position, e.frame, e.frameTimer);
     }
 
     h.add(static_cast<int>(run.attacks.size()));

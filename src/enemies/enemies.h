@@ -1,20 +1,21 @@
-// Enemies in the field: chase, gravity, contact damage, and their pictures.
+// Enemies in the field: chase, gravity, contact damage, and their animation.
 #pragma once
 
-#include <cstddef>
+#include <SFML/Graphics/Rect.hpp>
+
+#include "app/bounds.h"
+#include "enemies/enemy.h"
 
 struct Game;
 struct RunState;
 
-// Write enemies[j]'s place from its record (after it moved or was parked).
-void placeEnemy(RunState& run, std::size_t j);
-// Rebuild every place from the records: after the list was changed by hand
-// rather than by the enemy steps (a test's fixture, a saved world put back).
-void refreshEnemyPlaces(RunState& run);
+// The enemy's hit area: the bounding box of its circle, as SFML computes it.
+inline sf::FloatRect enemyBox(const Enemy& e) { return circleBounds(e.position, e.radius); }
+// Whether the enemy's hit area overlaps the box.
+inline bool touches(const sf::FloatRect& box, const Enemy& e) { return overlapsCircle(box, e.position, e.radius); }
 
 // Move every enemy, remove the killed ones, hurt the player on contact
 // (nothing while the player lies dead).
 void updateEnemies(Game& game, float dt);
-// Every frame of a run: visuals follow their enemies, face the player and
-// animate; visuals whose enemy is gone are removed.
-void updateEnemySprites(Game& game, float dt);
+// Every frame of a run: each enemy's picture advances at its kind's pace.
+void animateEnemies(RunState& run, float dt);

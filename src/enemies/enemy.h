@@ -1,4 +1,4 @@
-// Enemy records, their per-kind numbers and their visuals.
+// Enemy records and their per-kind numbers.
 #pragma once
 
 #include <SFML/Graphics.hpp>
@@ -8,8 +8,7 @@
 #include "app/asset_tables.h"
 
 // Rat, Guard and Exam are the spawn roll's values (0 to 2); Boss names the
-// boss's row of the kind table and its visual list. An Enemy does not store
-// its kind: the kind picks the numbers at spawn, and the boss is marked by isBoss.
+// boss's row of the kind table.
 enum class EnemyKind { Rat = 0, Guard = 1, Exam = 2, Boss = 3 };
 
 // Numbers fixed per kind; the boss's row is the last.
@@ -37,34 +36,19 @@ inline constexpr float enemyWalkSpeed = 150;
 inline constexpr float enemyGravity = 2500;
 inline constexpr sf::Vector2f parkedPosition{-9000, -9000};  // where killEnemy puts the dead
 
-// One enemy in the field (the boss included). The hitbox is never drawn.
+// One enemy in the field (the boss included): its hit area is a 30-point
+// circle of its radius around its position (see enemyBox), and its picture
+// is the kind's sheet at the same place, mirrored to face the player.
 struct Enemy {
-    sf::CircleShape hitbox{1.f, 30};  // radius by kind, origin (radius, radius): the centre
-    sf::Vector2f velocity;            // pixels per second
-    int id = 0;                       // unique in a run; links the enemy to its EnemySprite
+    sf::Vector2f position;  // the centre
+    sf::Vector2f velocity;  // pixels per second
+    EnemyKind kind = EnemyKind::Rat;
+    float radius = 1;       // the kind's at spawn
+    int id = 0;             // unique in a run
     float hp = 1;
     float maxHp = 1;
-    bool isBoss = false;
+    float frameTimer = 0;   // seconds since the picture's current frame began
+    int frame = 0;          // the picture's frame on the kind's sheet
 };
 
-// What the hit tests, the aiming and the pictures read of one enemy, kept in
-// a compact list beside the records, index for index: an Enemy is a large
-// SFML object, and walking 20,000 of them several times a frame costs more
-// than the work itself. The enemy steps write it wherever they move, add or
-// remove an enemy. Hitboxes are never turned or scaled, so the box follows
-// from the position, the origin and the local bounds.
-struct EnemyPlace {
-    sf::Vector2f position;  // the hitbox's position
-    sf::FloatRect box;      // the hitbox's bounding rectangle
-    int id = 0;
-    sf::FloatRect local;    // the hitbox's local bounds and origin, as made
-    sf::Vector2f origin;
-};
-
-// The drawn picture of one enemy, kept in the list of its kind.
-struct EnemySprite {
-    sf::Sprite sprite;
-    float frameTimer = 0;  // seconds since the current frame began
-    int frame = 0;
-    int enemyId = -1;      // id of the enemy it shows
-};
+inline bool isBoss(const Enemy& e) { return e.kind == EnemyKind::Boss; }

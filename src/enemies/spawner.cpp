@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "app/game.h"
-#include "enemies/enemies.h"
 
 namespace {
 
@@ -47,24 +46,13 @@ int addEnemy(Game& game, EnemyKind kind, sf::Vector2f position) {
     RunState& run = game.run;
     const EnemyKindDef& def = enemyKind(kind);
     Enemy e;
+    e.position = position;
+    e.kind = kind;
+    e.radius = def.radius;
     e.id = run.nextEnemyId++;
     e.hp = e.maxHp = def.hp;
-    e.isBoss = kind == EnemyKind::Boss;
-    e.hitbox.setRadius(def.radius);
-    e.hitbox.setFillColor(sf::Color::Transparent);
-    e.hitbox.setOrigin({def.radius, def.radius});
-    e.hitbox.setPosition(position);
-
-    EnemySprite v{sf::Sprite(texture(game.assets, def.sheet), sf::IntRect({0, 0}, def.frameSize))};
-    v.sprite.setOrigin(def.origin);
-    v.sprite.setPosition(position);
-    v.sprite.setScale({def.scale, def.scale});
-    v.enemyId = e.id;
-    enemySpriteList(run, kind).push_back(std::move(v));
-    run.enemies.push_back(std::move(e));
-    run.enemyPlaces.emplace_back();
-    placeEnemy(run, run.enemies.size() - 1);
-    return run.enemyPlaces.back().id;
+    run.enemies.push_back(e);
+    return e.id;
 }
 
 float spawnInterval(float runTime) { return std::max(0.06f, 1.0f - 0.0039f * runTime); }

@@ -12,8 +12,8 @@ float spawnInterval(float runTime);
 // At most one ordinary enemy per call once the interval has passed on the
 // spawn clock; the boss once per run at 270 s.
 void spawnTick(Game& game);
-// Put an enemy of the kind at the position, with the run's next id and its
-// visual (on the kind's sheet, at the same place) in the kind's list; returns the id.
+// Put an enemy of the kind at the position with the run's next id and the
+// kind's numbers; returns the id.
 int addEnemy(Game& game, EnemyKind kind, sf::Vector2f position);
 // Create the two portals (start-up, right after their texture loads).
 void createPortals(Game& game);

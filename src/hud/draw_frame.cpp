@@ -5,12 +5,15 @@
 #include "hud/draw_frame.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "app/game.h"
+#include "enemies/enemies.h"
 #include "app/window.h"
 #include "hud/batch.h"
 #include "hud/hud_text.h"
 #include "hud/world_draw.h"
+#include "hud/world_pictures.h"
 
 namespace {
 
@@ -36,6 +39,15 @@ void startBatches(Batches& b, const Game& game, const sf::FloatRect& visible) {
     b.covers = game.assets.covers;
     const sf::Vector2f window(game.assets.window.getSize());
     b.pixelScale = {window.x / visible.size.x, window.y / visible.size.y};
+}
+
+// One sprite for the pictures made from the world's records: each is
+// dressed from its record and added to the batches at once (addSprite takes
+// its vertices then).
+sf::Sprite& reusedPicture(const sf::Texture& any) {
+    static std::optional<sf::Sprite> picture;
+    if (!picture) picture.emplace(any);
+    return *picture;
 }
 
 // --- World layers, in their draw order ---
@@ -70,15 +82,22 @@ void addAttacks(Batches& b, const RunState& run) {
     }
 }
 
-void addEnemySprites(Batches& b, const std::vector<EnemySprite>& list) {
-    for (std::size_t i = 0; i < list.size(); ++i) addSprite(b, list[i].sprite);
+// The enemies of one kind in spawn order.
+void addEnemiesOfKind(Batches& b, const Game& game, EnemyKind kind) {
+    const RunState& run = game.run;
+    const float playerX = run.player.sprite.getPosition().x;
+    sf::Sprite& picture = reusedPicture(texture(game.assets, enemyKind(kind).sheet));
+    for (std::size_t i = 0; i < run.enemies.size(); ++i) {
+        if (run.enemies[i].kind != kind) continue;
+        dressEnemy(picture, game.assets, run.enemies[i], playerX);
+        addSprite(b, picture);
+    }
 }
 
-void addEnemyPictures(Batches& b, const RunState& run) {
-    addEnemySprites(b, run.guardSprites);
-    addEnemySprites(b, run.ratSprites);
-    addEnemySprites(b, run.examSprites);
-    addEnemySprites(b, run.bossSprites);
+// Kind by kind: guards, rats, exam sheets, the boss.
+void addEnemyPictures(Batches& b, const Game& game) {
+    for (const EnemyKind kind : {EnemyKind::Guard, EnemyKind::Rat, EnemyKind::Exam, EnemyKind::Boss})
+        addEnemiesOfKind(b, game, kind);
 }
 
 void addSlashEffects(Batches& b, const RunState& run) {
@@ -107,7 +126,7 @@ void drawWorld(Game& game) {
 
 // The first boss in the enemy list decides the bar; without one nothing is drawn.
 void drawBossBar(CountingTarget& w, RunState& run) {
-    const auto boss = std::find_if(run.enemies.begin(), run.enemies.end(), [](const Enemy& e) { return e.isBoss; });
+    const auto boss = std::find_if(run.enemies.begin(), run.enemies.end(), [](const Enemy& e) { return isBoss(e); });
     if (boss == run.enemies.end()) return;
     run.bossBarFill.setSize({bossBarWidth * std::max(0.f, boss->hp / boss->maxHp), bossBarHeight});
     drawCounted(w, run.bossBarFrame);
@@ -157,7 +176,7 @@ void buildWorldBatches(const Game& game, const sf::FloatRect& visible, Batches& 
     addOrbs(b, run);              //  7 orbs and magnets
                                   //  8 enemies' hitboxes (transparent)
     addAttacks(b, run);           //  9 attacks (a Scarf's rectangle is transparent)
-    addEnemyPictures(b, run);     // 10 enemies' pictures, list by list
+    addEnemyPictures(b, game);    // 10 enemies' pictures, list by list
     addSlashEffects(b, run);      // 11 slashes
     addPlayer(b, run);            // 12 the player
 }

@@ -24,11 +24,10 @@ void setRadius(sf::CircleShape& c, float r) {
 // One damage tick of an area against every enemy under its bounding square.
 void tick(Game& game, AreaEffect& area) {
     RunState& run = game.run;
-    const std::vector<EnemyPlace>& places = run.enemyPlaces;
     const sf::FloatRect box = area.circle.getGlobalBounds();
     bool sounded = false;
-    for (std::size_t j = 0; j < places.size(); ++j) {
-        if (!overlaps(box, places[j].box)) continue;
+    for (std::size_t j = 0; j < run.enemies.size(); ++j) {
+        if (!touches(box, run.enemies[j])) continue;
         // The aura's hit sound plays once per tick, however many it hurts.
         if (area.kind == WeaponKind::Stench && !sounded) {
             playSoundAt(game.assets, SoundId::GarlicHit, randomPitch());
@@ -36,10 +35,7 @@ void tick(Game& game, AreaEffect& area) {
         }
         Enemy& e = run.enemies[j];
         e.hp -= area.damage;
-        if (e.hp <= 0) {
-            killEnemy(game, e, false);
-            placeEnemy(run, j);
-        }
+        if (e.hp <= 0) killEnemy(game, e, false);
     }
 }
 

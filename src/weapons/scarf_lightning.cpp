@@ -48,11 +48,11 @@ bool launchScarf(Game& game, Attack& a, const Launch& l) {
 void moveScarf(Game& game, Attack& a) { a.rect.setPosition(game.run.player.hitbox.getPosition()); }
 
 bool launchLightning(Game& game, Attack& a, const Launch& l) {
-    const std::vector<EnemyPlace>& enemies = game.run.enemyPlaces;
+    const std::vector<Enemy>& enemies = game.run.enemies;
     if (enemies.empty()) return false;  // nobody at all: wait for the full cooldown
 
     std::size_t inReach = 0;
-    for (const EnemyPlace& e : enemies)
+    for (const Enemy& e : enemies)
         if (distance(e.position, l.origin) <= lightningReach) ++inReach;
     if (inReach == 0) {
         l.weapon.cooldownTimer = lightningRetry;
@@ -62,7 +62,7 @@ bool launchLightning(Game& game, Attack& a, const Launch& l) {
     // The chosen candidate, counted in enemy-list order.
     std::size_t pick = static_cast<std::size_t>(std::rand()) % inReach;
     sf::Vector2f target;
-    for (const EnemyPlace& e : enemies) {
+    for (const Enemy& e : enemies) {
         const sf::Vector2f pos = e.position;
         if (distance(pos, l.origin) > lightningReach) continue;
         if (pick == 0) {

@@ -25,10 +25,10 @@ sf::Vector2f normalise(sf::Vector2f v) {
 }
 
 // The nearest enemy's position, or the fallback when none is nearer than 10000.
-sf::Vector2f nearestTarget(const std::vector<EnemyPlace>& enemies, sf::Vector2f from, sf::Vector2f fallback) {
+sf::Vector2f nearestTarget(const std::vector<Enemy>& enemies, sf::Vector2f from, sf::Vector2f fallback) {
     sf::Vector2f target = fallback;
     float best = noTargetDistance;
-    for (const EnemyPlace& e : enemies) {
+    for (const Enemy& e : enemies) {
         const sf::Vector2f pos = e.position;
         const float d = length(pos - from);
         if (d < best) {
@@ -55,7 +55,7 @@ bool launchThrown(Game& game, Attack& a, const Launch& l) {
     switch (a.kind) {
         case WeaponKind::Beer: {
             // Always to the right when nothing is near, whatever the facing.
-            const sf::Vector2f t = nearestTarget(game.run.enemyPlaces, P, P + sf::Vector2f{100, 0});
+            const sf::Vector2f t = nearestTarget(game.run.enemies, P, P + sf::Vector2f{100, 0});
             const sf::Vector2f dir = normalise(t - P);
             a.velocity = dir * a.speed;
             a.circle.setPosition(P - dir * (25 * i));
@@ -79,7 +79,7 @@ bool launchThrown(Game& game, Attack& a, const Launch& l) {
             playSoundAt(game.assets, SoundId::Chair, l.pitch);
             break;
         case WeaponKind::Banana: {
-            const sf::Vector2f t = nearestTarget(game.run.enemyPlaces, P, P + sf::Vector2f{100 * l.facing, 0});
+            const sf::Vector2f t = nearestTarget(game.run.enemies, P, P + sf::Vector2f{100 * l.facing, 0});
             const sf::Vector2f dir = normalise(t - P);
             a.velocity = dir * a.speed;
             a.circle.setPosition(P - dir * (45 * i));

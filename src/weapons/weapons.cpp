@@ -59,12 +59,12 @@ bool alreadyHit(const Attack& a, int id) {
 // record is used up.
 bool hitEnemies(Game& game, Attack& a, float dt) {
     RunState& run = game.run;
-    const std::vector<EnemyPlace>& places = run.enemyPlaces;
+    std::vector<Enemy>& enemies = run.enemies;
     const sf::FloatRect box = hitBoxIsRect(a.kind) ? a.rect.getGlobalBounds() : a.circle.getGlobalBounds();
-    for (std::size_t j = 0; j < places.size(); ++j) {
+    for (std::size_t j = 0; j < enemies.size(); ++j) {
+        Enemy& e = enemies[j];
         // Both skips of a hit are side-effect free; the cheap overlap goes first.
-        if (!overlaps(box, places[j].box)) continue;
-        Enemy& e = run.enemies[j];
+        if (!touches(box, e)) continue;
         if (alreadyHit(a, e.id)) continue;
         a.hitEnemies.push_back(e.id);
         if (a.kind == WeaponKind::Textbook) playSoundAt(game.assets, SoundId::BibleHit, randomPitch());
@@ -73,8 +73,7 @@ bool hitEnemies(Game& game, Attack& a, float dt) {
         if (e.hp <= 0)
             killEnemy(game, e, true);
         else
-            e.hitbox.move(a.velocity * dt * knockBackShare);
-        placeEnemy(run, j);
+            e.position += a.velocity * dt * knockBackShare;
 
         if (a.kind == WeaponKind::Flask) {
             leavePuddle(game, a);
@@ -140,7 +139,7 @@ void updateAttacks(Game& game, float dt) {
 
 void killEnemy(Game& game, Enemy& enemy, bool allowMagnet) {
     game.run.killCount += 1;
-    const sf::Vector2f dropPoint = enemy.hitbox.getPosition();
-    enemy.hitbox.setPosition(parkedPosition);
-    dropLoot(game, dropPoint, enemy.isBoss, allowMagnet);
+    const sf::Vector2f dropPoint = enemy.position;
+    enemy.position = parkedPosition;
+    dropLoot(game, dropPoint, isBoss(enemy), allowMagnet);
 }

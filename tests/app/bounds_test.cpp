@@ -54,6 +54,33 @@ TEST(Bounds, ShapesAndSpritesMatchSfmlAnywhereInTheField) {
     }
 }
 
+// The hit areas of enemies, computed from a centre and a radius: the box of
+// SFML's 30-point circle to the last bit, and the quick overlap test says
+// what the exact one says, also for boxes that only graze the circle's box.
+TEST(Bounds, CirclesFromTheirCentreAndRadiusMatchSfml) {
+    std::srand(11);
+    const float radii[] = {25, 30, 35, 100, 10.3f, 15};
+    for (int n = 0; n < 3000; ++n) {
+        const float r = radii[n % 6];
+        const sf::Vector2f at{randomIn(-12000, 12000), randomIn(-9500, 2000)};
+        sf::CircleShape circle(r, 30);
+        circle.setOrigin({r, r});
+        circle.setPosition(at);
+        const sf::FloatRect sfml = circle.getGlobalBounds();
+        expectSame(circleBounds(at, r), sfml, "circle");
+
+        // A box reaching the circle's box from some side, overlapping it by a
+        // little, touching it or missing it by a little.
+        const float w = randomIn(0.5f, 300), h = randomIn(0.5f, 300);
+        const float by = (n / 6) % 3 == 0 ? 1e-3f : (n / 6) % 3 == 1 ? 0 : -1e-3f;
+        sf::FloatRect box({sfml.position.x + sfml.size.x - by, at.y}, {w, h});
+        if (n % 4 == 1) box.position = {sfml.position.x - w + by, at.y - h / 2};
+        if (n % 4 == 2) box.position = {at.x, sfml.position.y + sfml.size.y - by};
+        if (n % 4 == 3) box.position = {at.x - w / 2, sfml.position.y - h + by};
+        EXPECT_EQ(overlapsCircle(box, at, r), overlaps(box, sfml)) << n;
+    }
+}
+
 TEST(Bounds, TurnedPicturesGoThroughSfml) {
     sf::RectangleShape rect({100, 30});
     rect.setOrigin({0, 20});

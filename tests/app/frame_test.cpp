@@ -119,13 +119,13 @@ TEST(Frame, VisualsAnimateInEveryBranchWhileTheWorldStandsStill) {
         r.lightningStrikes.push_back({sf::Sprite(texture(g.assets, TextureId::Lightning))});
         r.slashEffects.push_back({sf::Sprite(texture(g.assets, TextureId::Scarf))});
         c.set(g);
-        const sf::Vector2f enemyAt = r.enemies.at(0).hitbox.getPosition();
+        const sf::Vector2f enemyAt = r.enemies.at(0).position;
 
         stepFrames(g, 1, 0.03f);
         EXPECT_FLOAT_EQ(r.lightningStrikes.at(0).frameTimer, 0.03f);
         EXPECT_FLOAT_EQ(r.slashEffects.at(0).frameTimer, 0.03f);
-        EXPECT_FLOAT_EQ(r.guardSprites.at(0).frameTimer, 0.03f);
-        EXPECT_EQ(r.enemies.at(0).hitbox.getPosition() != enemyAt, c.worldMoves);
+        EXPECT_FLOAT_EQ(r.enemies.at(0).frameTimer, 0.03f);
+        EXPECT_EQ(r.enemies.at(0).position != enemyAt, c.worldMoves);
         EXPECT_EQ(r.runTime > 0, c.worldMoves);
     }
 }

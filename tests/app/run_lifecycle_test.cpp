@@ -109,15 +109,10 @@ void expectRunListsEmpty(const RunState& r) {
     EXPECT_TRUE(r.ownedWeapons.empty());
     EXPECT_TRUE(r.ownedPassives.empty());
     EXPECT_TRUE(r.enemies.empty());
-    EXPECT_TRUE(r.enemyPlaces.empty());
     EXPECT_TRUE(r.attacks.empty());
     EXPECT_TRUE(r.areaEffects.empty());
     EXPECT_TRUE(r.orbs.empty());
     EXPECT_TRUE(r.levelUpCards.empty());
-    EXPECT_TRUE(r.ratSprites.empty());
-    EXPECT_TRUE(r.guardSprites.empty());
-    EXPECT_TRUE(r.examSprites.empty());
-    EXPECT_TRUE(r.bossSprites.empty());
 }
 
 // What both resets write alike.

@@ -6,6 +6,7 @@
 
 #include "enemies/enemies.h"
 #include "enemy_setup.h"
+#include "hud/world_pictures.h"
 #include "support/test_game.h"
 
 namespace {
@@ -19,12 +20,6 @@ Game& freshRun() {
 std::vector<int> enemyIds(const Game& g) {
     std::vector<int> ids;
     for (const Enemy& e : g.run.enemies) ids.push_back(e.id);
-    return ids;
-}
-
-std::vector<int> visualIds(const std::vector<EnemySprite>& list) {
-    std::vector<int> ids;
-    for (const EnemySprite& v : list) ids.push_back(v.enemyId);
     return ids;
 }
 
@@ -42,7 +37,7 @@ TEST(EnemyMovement, WalksTowardsThePlayerByTheSignOfTheDifference) {
         updateEnemies(g, testDt);
         const Enemy& e = *findEnemy(g, id);
         EXPECT_FLOAT_EQ(e.velocity.x, c.vx) << c.offset;
-        EXPECT_FLOAT_EQ(e.hitbox.getPosition().x, start.x + c.vx * testDt) << c.offset;
+        EXPECT_FLOAT_EQ(e.position.x, start.x + c.vx * testDt) << c.offset;
         EXPECT_FLOAT_EQ(e.velocity.y, enemyGravity * testDt);
     }
 }
@@ -52,7 +47,7 @@ TEST(EnemyMovement, TurnsBackAtOnceWhenItPassesThePlayer) {
     const float px = playerPos(g).x;
     const int id = addEnemy(g, EnemyKind::Rat, {px - 0.5f, 500});
     updateEnemies(g, 1.0f / 100);  // walks right past the player's x
-    ASSERT_GT(findEnemy(g, id)->hitbox.getPosition().x, px);
+    ASSERT_GT(findEnemy(g, id)->position.x, px);
     updateEnemies(g, 1.0f / 100);
     EXPECT_FLOAT_EQ(findEnemy(g, id)->velocity.x, -150);
 }
@@ -68,7 +63,7 @@ TEST(EnemyMovement, RestsOnTheGroundByKind) {
         const int id = addEnemy(g, c.kind, {200, c.spawnY});  // far from the player
         for (int i = 0; i < 60; ++i) updateEnemies(g, testDt);
         const Enemy& e = *findEnemy(g, id);
-        EXPECT_FLOAT_EQ(e.hitbox.getPosition().y, c.restY) << static_cast<int>(c.kind);
+        EXPECT_FLOAT_EQ(e.position.y, c.restY) << static_cast<int>(c.kind);
         EXPECT_FLOAT_EQ(e.velocity.y, 0);
     }
 }
@@ -87,10 +82,10 @@ TEST(EnemyMovement, StopsFallingOnlyWhenItWouldSinkBelowItsRestLine) {
         Enemy& e = *findEnemy(g, id);
         e.velocity.y = 128 - 2500.0f / 128;  // 128 px/s after this step's gravity: 1 px down
         updateEnemies(g, 1.0f / 128);
-        EXPECT_EQ(e.hitbox.getPosition().y, c.restY) << static_cast<int>(c.kind);
+        EXPECT_EQ(e.position.y, c.restY) << static_cast<int>(c.kind);
         EXPECT_EQ(e.velocity.y, 128) << static_cast<int>(c.kind);
         updateEnemies(g, 1.0f / 128);
-        EXPECT_EQ(e.hitbox.getPosition().y, c.restY);
+        EXPECT_EQ(e.position.y, c.restY);
         EXPECT_EQ(e.velocity.y, 0);
     }
 }
@@ -111,12 +106,16 @@ TEST(EnemyHitbox, IsAThirtyPointCircleOfTheKindsRadiusOnItsPosition) {
         addEnemy(g, c.kind, at);
         const float halfWidth = c.radius * std::cos(6 * 3.14159265f / 180);
         const sf::FloatRect want{{at.x - halfWidth, at.y - c.radius}, {2 * halfWidth, 2 * c.radius}};
-        for (const sf::FloatRect& box : {g.run.enemies[0].hitbox.getGlobalBounds(), g.run.enemyPlaces[0].box}) {
-            EXPECT_NEAR(box.position.x, want.position.x, 1e-3) << static_cast<int>(c.kind);
-            EXPECT_NEAR(box.position.y, want.position.y, 1e-3) << static_cast<int>(c.kind);
-            EXPECT_NEAR(box.size.x, want.size.x, 1e-3) << static_cast<int>(c.kind);
-            EXPECT_NEAR(box.size.y, want.size.y, 1e-3) << static_cast<int>(c.kind);
-        }
+        const sf::FloatRect box = enemyBox(g.run.enemies[0]);
+        EXPECT_NEAR(box.position.x, want.position.x, 1e-3) << static_cast<int>(c.kind);
+        EXPECT_NEAR(box.position.y, want.position.y, 1e-3) << static_cast<int>(c.kind);
+        EXPECT_NEAR(box.size.x, want.size.x, 1e-3) << static_cast<int>(c.kind);
+        EXPECT_NEAR(box.size.y, want.size.y, 1e-3) << static_cast<int>(c.kind);
+        // To the last bit what SFML gives for such a circle.
+        sf::CircleShape circle(c.radius, 30);
+        circle.setOrigin({c.radius, c.radius});
+        circle.setPosition(at);
+        EXPECT_EQ(box, circle.getGlobalBounds()) << static_cast<int>(c.kind);
     }
 }
 
@@ -186,13 +185,7 @@ TEST(EnemyUpdate, RemovesParkedAndFarEnemiesKeepingTheOrder) {
     const int f = addEnemy(g, EnemyKind::Rat, {400, 985});
     updateEnemies(g, testDt);
     EXPECT_EQ(enemyIds(g), (std::vector<int>{a, d, f}));
-    EXPECT_FLOAT_EQ(findEnemy(g, f)->hitbox.getPosition().x, 400 + 150 * testDt);
-    // The places that aiming and hits read moved down with their enemies.
-    ASSERT_EQ(g.run.enemyPlaces.size(), 3u);
-    for (std::size_t j = 0; j < 3; ++j) {
-        EXPECT_EQ(g.run.enemyPlaces[j].id, g.run.enemies[j].id);
-        EXPECT_EQ(g.run.enemyPlaces[j].position, g.run.enemies[j].hitbox.getPosition());
-    }
+    EXPECT_FLOAT_EQ(findEnemy(g, f)->position.x, 400 + 150 * testDt);
 }
 
 TEST(EnemyUpdate, FrozenWhileThePlayerLiesDead) {
@@ -205,11 +198,11 @@ TEST(EnemyUpdate, FrozenWhileThePlayerLiesDead) {
     const int walker = addEnemy(g, EnemyKind::Rat, {300, 900});
     for (int i = 0; i < 10; ++i) updateEnemies(g, testDt);
     EXPECT_EQ(enemyIds(g), (std::vector<int>{onPlayer, parked, walker}));
-    EXPECT_EQ(findEnemy(g, walker)->hitbox.getPosition(), (sf::Vector2f{300, 900}));
+    EXPECT_EQ(findEnemy(g, walker)->position, (sf::Vector2f{300, 900}));
     EXPECT_FLOAT_EQ(g.run.player.hp, -1);
 }
 
-TEST(EnemySprites, FollowTheirEnemyAndFaceThePlayer) {
+TEST(EnemyPictures, StandOnTheirEnemyAndFaceThePlayer) {
     struct Case {
         EnemyKind kind;
         float offset;  // enemy x - player sprite x
@@ -223,18 +216,23 @@ TEST(EnemySprites, FollowTheirEnemyAndFaceThePlayer) {
     };
     for (const Case& c : cases) {
         Game& g = freshRun();
-        const sf::Vector2f pos{g.run.player.sprite.getPosition().x + c.offset, 700};
+        const float playerX = g.run.player.sprite.getPosition().x;
+        const sf::Vector2f pos{playerX + c.offset, 700};
         const int id = addEnemy(g, c.kind, pos + sf::Vector2f{0, -100});
-        findEnemy(g, id)->hitbox.setPosition(pos);  // moved since its visual was made
-        refreshEnemyPlaces(g.run);
-        updateEnemySprites(g, testDt);
-        const EnemySprite& v = enemySpriteList(g.run, c.kind).front();
-        EXPECT_EQ(v.sprite.getPosition(), pos);
-        EXPECT_EQ(v.sprite.getScale(), c.scale) << static_cast<int>(c.kind) << " " << c.offset;
+        findEnemy(g, id)->position = pos;
+        sf::Sprite v(texture(g.assets, TextureId::Portal));
+        v.setRotation(sf::degrees(30));  // whatever the reused sprite showed before
+        v.setColor(sf::Color::Red);
+        dressEnemy(v, g.assets, *findEnemy(g, id), playerX);
+        EXPECT_EQ(v.getPosition(), pos);
+        EXPECT_EQ(v.getScale(), c.scale) << static_cast<int>(c.kind) << " " << c.offset;
+        EXPECT_EQ(v.getRotation(), sf::Angle::Zero);
+        EXPECT_EQ(v.getColor(), sf::Color::White);
+        EXPECT_EQ(v.getTexture().getNativeHandle(), texture(g.assets, enemyKind(c.kind).sheet).getNativeHandle());
     }
 }
 
-TEST(EnemySprites, AnimateAtTheirKindsPaceAndWrap) {
+TEST(EnemyPictures, AnimateAtTheirKindsPaceAndWrap) {
     Game& g = freshRun();
     addEnemy(g, EnemyKind::Rat, {300, 985});
     addEnemy(g, EnemyKind::Guard, {400, 985});
@@ -259,52 +257,13 @@ TEST(EnemySprites, AnimateAtTheirKindsPaceAndWrap) {
           {EnemyKind::Exam, 2, {{76, 0}, {38, 38}}}, {EnemyKind::Boss, 1, {{64, 0}, {64, 64}}}}},
     };
     for (const Checkpoint& cp : checkpoints) {
-        for (int i = 0; i < cp.steps; ++i) updateEnemySprites(g, 0.13f);
+        for (int i = 0; i < cp.steps; ++i) animateEnemies(g.run, 0.13f);
         for (const Case& c : cp.cases) {
-            const EnemySprite& v = enemySpriteList(g.run, c.kind).front();
-            EXPECT_EQ(v.frame, c.frame) << static_cast<int>(c.kind) << " after " << cp.steps;
-            EXPECT_EQ(v.sprite.getTextureRect(), c.rect) << static_cast<int>(c.kind);
+            const Enemy& e = g.run.enemies[static_cast<std::size_t>(c.kind)];
+            EXPECT_EQ(e.frame, c.frame) << static_cast<int>(c.kind) << " after " << cp.steps;
+            sf::Sprite v(texture(g.assets, TextureId::Portal));
+            dressEnemy(v, g.assets, e, 0);
+            EXPECT_EQ(v.getTextureRect(), c.rect) << static_cast<int>(c.kind);
         }
-    }
-}
-
-TEST(EnemySprites, VisualsWhoseEnemyIsGoneAreRemoved) {
-    Game& g = freshRun();
-    std::vector<int> ids;
-    const EnemyKind kinds[] = {EnemyKind::Rat, EnemyKind::Guard, EnemyKind::Rat, EnemyKind::Exam,
-                               EnemyKind::Rat, EnemyKind::Guard, EnemyKind::Rat};
-    for (int i = 0; i < 7; ++i) ids.push_back(addEnemy(g, kinds[i], {300.f + 50.f * static_cast<float>(i), 985}));
-    // Remove the 1st, 2nd, 5th and 7th enemy (rat, guard, rat, rat).
-    auto& en = g.run.enemies;
-    en.erase(en.begin() + 6);
-    en.erase(en.begin() + 4);
-    en.erase(en.begin(), en.begin() + 2);
-    refreshEnemyPlaces(g.run);
-    updateEnemySprites(g, testDt);
-    EXPECT_EQ(visualIds(g.run.ratSprites), (std::vector<int>{ids[2]}));
-    EXPECT_EQ(visualIds(g.run.guardSprites), (std::vector<int>{ids[5]}));
-    EXPECT_EQ(visualIds(g.run.examSprites), (std::vector<int>{ids[3]}));
-    EXPECT_EQ(g.run.guardSprites.front().sprite.getPosition(), findEnemy(g, ids[5])->hitbox.getPosition());
-}
-
-// Lists put together out of spawn order still pair each visual with its enemy.
-TEST(EnemySprites, PairVisualsWithEnemiesInAnyOrder) {
-    for (const bool shuffleEnemies : {false, true}) {
-        Game& g = freshRun();
-        std::vector<int> ids;
-        for (int i = 0; i < 5; ++i) ids.push_back(addEnemy(g, EnemyKind::Rat, {300.f + 100.f * static_cast<float>(i), 985}));
-        auto& vis = g.run.ratSprites;
-        std::swap(vis[0], vis[3]);  // visual ids 3, 1, 2, 0, 4
-        if (shuffleEnemies) std::swap(g.run.enemies[1], g.run.enemies[4]);
-        g.run.enemies.erase(g.run.enemies.begin() + 2);  // the enemy with the third id goes
-        refreshEnemyPlaces(g.run);
-        const int gone = ids[2];
-        updateEnemySprites(g, testDt);
-        std::vector<int> expected;
-        for (const int id : {ids[3], ids[1], ids[2], ids[0], ids[4]})
-            if (id != gone) expected.push_back(id);
-        EXPECT_EQ(visualIds(vis), expected) << shuffleEnemies;
-        for (const EnemySprite& v : vis)
-            EXPECT_EQ(v.sprite.getPosition(), findEnemy(g, v.enemyId)->hitbox.getPosition());
     }
 }

@@ -7,6 +7,7 @@
 #include "enemies/enemies.h"
 #include "enemies/spawner.h"
 #include "enemy_setup.h"
+#include "hud/world_pictures.h"
 #include "support/test_game.h"
 
 namespace {
@@ -98,21 +99,20 @@ TEST(Spawner, KindByRunTimeAndRollSideByTheNextValue) {
         EXPECT_EQ(g.run.nextEnemyId, 42);
         EXPECT_FLOAT_EQ(e.hp, def.hp) << where;
         EXPECT_FLOAT_EQ(e.maxHp, def.hp);
-        EXPECT_FLOAT_EQ(e.hitbox.getRadius(), def.radius) << where;
-        EXPECT_EQ(e.hitbox.getOrigin(), (sf::Vector2f{def.radius, def.radius}));
-        EXPECT_EQ(e.hitbox.getFillColor(), sf::Color::Transparent);
-        EXPECT_FALSE(e.isBoss);
+        EXPECT_FLOAT_EQ(e.radius, def.radius) << where;
+        EXPECT_EQ(e.kind, c.kind) << where;
+        EXPECT_FALSE(isBoss(e));
         const float x = c.right ? g.assets.fieldWidth - 80 : 80;
-        EXPECT_EQ(e.hitbox.getPosition(), (sf::Vector2f{x, 980})) << where;
+        EXPECT_EQ(e.position, (sf::Vector2f{x, 980})) << where;
 
-        const auto& list = enemySpriteList(g.run, c.kind);
-        ASSERT_EQ(list.size(), 1u) << where;
-        EXPECT_EQ(list.front().enemyId, 41);
-        EXPECT_EQ(list.front().frame, 0);
-        EXPECT_EQ(list.front().sprite.getTextureRect(), sf::IntRect({0, 0}, def.frameSize));
-        EXPECT_EQ(list.front().sprite.getOrigin(), def.origin);
-        EXPECT_EQ(list.front().sprite.getTexture().getNativeHandle(),
-                  texture(g.assets, def.sheet).getNativeHandle());
+        // Its picture: the kind's sheet from its first frame.
+        EXPECT_EQ(e.frame, 0);
+        EXPECT_EQ(e.frameTimer, 0);
+        sf::Sprite picture(texture(g.assets, TextureId::Portal));
+        dressEnemy(picture, g.assets, e, e.position.x);
+        EXPECT_EQ(picture.getTextureRect(), sf::IntRect({0, 0}, def.frameSize));
+        EXPECT_EQ(picture.getOrigin(), def.origin);
+        EXPECT_EQ(picture.getTexture().getNativeHandle(), texture(g.assets, def.sheet).getNativeHandle());
     }
 }
 
@@ -120,7 +120,7 @@ TEST(Spawner, BossComesOnceAt270WithAnOrdinaryEnemy) {
     Game& g = runAt(269.9f);
     spawnTick(g);
     EXPECT_FALSE(g.run.bossSpawned);
-    EXPECT_TRUE(g.run.bossSprites.empty());
+    EXPECT_TRUE(g.run.enemies.empty() || !isBoss(g.run.enemies[0]));
 
     // At 270 s the boss too waits until the spawn interval has passed.
     runAt(270);
@@ -145,35 +145,32 @@ TEST(Spawner, BossComesOnceAt270WithAnOrdinaryEnemy) {
     spawnTick(g);
     ASSERT_EQ(g.run.enemies.size(), 2u);
     const Enemy& boss = g.run.enemies[0];
-    EXPECT_TRUE(boss.isBoss);
+    EXPECT_TRUE(isBoss(boss));
     EXPECT_TRUE(g.run.bossSpawned);
     EXPECT_FLOAT_EQ(boss.hp, 3000);
     EXPECT_FLOAT_EQ(boss.maxHp, 3000);
-    EXPECT_FLOAT_EQ(boss.hitbox.getRadius(), 100);
-    EXPECT_EQ(boss.hitbox.getOrigin(), (sf::Vector2f{100, 100}));
+    EXPECT_FLOAT_EQ(boss.radius, 100);
     const float right = g.assets.fieldWidth - 80;
-    EXPECT_EQ(boss.hitbox.getPosition(), (sf::Vector2f{right, 930}));
+    EXPECT_EQ(boss.position, (sf::Vector2f{right, 930}));
     const Enemy& other = g.run.enemies[1];
-    EXPECT_FALSE(other.isBoss);
+    EXPECT_FALSE(isBoss(other));
     EXPECT_FLOAT_EQ(other.hp, roll < 50 ? 1 : roll < 80 ? 25 : 60);
-    EXPECT_FLOAT_EQ(other.hitbox.getPosition().x, ordinaryRight ? right : 80);
+    EXPECT_FLOAT_EQ(other.position.x, ordinaryRight ? right : 80);
     EXPECT_EQ(g.run.enemies[1].id, boss.id + 1);
-    ASSERT_EQ(g.run.bossSprites.size(), 1u);
-    const EnemySprite& v = g.run.bossSprites.front();
-    EXPECT_EQ(v.enemyId, boss.id);
-    EXPECT_EQ(v.sprite.getPosition(), (sf::Vector2f{right, 930}));
-    EXPECT_EQ(v.sprite.getScale(), (sf::Vector2f{4, 4}));
-    EXPECT_EQ(v.sprite.getOrigin(), (sf::Vector2f{32, 32}));
-    EXPECT_EQ(v.sprite.getTextureRect(), sf::IntRect({0, 0}, {64, 64}));
+    sf::Sprite v(texture(g.assets, TextureId::Portal));
+    dressEnemy(v, g.assets, boss, right - 10);  // the boss's sheet faces left: right of the player it is not mirrored
+    EXPECT_EQ(v.getPosition(), (sf::Vector2f{right, 930}));
+    EXPECT_EQ(v.getScale(), (sf::Vector2f{4, 4}));
+    EXPECT_EQ(v.getOrigin(), (sf::Vector2f{32, 32}));
+    EXPECT_EQ(v.getTextureRect(), sf::IntRect({0, 0}, {64, 64}));
 
     // Never a second boss in the run, even once the first is gone.
     g.run.enemies.erase(g.run.enemies.begin());
-    refreshEnemyPlaces(g.run);
     advanceTime(1);
     g.run.runTime = 280;
     spawnTick(g);
     EXPECT_EQ(g.run.enemies.size(), 2u);
-    for (std::size_t i = 0; i < g.run.enemies.size(); ++i) EXPECT_FALSE(g.run.enemies[i].isBoss);
+    for (std::size_t i = 0; i < g.run.enemies.size(); ++i) EXPECT_FALSE(isBoss(g.run.enemies[i]));
 }
 
 TEST(Spawner, EnemiesKeepComingWhileThePlayerLiesDeadAndStandStill) {
@@ -181,9 +178,9 @@ TEST(Spawner, EnemiesKeepComingWhileThePlayerLiesDeadAndStandStill) {
     g.run.player.isDead = true;
     spawnTick(g);
     ASSERT_EQ(g.run.enemies.size(), 1u);
-    const sf::Vector2f at = g.run.enemies[0].hitbox.getPosition();
+    const sf::Vector2f at = g.run.enemies[0].position;
     updateEnemies(g, testDt);
-    EXPECT_EQ(g.run.enemies[0].hitbox.getPosition(), at);
+    EXPECT_EQ(g.run.enemies[0].position, at);
 }
 
 TEST(Portals, StandAtBothEndsAndAnimate) {

@@ -18,6 +18,7 @@
 #include "enemies/spawner.h"
 #include "hud/draw_frame.h"
 #include "hud/world_draw.h"
+#include "hud/world_pictures.h"
 #include "support/test_game.h"
 #include "weapons/areas.h"
 #include "weapons/weapons.h"
@@ -89,7 +90,7 @@ void buildSmallWorld(Game& g) {
     }
     addEnemy(g, EnemyKind::Boss, {P.x + 560, 960});
     addEnemy(g, EnemyKind::Rat, {P.x + 3000, 985});  // far outside the view
-    for (int i = 0; i < 3; ++i) updateEnemySprites(g, 0.13f);  // animated frames, mirrored towards the player
+    for (int i = 0; i < 3; ++i) animateEnemies(g.run, 0.13f);  // animated frames
 
     fire(g, WeaponKind::Lightning);  // strikes on enemies near the player
     run.ownedWeapons.clear();
@@ -118,15 +119,19 @@ void forEachPicture(const Game& g, Visit&& visit) {
     for (const LightningStrike& s : run.lightningStrikes) visit(s.sprite);
     for (const AreaEffect& a : run.areaEffects) visit(a.circle);
     for (const ExperienceOrb& o : run.orbs) visit(o.sprite);
-    for (const Enemy& e : run.enemies) visit(e.hitbox);
     for (const Attack& a : run.attacks) {
         if (a.kind == WeaponKind::Scarf)
             visit(a.rect);
         else if (a.kind != WeaponKind::Lightning)
             visit(a.circle);
     }
-    for (const auto* list : {&run.guardSprites, &run.ratSprites, &run.examSprites, &run.bossSprites})
-        for (const EnemySprite& v : *list) visit(v.sprite);
+    sf::Sprite picture(g.assets.worldBackground);
+    for (const EnemyKind kind : {EnemyKind::Guard, EnemyKind::Rat, EnemyKind::Exam, EnemyKind::Boss})
+        for (const Enemy& e : run.enemies)
+            if (e.kind == kind) {
+                dressEnemy(picture, g.assets, e, run.player.sprite.getPosition().x);
+                visit(picture);
+            }
     for (const SlashEffect& s : run.slashEffects) visit(s.sprite);
     visit(run.player.sprite);
 }
@@ -238,12 +243,14 @@ TEST_F(BatchedWorld, HasSomethingOfEveryKindToCompare) {
     EXPECT_FALSE(run.lightningStrikes.empty());
     EXPECT_EQ(run.slashEffects.size(), 2u);
     EXPECT_GT(run.attacks.size(), 15u);
-    EXPECT_TRUE(std::any_of(run.guardSprites.begin(), run.guardSprites.end(),
-                            [](const EnemySprite& v) { return v.sprite.getScale().x < 0; }));
-    EXPECT_TRUE(std::any_of(run.guardSprites.begin(), run.guardSprites.end(),
-                            [](const EnemySprite& v) { return v.sprite.getScale().x > 0; }));
-    EXPECT_TRUE(std::any_of(run.bossSprites.begin(), run.bossSprites.end(),
-                            [](const EnemySprite& v) { return v.sprite.getTextureRect().position.x > 0; }));
+    // Guards on both sides of the player (mirrored and not), an animated boss.
+    const float px = run.player.sprite.getPosition().x;
+    EXPECT_TRUE(std::any_of(run.enemies.begin(), run.enemies.end(),
+                            [px](const Enemy& e) { return e.kind == EnemyKind::Guard && e.position.x > px; }));
+    EXPECT_TRUE(std::any_of(run.enemies.begin(), run.enemies.end(),
+                            [px](const Enemy& e) { return e.kind == EnemyKind::Guard && e.position.x < px; }));
+    EXPECT_TRUE(std::any_of(run.enemies.begin(), run.enemies.end(),
+                            [](const Enemy& e) { return isBoss(e) && e.frame > 0; }));
     for (const WeaponKind k : {WeaponKind::Beer, WeaponKind::Chair, WeaponKind::Banana})
         EXPECT_TRUE(std::any_of(run.attacks.begin(), run.attacks.end(), [k](const Attack& a) {
             return a.kind == k && a.circle.getRotation() != sf::Angle::Zero;
@@ -386,7 +393,6 @@ TEST(DrawCalls, DoNotGrowWithEnemiesOrOrbsAndEachShapeIsOne) {
         const float x = P.x - 900 + 4.5f * static_cast<float>(i);
         addEnemy(g, static_cast<EnemyKind>(i % 3), {x, 985});
     }
-    updateEnemySprites(g, 0);
     std::vector<ExperienceOrb> orbs;
     for (const ExperienceOrb& o : run.orbs)
         for (int k = 0; k < (o.isMagnet ? 1 : 20); ++k) {

@@ -60,7 +60,7 @@ TEST(BossBar, TheFirstBossSetsTheFillWidth) {
     Enemy rat;
     rat.hp = rat.maxHp = 1;
     Enemy boss;
-    boss.isBoss = true;
+    boss.kind = EnemyKind::Boss;
     boss.maxHp = 3000;
     const std::pair<float, float> cases[] = {{3000, 800}, {1500, 400}, {-20, 0}};
     for (const auto& [hp, width] : cases) {
@@ -103,7 +103,7 @@ TEST(Hud, TextsAndTheBossBarAreDrawnOverTheBarInTheirOrder) {
     r.runTime = 65.5f;
     r.ownedPassives.push_back({passiveCatalogue[6], 2});
     Enemy boss;
-    boss.isBoss = true;
+    boss.kind = EnemyKind::Boss;
     boss.maxHp = 3000;
     boss.hp = 1500;
     r.enemies = {boss};
@@ -231,7 +231,7 @@ TEST(Hud, TheFrameCountsItsDrawCalls) {
     EXPECT_EQ(lastFrameDrawStats().hudCalls, 6);    // the bar and five texts
 
     Enemy boss;
-    boss.isBoss = true;
+    boss.kind = EnemyKind::Boss;
     boss.hp = boss.maxHp = 3000;
     g.run.enemies = {boss};
     drawFrame(g);

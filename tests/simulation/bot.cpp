@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <unordered_map>
+#include <unordered_set>
 
 #include "app/clock.h"
 #include "app/main_loop.h"
@@ -27,7 +27,7 @@ sf::Vector2i centreOf(const sf::FloatRect& bounds) {
     return {static_cast<int>(c.x), static_cast<int>(c.y)};
 }
 
-bool isParked(const Enemy& e) { return e.hitbox.getPosition() == parkedPosition; }
+bool isParked(const Enemy& e) { return e.position == parkedPosition; }
 
 }  // namespace
 
@@ -226,12 +226,12 @@ void Bot::playPass() {
 
     const Enemy* boss = nullptr;
     for (const Enemy& e : run.enemies)
-        if (e.isBoss && !isParked(e)) {
+        if (isBoss(e) && !isParked(e)) {
             boss = &e;
             break;
         }
     if (boss) {
-        dodgeBoss(boss->hitbox.getPosition().x);
+        dodgeBoss(boss->position.x);
     } else {
         charging_ = false;
         patrol();
@@ -241,7 +241,7 @@ void Bot::playPass() {
 bool Bot::enemyAhead(int direction, float reach, float aboveHp) const {
     const float px = game.run.player.hitbox.getPosition().x;
     for (const Enemy& e : game.run.enemies) {
-        const float ahead = (e.hitbox.getPosition().x - px) * static_cast<float>(direction);
+        const float ahead = (e.position.x - px) * static_cast<float>(direction);
         if (!isParked(e) && ahead > 0 && ahead < reach && e.hp > aboveHp) return true;
     }
     return false;
@@ -319,39 +319,12 @@ std::string brokenInvariant(const RunState& run) {
     for (const OwnedPassive& o : run.ownedPassives)
         if (o.level < 1 || o.level > o.def.maxLevel) out << o.def.name << " level " << o.level << "; ";
 
-    // Visuals: one per live enemy, none without one, each in its kind's list.
-    std::unordered_map<int, int> visuals;  // enemy id -> visuals showing it
-    std::unordered_map<int, bool> bossById;
+    std::unordered_set<int> ids;
     for (const Enemy& e : run.enemies) {
-        if (!visuals.emplace(e.id, 0).second) out << "two enemies with id " << e.id << "; ";
-        bossById[e.id] = e.isBoss;
-        if (!run.player.isDead && e.hitbox.getPosition() == parkedPosition)
+        if (!ids.insert(e.id).second) out << "two enemies with id " << e.id << "; ";
+        if (!run.player.isDead && e.position == parkedPosition)
             out << "enemy " << e.id << " still parked after the frame of its death; ";
-    }
-    const std::vector<EnemySprite>* lists[] = {&run.ratSprites, &run.guardSprites, &run.examSprites, &run.bossSprites};
-    for (const std::vector<EnemySprite>* list : lists)
-        for (const EnemySprite& s : *list) {
-            const auto it = visuals.find(s.enemyId);
-            if (it == visuals.end()) {
-                out << "a visual of the gone enemy " << s.enemyId << "; ";
-                continue;
-            }
-            ++it->second;
-            if (bossById[s.enemyId] != (list == &run.bossSprites)) out << "enemy " << s.enemyId << " in the wrong list; ";
-        }
-    for (const auto& [id, count] : visuals)
-        if (count != 1) out << "enemy " << id << " has " << count << " visuals; ";
-
-    // The compact places say what the records say.
-    if (run.enemyPlaces.size() != run.enemies.size()) {
-        out << run.enemyPlaces.size() << " places for " << run.enemies.size() << " enemies; ";
-    } else {
-        for (std::size_t j = 0; j < run.enemies.size(); ++j) {
-            const Enemy& e = run.enemies[j];
-            const EnemyPlace& p = run.enemyPlaces[j];
-            if (p.id != e.id || p.position != e.hitbox.getPosition() || p.box != e.hitbox.getGlobalBounds())
-                out << "the place of enemy " << e.id << " differs from its record; ";
-        }
+        if (e.frame < 0 || e.frame >= enemyKind(e.kind).frames) out << "enemy " << e.id << " at frame " << e.frame << "; ";
     }
     return out.str();
 }

@@ -79,17 +79,13 @@ TEST(RunInvariants, EachBrokenRuleIsReported) {
     const auto enemy = [](int id, bool boss = false) {
         Enemy e;
         e.id = id;
-        e.isBoss = boss;
-        e.hitbox.setPosition({500, 985});
+        e.kind = boss ? EnemyKind::Boss : EnemyKind::Rat;
+        e.position = {500, 985};
         return e;
     };
-    const auto visual = [](int id) { return EnemySprite{sf::Sprite(noTexture()), 0, 0, id}; };
     const auto valid = [&] {
         RunState run;
         run.enemies = {enemy(1), enemy(2, true)};
-        refreshEnemyPlaces(run);
-        run.ratSprites = {visual(1)};
-        run.bossSprites = {visual(2)};
         run.ownedWeapons = {{&weaponDef(WeaponKind::Scarf), 7, 0}};
         run.ownedPassives = {{passiveCatalogue[static_cast<int>(PassiveKind::Duplicator)], 2}};
         return run;
@@ -101,27 +97,19 @@ TEST(RunInvariants, EachBrokenRuleIsReported) {
         std::function<void(RunState&)> breakIt;
         const char* reported;  // empty: nothing is broken
     } cases[] = {
-        {"a visual left over", [](RunState& r) { r.examSprites.push_back(EnemySprite{sf::Sprite(noTexture()), 0, 0, 9}); },
-         "gone enemy 9"},
-        {"an enemy without a visual", [](RunState& r) { r.ratSprites.clear(); }, "enemy 1 has 0 visuals"},
-        {"an enemy with two visuals", [&](RunState& r) { r.guardSprites.push_back(visual(1)); }, "enemy 1 has 2 visuals"},
-        {"the boss in the rats' list", [&](RunState& r) { std::swap(r.ratSprites, r.bossSprites); }, "wrong list"},
+        {"two enemies with one id", [](RunState& r) { r.enemies[1].id = 1; }, "two enemies with id 1"},
+        {"a picture past its sheet", [](RunState& r) { r.enemies[1].frame = 5; }, "enemy 2 at frame 5"},
         {"a dead enemy left in the list",
          [](RunState& r) {
-             r.enemies[0].hitbox.setPosition(parkedPosition);
-             refreshEnemyPlaces(r);
+             r.enemies[0].position = parkedPosition;
          },
          "still parked"},
         {"a dead enemy while the player lies dead",
          [](RunState& r) {
-             r.enemies[0].hitbox.setPosition(parkedPosition);
-             refreshEnemyPlaces(r);
+             r.enemies[0].position = parkedPosition;
              r.player.isDead = true;
          },
          ""},
-        {"a record moved behind its place's back", [](RunState& r) { r.enemies[1].hitbox.move({1, 0}); },
-         "place of enemy 2 differs"},
-        {"a place missing", [](RunState& r) { r.enemyPlaces.pop_back(); }, "1 places for 2 enemies"},
         {"negative experience", [](RunState& r) { r.experience = -1; }, "experience -1"},
         {"level 0", [](RunState& r) { r.level = 0; }, "level 0"},
         {"a fourth weapon", [](RunState& r) { r.ownedWeapons.resize(4, r.ownedWeapons[0]); }, "4 weapons"},

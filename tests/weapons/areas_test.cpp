@@ -50,9 +50,7 @@ TEST(Aura, HitsEverythingUnderItsBoundingSquare) {
                          Case{{125, 0}, false}, Case{{0, -126}, false}}) {
         Game& g = armedRun(WeaponKind::Stench);
         const int id = addEnemy(g, EnemyKind::Exam, playerPos(g) + c.offset);
-        findEnemy(g, id)->hitbox.setRadius(25);
-        findEnemy(g, id)->hitbox.setOrigin({25, 25});
-        refreshEnemyPlaces(g.run);
+        findEnemy(g, id)->radius = 25;
         fireWeapons(g, testDt);
         g.run.areaEffects[0].tickTimer = 0.2f;
         updateAreaEffects(g, testDt);
@@ -103,7 +101,7 @@ TEST(Aura, MovesWithThePlayerAndKillsWithoutAMagnet) {
     updateAreaEffects(g, testDt);
     EXPECT_EQ(g.run.areaEffects[0].circle.getPosition(), to);
     EXPECT_EQ(g.run.killCount, 1);
-    EXPECT_EQ(findEnemy(g, id)->hitbox.getPosition(), parkedAt);
+    EXPECT_EQ(findEnemy(g, id)->position, parkedAt);
 }
 
 TEST(Puddle, LastsThreeSecondsAndHurtsNoSound) {
@@ -177,6 +175,6 @@ TEST(Puddle, ATickKillsOnlyWhatItBringsToZero) {
         g.run.areaEffects[0].tickTimer = 0.2f;
         updateAreaEffects(g, testDt);
         EXPECT_EQ(g.run.killCount, c.killed ? 1 : 0) << c.hp;
-        EXPECT_EQ(findEnemy(g, id)->hitbox.getPosition(), c.killed ? parkedAt : at) << c.hp;
+        EXPECT_EQ(findEnemy(g, id)->position, c.killed ? parkedAt : at) << c.hp;
     }
 }

@@ -69,8 +69,8 @@ TEST(Hits, OnlyAMovingRecordPushesASurvivorAlongItsPath) {
         updateAttacks(g, dt);
         const Enemy* e = findEnemy(g, id);
         ASSERT_NE(e, nullptr);
-        EXPECT_NEAR(e->hitbox.getPosition().x, c.expected.x, 1e-3);
-        EXPECT_NEAR(e->hitbox.getPosition().y, c.expected.y, 1e-3);
+        EXPECT_NEAR(e->position.x, c.expected.x, 1e-3);
+        EXPECT_NEAR(e->position.y, c.expected.y, 1e-3);
     }
 }
 
@@ -84,7 +84,7 @@ TEST(Hits, TextbookHitsPlayTheirSoundAndPushNothing) {
     fireWeapons(g, testDt);
     updateAttacks(g, testDt);
     EXPECT_FLOAT_EQ(findEnemy(g, id)->hp, 50);
-    EXPECT_EQ(findEnemy(g, id)->hitbox.getPosition(), bookAt);
+    EXPECT_EQ(findEnemy(g, id)->position, bookAt);
     EXPECT_TRUE(isPlaying(g, SoundId::BibleHit));
 }
 
@@ -100,7 +100,7 @@ TEST(Kills, AreCountedParkedAndDropTheirLoot) {
         addRecord(g, WeaponKind::SteelShards, spot, 0, 2);
         updateAttacks(g, testDt);
         EXPECT_EQ(g.run.killCount, 1);
-        EXPECT_EQ(findEnemy(g, id)->hitbox.getPosition(), parkedAt);
+        EXPECT_EQ(findEnemy(g, id)->position, parkedAt);
         ASSERT_FALSE(g.run.orbs.empty());
         EXPECT_EQ(g.run.orbs.back().value, c.orbValue);
         EXPECT_EQ(g.run.orbs.back().sprite.getPosition(), spot);
@@ -128,7 +128,7 @@ TEST(Kills, OnlyRecordKillsMayDropAMagnet) {
             std::srand(seed);
             updateAreaEffects(g, testDt);
         }
-        EXPECT_EQ(findEnemy(g, id)->hitbox.getPosition(), parkedAt);
+        EXPECT_EQ(findEnemy(g, id)->position, parkedAt);
         ASSERT_EQ(g.run.orbs.size(), byRecord ? 2u : 1u) << byRecord;
         EXPECT_EQ(g.run.orbs.front().isMagnet, byRecord);
     }
@@ -151,9 +151,9 @@ TEST(Hits, FlaskBurstsAtItsFirstHitIntoAPuddleThere) {
     EXPECT_FLOAT_EQ(g.run.areaEffects[0].damage, 15);
 }
 
-// Through whole frames of play: the killed guard and its visual are gone in
-// the frame of the kill, and nothing touches, hits or draws it afterwards.
-TEST(Kills, AKilledEnemyLeavesWithItsVisualInTheSameFrame) {
+// Through whole frames of play: the killed guard is gone in the frame of the
+// kill, and nothing touches, hits or draws it afterwards.
+TEST(Kills, AKilledEnemyLeavesInTheSameFrame) {
     Game& g = armedRun(WeaponKind::Beer);
     const sf::Vector2f P = playerPos(g);
     const int id = addEnemy(g, EnemyKind::Guard, {P.x + 250, 985});
@@ -164,37 +164,34 @@ TEST(Kills, AKilledEnemyLeavesWithItsVisualInTheSameFrame) {
         ++frames;
         if (g.run.killCount == 0) {
             ASSERT_NE(findEnemy(g, id), nullptr) << "frame " << frames;
-            EXPECT_EQ(g.run.guardSprites.size(), 1u);
         }
     }
     ASSERT_EQ(g.run.killCount, 1);
     EXPECT_EQ(findEnemy(g, id), nullptr);
-    EXPECT_TRUE(g.run.guardSprites.empty());
     const float hp = g.run.player.hp;
     stepFrames(g, 20);
     EXPECT_EQ(g.run.killCount, 1);
     EXPECT_FLOAT_EQ(g.run.player.hp, hp);
 }
 
-// The push of a hit reaches the enemy's place, which the aiming, the other
-// records and the enemy's own next step read: the enemy walks on from where
-// it was pushed to.
-TEST(Hits, AKnockBackMovesTheEnemysPlaceAndItWalksOnFromThere) {
+// The push of a hit moves the enemy and its hit area, which the aiming, the
+// other records and the enemy's own next step read: the enemy walks on from
+// where it was pushed to.
+TEST(Hits, AKnockBackMovesTheEnemyAndItWalksOnFromThere) {
     Game& g = quietRun();
     const int id = addEnemy(g, EnemyKind::Guard, spot);
     const sf::Vector2f v{700, 0};
     addRecord(g, WeaponKind::Pencil, spot - v * testDt, 100, 1, v);
-    const float boxLeft = g.run.enemyPlaces.at(0).box.position.x - spot.x;  // the box beside the centre
+    const float boxLeft = enemyBox(g.run.enemies.at(0)).position.x - spot.x;  // the box beside the centre
     updateAttacks(g, testDt);
     const sf::Vector2f pushed = spot + v * testDt * 0.5f;
-    ASSERT_EQ(g.run.enemyPlaces.size(), 1u);
-    EXPECT_NEAR(g.run.enemyPlaces[0].position.x, pushed.x, 1e-3);
-    EXPECT_NEAR(g.run.enemyPlaces[0].box.position.x, pushed.x + boxLeft, 1e-3);
+    ASSERT_EQ(g.run.enemies.size(), 1u);
+    EXPECT_NEAR(g.run.enemies[0].position.x, pushed.x, 1e-3);
+    EXPECT_NEAR(enemyBox(g.run.enemies[0]).position.x, pushed.x + boxLeft, 1e-3);
 
     // The player is to the right: the guard walks right from the pushed place.
     updateEnemies(g, testDt);
-    EXPECT_NEAR(findEnemy(g, id)->hitbox.getPosition().x, pushed.x + 150 * testDt, 1e-3);
-    EXPECT_NEAR(g.run.enemyPlaces[0].position.x, pushed.x + 150 * testDt, 1e-3);
+    EXPECT_NEAR(findEnemy(g, id)->position.x, pushed.x + 150 * testDt, 1e-3);
 }
 
 // A record whose lifetime has run out in this frame is removed before it

@@ -156,8 +156,7 @@ TEST(Lightning, WaitsItsCooldownWithNobodyAndRetriesSoonWithNobodyInReach) {
     EXPECT_FLOAT_EQ(g.run.ownedWeapons[0].cooldownTimer, 0.05f);
 
     const sf::Vector2f target = P + sf::Vector2f{480, -640};  // exactly 800 away
-    findEnemy(g, id)->hitbox.setPosition(target);
-    refreshEnemyPlaces(g.run);
+    findEnemy(g, id)->position = target;
     fireWeapons(g, 0.03f);
     EXPECT_TRUE(g.run.attacks.empty());  // 0.02 s still to wait
     fireWeapons(g, 0.03f);

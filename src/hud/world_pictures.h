@@ -1,0 +1,16 @@
+// The pictures of the world's plain records, made when drawing: the texture
+// by the record's kind, the frame rectangle from its frame index, the
+// mirroring from its facing. Each dresses a sprite or shape from scratch
+// (every property that the picture shows is set), so one object can be
+// reused for any number of records.
+#pragma once
+
+#include <SFML/Graphics/Sprite.hpp>
+
+struct AssetCatalogue;
+struct Enemy;
+
+// On the kind's sheet at its frame and position, facing the player: ordinary
+// sheets face right and are mirrored when the enemy stands right of the
+// player, the boss's sheet faces left and is mirrored otherwise.
+void dressEnemy(sf::Sprite& picture, const AssetCatalogue& assets, const Enemy& enemy, float playerX);
