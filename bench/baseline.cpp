@@ -6,6 +6,7 @@
 
 #include "app/bounds.h"
 #include "app/run_state.h"
+#include "enemies/orbs.h"
 
 namespace {
 
@@ -325,7 +326,7 @@ void stepPlainOrbs(PlainWorld& w, float dt) {
     resizeAll(orbArrays(w), kept);
 }
 
-PlainWorld plainWorld(const RunState& run) {
+PlainWorld plainWorld(const RunState& run, sf::Vector2f magnetSize) {
     PlainWorld w;
     const sf::Vector2f p = run.player.hitbox.getPosition();
     w.playerX = p.x;
@@ -399,8 +400,8 @@ PlainWorld plainWorld(const RunState& run) {
     }
 
     for (const ExperienceOrb& o : run.orbs) {
-        const sf::Vector2f pos = o.sprite.getPosition();
-        const sf::FloatRect g = o.sprite.getGlobalBounds();
+        const sf::Vector2f pos = o.position;
+        const sf::FloatRect g = orbBox(o, magnetSize);
         pushEntry(orbArrays(w), pos.x, pos.y, o.velocity.x, o.velocity.y, o.frameTimer, o.frame, o.value,
                   std::uint8_t{o.landed}, std::uint8_t{o.isMagnet},
                   PlainRect{g.position.x - pos.x, g.position.y - pos.y, g.size.x, g.size.y});

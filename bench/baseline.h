@@ -9,6 +9,8 @@
 // What it leaves out costs next to nothing (sounds, the spawner, portals).
 #pragma once
 
+#include <SFML/System/Vector2.hpp>
+
 #include <cstdint>
 #include <vector>
 
@@ -71,7 +73,8 @@ struct PlainWorld {
     std::vector<PlainRect> olocal;  // each picture's bounds before its transform
 };
 
-PlainWorld plainWorld(const RunState& run);
+// The magnet picture's size makes the magnets' pickup boxes.
+PlainWorld plainWorld(const RunState& run, sf::Vector2f magnetSize);
 // One update, in the game's order: the steps below one after the other.
 void stepPlainWorld(PlainWorld& w, float dt);
 void stepPlainWeapons(PlainWorld& w, float dt);  // run timer, volleys, aura upkeep

@@ -46,19 +46,18 @@ EnemyKind kindOf(int i) {
 constexpr float orbRestY = 1005;
 constexpr float clearOfPlayer = 300;  // beyond the pickup radius of 100 + 50 per Magnet level
 
-ExperienceOrb lyingOrb(Game& game, float x, int frame) {
-    ExperienceOrb orb = makeOrb(game, {x, orbRestY}, false);
+ExperienceOrb lyingOrb(float x, int frame) {
+    ExperienceOrb orb = makeOrb({x, orbRestY}, false);
     orb.value = 10;
     orb.landed = true;
     orb.frame = frame;
-    orb.sprite.setTextureRect(sf::IntRect({orbFrameSize * frame, 0}, {orbFrameSize, orbFrameSize}));
     // Animation timers spread out, so that the orbs do not all turn to their next picture together.
     orb.frameTimer = static_cast<float>(frame) * 0.025f;
     return orb;
 }
 
-ExperienceOrb lyingMagnet(Game& game, float x) {
-    ExperienceOrb magnet = makeOrb(game, {x, orbRestY}, true);
+ExperienceOrb lyingMagnet(float x) {
+    ExperienceOrb magnet = makeOrb({x, orbRestY}, true);
     magnet.landed = true;
     return magnet;
 }
@@ -83,8 +82,8 @@ void addOrbs(Game& game, int orbCount, bool withMagnets) {
         float x = 50 + (width - 100) * (static_cast<float>(i) + 0.5f) / static_cast<float>(orbCount);
         if (x > playerX - clearOfPlayer && x < playerX + clearOfPlayer)
             x += x < playerX ? -2 * clearOfPlayer : 2 * clearOfPlayer;
-        if (withMagnets && i % 500 == 250) run.orbs.push_back(lyingMagnet(game, x));  // dropped before its orb
-        run.orbs.push_back(lyingOrb(game, x, i % orbFrames));
+        if (withMagnets && i % 500 == 250) run.orbs.push_back(lyingMagnet(x));  // dropped before its orb
+        run.orbs.push_back(lyingOrb(x, i % orbFrames));
     }
 }
 

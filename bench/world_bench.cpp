@@ -141,7 +141,8 @@ void BM_UpdateVsBaseline(benchmark::State& state) {
     PlainWorld plain;
     std::vector<double> gameTimes, plainTimes;
     for (auto _ : state) {
-        if (nextFrame(series)) plain = plainWorld(game.run);
+        if (nextFrame(series))
+            plain = plainWorld(game.run, sf::Vector2f(texture(game.assets, TextureId::Magnet).getSize()));
         // The magnet's effect follows the game's: which kill drops a magnet
         // is the luck of each world's own random numbers.
         plain.magnetTimer = game.run.magnetTimer;
@@ -192,7 +193,8 @@ void BM_UpdateSteps(benchmark::State& state) {
     };
     PlainWorld plain;
     for (auto _ : state) {
-        if (nextFrame(series)) plain = plainWorld(game.run);
+        if (nextFrame(series))
+            plain = plainWorld(game.run, sf::Vector2f(texture(game.assets, TextureId::Magnet).getSize()));
         plain.magnetTimer = game.run.magnetTimer;
         const double total = runSteps(steps, game);
         runSteps(plainSteps, plain);

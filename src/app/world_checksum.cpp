@@ -98,14 +98,13 @@ std::uint64_t worldChecksum(const RunState& run) {
                   a.tickTimer, a.damage);
     h.add(static_cast<int>(run.orbs.size()));
     for (const ExperienceOrb& o : run.orbs)
-        h.addEach(o.sprite.getPosition(), o.velocity, o.value, o.landed, o.frameTimer, o.frame, o.isMagnet,
-                  o.sprite.getColor() == sf::Color::Red);
+        h.addEach(o.position, o.velocity, o.value, o.landed, o.frameTimer, o.frame, o.isMagnet, o.fromBoss);
 
     h.add(static_cast<int>(run.lightningStrikes.size()));
-    for (const LightningStrike& s : run.lightningStrikes) h.addEach(s.sprite.getPosition(), s.frame, s.frameTimer);
+    for (const LightningStrike& s : run.lightningStrikes) h.addEach(s.position, s.frame, s.frameTimer);
     h.add(static_cast<int>(run.slashEffects.size()));
     for (const SlashEffect& s : run.slashEffects)
-        h.addEach(s.sprite.getPosition(), s.sprite.getScale(), s.frame, s.frameTimer, s.finished, s.side, s.area);
+        h.addEach(s.position, slashScale(s), s.frame, s.frameTimer, s.finished, s.side, s.area);
     for (const Portal& p : run.portals) h.addEach(p.frame, p.frameTimer);
 
     h.add(static_cast<int>(run.levelUpCards.size()));

@@ -7,13 +7,11 @@
 
 #include "app/bounds.h"
 #include "app/game.h"
-#include "app/prefetch.h"
 #include "app/sound.h"
 #include "progression/experience.h"
 
 namespace {
 
-constexpr float orbScale = 1.5f;  // orbs and magnets alike
 constexpr float orbSecondsPerFrame = 0.1f;
 constexpr float orbPopSpeed = -400;
 constexpr float magnetPopSpeed = -800;
@@ -27,6 +25,8 @@ constexpr float magnetFlySpeed = 2000;
 constexpr float orbFall = 1500;         // pixels per second squared
 constexpr float orbRestY = groundTop - 5;
 
+sf::Vector2f magnetSize(const Game& game) { return sf::Vector2f(texture(game.assets, TextureId::Magnet).getSize()); }
+
 // Where the player's box and an orb's picture can meet: the farthest corner
 // of the player's box from the player's position, plus the farthest corner of
 // the bigger picture (orb or magnet, as makeOrb makes them) from its position,
@@ -37,7 +37,7 @@ float touchReach(Game& game, sf::Vector2f playerPos, const sf::FloatRect& player
     const sf::Vector2f far = near + playerBox.size;
     const float px = std::max(std::abs(near.x), std::abs(far.x));
     const float py = std::max(std::abs(near.y), std::abs(far.y));
-    const sf::Vector2f magnet = sf::Vector2f(texture(game.assets, TextureId::Magnet).getSize()) * (0.5f * orbScale);
+    const sf::Vector2f magnet = magnetSize(game) * (0.5f * orbScale);
     const float orb = orbFrameSize * 0.5f * orbScale;
     const float ox = std::max(magnet.x, orb), oy = std::max(magnet.y, orb);
     return std::hypot(px, py) + std::hypot(ox, oy) + 1.0f;
@@ -65,14 +65,13 @@ bool stepOrb(Game& game, ExperienceOrb& orb, float dt, sf::Vector2f playerPos, c
         if (orb.frameTimer >= orbSecondsPerFrame) {
             orb.frameTimer = 0;
             orb.frame = (orb.frame + 1) % orbFrames;
-            orb.sprite.setTextureRect(sf::IntRect({orbFrameSize * orb.frame, 0}, {orbFrameSize, orbFrameSize}));
         }
     }
 
     // A magnet collected earlier in this walk already widens the radius for the rest.
     const bool magnetOn = run.magnetTimer > 0;
     const float radius = magnetOn ? magnetRadius : run.stats.magnetRadius;
-    const sf::Vector2f pos = orb.sprite.getPosition();
+    const sf::Vector2f pos = orb.position;
     const sf::Vector2f toPlayer = playerPos - pos;
     const float d = std::sqrt(toPlayer.x * toPlayer.x + toPlayer.y * toPlayer.y);
     if (radius > d) {
@@ -89,43 +88,44 @@ bool stepOrb(Game& game, ExperienceOrb& orb, float dt, sf::Vector2f playerPos, c
         orb.velocity = {0, 0};
         orb.landed = true;
     }
-    // A resting orb keeps its position; leaving it alone keeps its cached transform.
-    if (next != pos) orb.sprite.setPosition(next);
+    orb.position = next;
 
     const sf::Vector2f off = next - playerPos;
     if (off.x * off.x + off.y * off.y > reach * reach) return false;
-    if (!overlaps(boundsOf(orb.sprite), playerBox)) return false;
+    if (!overlaps(orbBox(orb, magnetSize(game)), playerBox)) return false;
     collect(game, orb);
     return true;
 }
 
 }  // namespace
 
-ExperienceOrb makeOrb(Game& game, sf::Vector2f position, bool isMagnet) {
-    const sf::Texture& tex = texture(game.assets, isMagnet ? TextureId::Magnet : TextureId::ExpOrb);
-    ExperienceOrb orb{sf::Sprite(tex), {}, 0, false, 0, 0, isMagnet};
-    if (!isMagnet) orb.sprite.setTextureRect(sf::IntRect({0, 0}, {orbFrameSize, orbFrameSize}));
-    orb.sprite.setOrigin(sf::Vector2f(orb.sprite.getTextureRect().size) * 0.5f);
-    orb.sprite.setScale({orbScale, orbScale});
-    orb.sprite.setPosition(position);
+ExperienceOrb makeOrb(sf::Vector2f position, bool isMagnet) {
+    ExperienceOrb orb;
+    orb.position = position;
+    orb.isMagnet = isMagnet;
     return orb;
+}
+
+sf::FloatRect orbBox(const ExperienceOrb& orb, sf::Vector2f magnetSize) {
+    const sf::Vector2f size = orbPictureSize(orb, magnetSize);
+    return unturnedBounds(sf::FloatRect({0, 0}, size), orb.position, size * 0.5f, {orbScale, orbScale});
 }
 
 void dropLoot(Game& game, sf::Vector2f position, bool isBoss, bool withMagnetChance) {
     RunState& run = game.run;
-    ExperienceOrb orb = makeOrb(game, position, false);
+    ExperienceOrb orb = makeOrb(position, false);
     const int d = std::rand() % 200;
     orb.velocity = {static_cast<float>(d - 100), orbPopSpeed};
     if (isBoss) {
         orb.value = bossOrbValue;
-        orb.sprite.setColor(sf::Color::Red);
+        orb.fromBoss = true;
         playSound(game.assets, SoundId::BossDead);
     } else {
         orb.value = orbValue;
     }
 
     if (withMagnetChance && std::rand() % magnetChance == 0) {
-        ExperienceOrb magnet = makeOrb(game, position, true);
+        ExperienceOrb magnet = makeOrb(position, true);
         magnet.velocity = {0, magnetPopSpeed};
         run.orbs.push_back(std::move(magnet));
     }
@@ -146,7 +146,6 @@ void updateOrbs(Game& game, float dt) {
     std::vector<ExperienceOrb>& orbs = run.orbs;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < orbs.size(); ++i) {
-        prefetchAhead(orbs, i);
         if (stepOrb(game, orbs[i], dt, playerPos, playerBox, reach)) continue;
         if (kept != i) orbs[kept] = std::move(orbs[i]);
         ++kept;

@@ -65,15 +65,12 @@ void spawnTick(Game& game) {
 }
 
 void createPortals(Game& game) {
-    const sf::Texture& sheet = texture(game.assets, TextureId::Portal);
     const float xs[] = {portalInset, game.assets.fieldWidth - portalInset};
     game.run.portals.clear();
     for (const float x : xs) {
-        Portal p{sf::Sprite(sheet, sf::IntRect({0, 0}, {portalFrameSize, portalFrameSize}))};
-        p.sprite.setOrigin({20, 30});
-        p.sprite.setScale({5, 5});
-        p.sprite.setPosition({x, portalY});
-        game.run.portals.push_back(std::move(p));
+        Portal p;
+        p.position = {x, portalY};
+        game.run.portals.push_back(p);
     }
 }
 
@@ -83,7 +80,6 @@ void updatePortals(Game& game, float dt) {
         if (p.frameTimer >= portalSecondsPerFrame) {
             p.frameTimer = 0;
             p.frame = (p.frame + 1) % portalFrames;
-            p.sprite.setTextureRect(sf::IntRect({portalFrameSize * p.frame, 0}, {portalFrameSize, portalFrameSize}));
         }
     }
 }

@@ -15,6 +15,6 @@ void spawnTick(Game& game);
 // Put an enemy of the kind at the position with the run's next id and the
 // kind's numbers; returns the id.
 int addEnemy(Game& game, EnemyKind kind, sf::Vector2f position);
-// Create the two portals (start-up, right after their texture loads).
+// Create the two portals (start-up, once the field width is known).
 void createPortals(Game& game);
 void updatePortals(Game& game, float dt);

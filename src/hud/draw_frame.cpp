@@ -54,22 +54,37 @@ sf::Sprite& reusedPicture(const sf::Texture& any) {
 
 void addBackground(Batches& b, const Game& game) { addSprite(b, game.assets.worldBackground); }
 
-void addPortals(Batches& b, const RunState& run) {
-    for (std::size_t i = 0; i < run.portals.size(); ++i) addSprite(b, run.portals[i].sprite);
+void addPortals(Batches& b, const Game& game) {
+    const RunState& run = game.run;
+    sf::Sprite& picture = reusedPicture(game.assets.worldBackground.getTexture());
+    for (std::size_t i = 0; i < run.portals.size(); ++i) {
+        dressPortal(picture, game.assets, run.portals[i]);
+        addSprite(b, picture);
+    }
 }
 
 void addAreaEffects(Batches& b, const RunState& run) {
     for (std::size_t i = 0; i < run.areaEffects.size(); ++i) addShape(b, run.areaEffects[i].circle);
 }
 
-void addLightningStrikes(Batches& b, const RunState& run) {
-    for (std::size_t i = 0; i < run.lightningStrikes.size(); ++i) addSprite(b, run.lightningStrikes[i].sprite);
+void addLightningStrikes(Batches& b, const Game& game) {
+    const RunState& run = game.run;
+    sf::Sprite& picture = reusedPicture(game.assets.worldBackground.getTexture());
+    for (std::size_t i = 0; i < run.lightningStrikes.size(); ++i) {
+        dressStrike(picture, game.assets, run.lightningStrikes[i]);
+        addSprite(b, picture);
+    }
 }
 
 // Orbs and magnets share the list: consecutive entries of one texture make a
 // run, so a magnet lying among orbs keeps its place in the stacking.
-void addOrbs(Batches& b, const RunState& run) {
-    for (std::size_t i = 0; i < run.orbs.size(); ++i) addSprite(b, run.orbs[i].sprite);
+void addOrbs(Batches& b, const Game& game) {
+    const RunState& run = game.run;
+    sf::Sprite& picture = reusedPicture(game.assets.worldBackground.getTexture());
+    for (std::size_t i = 0; i < run.orbs.size(); ++i) {
+        dressOrb(picture, game.assets, run.orbs[i]);
+        addSprite(b, picture);
+    }
 }
 
 // A Scarf attack is its transparent rectangle, a Lightning attack nothing:
@@ -86,7 +101,7 @@ void addAttacks(Batches& b, const RunState& run) {
 void addEnemiesOfKind(Batches& b, const Game& game, EnemyKind kind) {
     const RunState& run = game.run;
     const float playerX = run.player.sprite.getPosition().x;
-    sf::Sprite& picture = reusedPicture(texture(game.assets, enemyKind(kind).sheet));
+    sf::Sprite& picture = reusedPicture(game.assets.worldBackground.getTexture());
     for (std::size_t i = 0; i < run.enemies.size(); ++i) {
         if (run.enemies[i].kind != kind) continue;
         dressEnemy(picture, game.assets, run.enemies[i], playerX);
@@ -100,8 +115,13 @@ void addEnemyPictures(Batches& b, const Game& game) {
         addEnemiesOfKind(b, game, kind);
 }
 
-void addSlashEffects(Batches& b, const RunState& run) {
-    for (std::size_t i = 0; i < run.slashEffects.size(); ++i) addSprite(b, run.slashEffects[i].sprite);
+void addSlashEffects(Batches& b, const Game& game) {
+    const RunState& run = game.run;
+    sf::Sprite& picture = reusedPicture(game.assets.worldBackground.getTexture());
+    for (std::size_t i = 0; i < run.slashEffects.size(); ++i) {
+        dressSlash(picture, game.assets, run.slashEffects[i]);
+        addSprite(b, picture);
+    }
 }
 
 void addPlayer(Batches& b, const RunState& run) { addSprite(b, run.player.sprite); }
@@ -169,15 +189,15 @@ void buildWorldBatches(const Game& game, const sf::FloatRect& visible, Batches& 
     // it was, so their places in the order hold nothing.
     addBackground(b, game);       //  1 background
                                   //  2 ground strip (transparent)
-    addPortals(b, run);           //  3 portals
+    addPortals(b, game);          //  3 portals
     addAreaEffects(b, run);       //  4 areas
-    addLightningStrikes(b, run);  //  5 lightning strikes
+    addLightningStrikes(b, game); //  5 lightning strikes
     addAreaEffects(b, run);       //  6 areas a second time, over each other and the strikes
-    addOrbs(b, run);              //  7 orbs and magnets
+    addOrbs(b, game);             //  7 orbs and magnets
                                   //  8 enemies' hitboxes (transparent)
     addAttacks(b, run);           //  9 attacks (a Scarf's rectangle is transparent)
     addEnemyPictures(b, game);    // 10 enemies' pictures, list by list
-    addSlashEffects(b, run);      // 11 slashes
+    addSlashEffects(b, game);     // 11 slashes
     addPlayer(b, run);            // 12 the player
 }
 
@@ -220,7 +240,7 @@ void drawWorldBehindCards(Game& game) {
     Batches& b = frameBatches();
     startBatches(b, game, visibleArea(view));
     addBackground(b, game);
-    addPortals(b, run);
+    addPortals(b, game);
     addPlayer(b, run);
     CountingTarget target{w};
     drawBatches(b, target);

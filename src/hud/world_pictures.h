@@ -9,8 +9,18 @@
 
 struct AssetCatalogue;
 struct Enemy;
+struct ExperienceOrb;
+struct LightningStrike;
+struct Portal;
+struct SlashEffect;
 
 // On the kind's sheet at its frame and position, facing the player: ordinary
 // sheets face right and are mirrored when the enemy stands right of the
 // player, the boss's sheet faces left and is mirrored otherwise.
 void dressEnemy(sf::Sprite& picture, const AssetCatalogue& assets, const Enemy& enemy, float playerX);
+// Its frame of the orb sheet (a magnet: the whole magnet picture), centred on
+// its position at scale 1.5, the boss's orb tinted red.
+void dressOrb(sf::Sprite& picture, const AssetCatalogue& assets, const ExperienceOrb& orb);
+void dressPortal(sf::Sprite& picture, const AssetCatalogue& assets, const Portal& portal);
+void dressStrike(sf::Sprite& picture, const AssetCatalogue& assets, const LightningStrike& strike);
+void dressSlash(sf::Sprite& picture, const AssetCatalogue& assets, const SlashEffect& slash);

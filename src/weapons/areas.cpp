@@ -106,9 +106,6 @@ void updateWeaponVisuals(Game& game, float dt) {
         if (s.frameTimer >= strikeSecondsPerFrame) {
             s.frameTimer = 0;
             s.frame += 1;
-            if (s.frame < lightningFrames)
-                s.sprite.setTextureRect(
-                    sf::IntRect({s.frame * lightningFrameSize, 0}, {lightningFrameSize, lightningFrameSize}));
         }
         if (s.frame >= lightningFrames) continue;
         if (kept != i) strikes[kept] = std::move(s);
@@ -124,9 +121,8 @@ void updateWeaponVisuals(Game& game, float dt) {
     for (std::size_t i = 0; i < slashes.size(); ++i) {
         SlashEffect& s = slashes[i];
         const float m = static_cast<float>(s.side * facing);
-        s.sprite.setPosition(P + sf::Vector2f{(s.area * 75 + 10) * m, 0});
-        const float scale = s.area * 0.125f * 1.4f;
-        s.sprite.setScale({m < 0 ? -scale : scale, scale});
+        s.position = P + sf::Vector2f{(s.area * 75 + 10) * m, 0};
+        s.mirrored = m < 0;
         s.frameTimer += dt;
         if (s.frameTimer >= slashSecondsPerFrame) {
             s.frameTimer = 0;
@@ -134,8 +130,6 @@ void updateWeaponVisuals(Game& game, float dt) {
             if (s.frame >= slashFrames) {
                 s.finished = true;
                 s.frame = slashFrames - 1;
-            } else {
-                s.sprite.setTextureRect(sf::IntRect({s.frame * slashFrameSize, 0}, {slashFrameSize, slashFrameSize}));
             }
         }
         if (s.finished) continue;

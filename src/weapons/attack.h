@@ -45,9 +45,11 @@ inline constexpr int slashFrames = 5;
 inline constexpr int lightningFrameSize = 64;  // "animacje/piorun.png": frames in one row
 inline constexpr int lightningFrames = 13;
 
-// One Scarf slash picture.
+// One Scarf slash picture: its frame of the scarf sheet, centred on its
+// position at scale area x 0.175, mirrored when it faces left.
 struct SlashEffect {
-    sf::Sprite sprite;
+    sf::Vector2f position;  // beside the player, following it
+    bool mirrored = false;  // faces left
     float frameTimer = 0;
     int frame = 0;
     bool finished = false;
@@ -55,9 +57,16 @@ struct SlashEffect {
     float area = 1;    // the volley's area factor
 };
 
-// One lightning bolt picture.
+// The slash picture's scale: area x 0.125 x 1.4, negative in x when mirrored.
+inline sf::Vector2f slashScale(const SlashEffect& s) {
+    const float scale = s.area * 0.125f * 1.4f;
+    return {s.mirrored ? -scale : scale, scale};
+}
+
+// One lightning bolt picture: its frame of the lightning sheet, standing on
+// the struck position (origin (16, 56), scale 4).
 struct LightningStrike {
-    sf::Sprite sprite;
+    sf::Vector2f position;
     float frameTimer = 0;
     int frame = 0;
 };

@@ -21,12 +21,10 @@ float distance(sf::Vector2f a, sf::Vector2f b) {
 }  // namespace
 
 void addSlashes(Game& game, int count, float area) {
-    const sf::Texture& sheet = texture(game.assets, TextureId::Scarf);
     // One picture in front, and one behind as soon as the volley has a second box.
     for (const int side : {1, -1}) {
         if (side < 0 && count <= 1) break;
-        SlashEffect s{sf::Sprite(sheet, sf::IntRect({0, 0}, {slashFrameSize, slashFrameSize}))};
-        s.sprite.setOrigin({slashFrameSize / 2.f, slashFrameSize / 2.f});
+        SlashEffect s;
         s.side = side;
         s.area = area;
         game.run.slashEffects.push_back(std::move(s));
@@ -74,12 +72,9 @@ bool launchLightning(Game& game, Attack& a, const Launch& l) {
 
     playSoundAt(game.assets, SoundId::Lightning, l.pitch);
 
-    LightningStrike strike{sf::Sprite(texture(game.assets, TextureId::Lightning),
-                                      sf::IntRect({0, 0}, {lightningFrameSize, lightningFrameSize}))};
-    strike.sprite.setOrigin({16, 56});
-    strike.sprite.setScale({4, 4});
-    strike.sprite.setPosition(target);
-    game.run.lightningStrikes.push_back(std::move(strike));
+    LightningStrike strike;
+    strike.position = target;
+    game.run.lightningStrikes.push_back(strike);
 
     a.rect.setSize({40, 100});
     a.rect.setOrigin({20, 100});

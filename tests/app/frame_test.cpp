@@ -10,6 +10,7 @@
 #include "enemies/spawner.h"
 #include "progression/level_up.h"
 #include "support/test_game.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -116,8 +117,8 @@ TEST(Frame, VisualsAnimateInEveryBranchWhileTheWorldStandsStill) {
         RunState& r = g.run;
         const sf::Vector2f P = r.player.hitbox.getPosition();
         addEnemy(g, EnemyKind::Guard, P + sf::Vector2f{600, 0});
-        r.lightningStrikes.push_back({sf::Sprite(texture(g.assets, TextureId::Lightning))});
-        r.slashEffects.push_back({sf::Sprite(texture(g.assets, TextureId::Scarf))});
+        r.lightningStrikes.push_back(LightningStrike{});
+        r.slashEffects.push_back(SlashEffect{});
         c.set(g);
         const sf::Vector2f enemyAt = r.enemies.at(0).position;
 
@@ -139,12 +140,12 @@ TEST(Frame, WeaponsFireAndOrbsFlyWhileThePlayerLiesDead) {
     r.player.hp = 0;
     r.player.isDead = true;
     dropLoot(g, r.player.hitbox.getPosition() + sf::Vector2f{700, -300}, false, false);
-    const sf::Vector2f orbAt = r.orbs.at(0).sprite.getPosition();
+    const sf::Vector2f orbAt = r.orbs.at(0).position;
 
     stepFrames(g, 3);
     EXPECT_FALSE(r.gameOver);
     EXPECT_FALSE(r.attacks.empty()) << "the pencil was not thrown";
-    EXPECT_NE(r.orbs.at(0).sprite.getPosition(), orbAt);
+    EXPECT_NE(r.orbs.at(0).position, orbAt);
 }
 
 // A flask that runs out leaves its puddle in the attack step; the area step

@@ -100,8 +100,8 @@ void dirtyTheRun(Game& g) {
     r.player.isHurt = r.player.isStopping = r.player.isTurning = true;
     r.player.hitbox.setPosition(p + sf::Vector2f{300, -200});
     r.player.sprite.setPosition(p + sf::Vector2f{300, -200});
-    r.lightningStrikes.push_back({sf::Sprite(texture(g.assets, TextureId::Lightning))});
-    r.slashEffects.push_back({sf::Sprite(texture(g.assets, TextureId::Scarf))});
+    r.lightningStrikes.push_back(LightningStrike{});
+    r.slashEffects.push_back(SlashEffect{});
 }
 
 // The lists a run fills, all empty.

@@ -9,6 +9,7 @@
 #include "enemy_setup.h"
 #include "hud/world_pictures.h"
 #include "support/test_game.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -187,23 +188,23 @@ TEST(Portals, StandAtBothEndsAndAnimate) {
     Game& g = testGame();
     createPortals(g);
     ASSERT_EQ(g.run.portals.size(), 2u);
-    EXPECT_EQ(g.run.portals[0].sprite.getPosition(), (sf::Vector2f{100, 995}));
-    EXPECT_EQ(g.run.portals[1].sprite.getPosition(), (sf::Vector2f{g.assets.fieldWidth - 100, 995}));
+    EXPECT_EQ(g.run.portals[0].position, (sf::Vector2f{100, 995}));
+    EXPECT_EQ(g.run.portals[1].position, (sf::Vector2f{g.assets.fieldWidth - 100, 995}));
     for (const Portal& p : g.run.portals) {
-        EXPECT_EQ(p.sprite.getOrigin(), (sf::Vector2f{20, 30}));
-        EXPECT_EQ(p.sprite.getScale(), (sf::Vector2f{5, 5}));
-        EXPECT_EQ(p.sprite.getTextureRect(), sf::IntRect({0, 0}, {32, 32}));
+        EXPECT_EQ(pictureOf(g, p).getOrigin(), (sf::Vector2f{20, 30}));
+        EXPECT_EQ(pictureOf(g, p).getScale(), (sf::Vector2f{5, 5}));
+        EXPECT_EQ(pictureOf(g, p).getTextureRect(), sf::IntRect({0, 0}, {32, 32}));
         EXPECT_EQ(p.frame, 0);
     }
     updatePortals(g, 0.1f);
     EXPECT_EQ(g.run.portals[0].frame, 0);
     updatePortals(g, 0.1f);  // 0.2 s gathered: next frame, the timer starts again from 0
     EXPECT_EQ(g.run.portals[0].frame, 1);
-    EXPECT_EQ(g.run.portals[0].sprite.getTextureRect(), sf::IntRect({32, 0}, {32, 32}));
+    EXPECT_EQ(pictureOf(g, g.run.portals[0]).getTextureRect(), sf::IntRect({32, 0}, {32, 32}));
     EXPECT_FLOAT_EQ(g.run.portals[0].frameTimer, 0);
     updatePortals(g, 0.15f);
-    EXPECT_EQ(g.run.portals[0].sprite.getTextureRect(), sf::IntRect({64, 0}, {32, 32}));
+    EXPECT_EQ(pictureOf(g, g.run.portals[0]).getTextureRect(), sf::IntRect({64, 0}, {32, 32}));
     for (int i = 0; i < 4; ++i) updatePortals(g, 0.15f);
     EXPECT_EQ(g.run.portals[1].frame, 0);  // six frames, then round again
-    EXPECT_EQ(g.run.portals[1].sprite.getTextureRect(), sf::IntRect({0, 0}, {32, 32}));
+    EXPECT_EQ(pictureOf(g, g.run.portals[1]).getTextureRect(), sf::IntRect({0, 0}, {32, 32}));
 }

@@ -22,22 +22,16 @@
 #include "support/test_game.h"
 #include "weapons/areas.h"
 #include "weapons/weapons.h"
+#include "support/pictures.h"
 
 namespace {
 
-ExperienceOrb orb(Game& g, sf::Vector2f pos, bool magnet, sf::Color color = sf::Color::White) {
-    const sf::Texture& tex = texture(g.assets, magnet ? TextureId::Magnet : TextureId::ExpOrb);
-    ExperienceOrb o{sf::Sprite(tex), {}, 0, false, 0, 0, false};
+ExperienceOrb orb(sf::Vector2f pos, bool magnet, bool fromBoss = false) {
+    ExperienceOrb o;
+    o.position = pos;
     o.isMagnet = magnet;
-    if (magnet) {
-        o.sprite.setOrigin(sf::Vector2f(tex.getSize()) * 0.5f);
-    } else {
-        o.sprite.setTextureRect(sf::IntRect({16 * (static_cast<int>(pos.x) % 4), 0}, {16, 16}));
-        o.sprite.setOrigin({8, 8});
-    }
-    o.sprite.setScale({1.5f, 1.5f});
-    o.sprite.setColor(color);
-    o.sprite.setPosition(pos);
+    o.fromBoss = fromBoss;
+    if (!magnet) o.frame = static_cast<int>(pos.x) % 4;
     return o;
 }
 
@@ -100,11 +94,11 @@ void buildSmallWorld(Game& g) {
     // Orbs in a row, magnets between them, one red boss orb, one at the view's edge.
     for (int i = 0; i < 12; ++i) {
         const sf::Vector2f pos{P.x - 200 + 14.f * static_cast<float>(i), 1005};
-        if (i == 4 || i == 8) run.orbs.push_back(orb(g, pos, true));
-        run.orbs.push_back(orb(g, pos + sf::Vector2f{7, -3}, false, i == 6 ? sf::Color::Red : sf::Color::White));
+        if (i == 4 || i == 8) run.orbs.push_back(orb(pos, true));
+        run.orbs.push_back(orb(pos + sf::Vector2f{7, -3}, false, i == 6));
     }
-    run.orbs.push_back(orb(g, {P.x - 965, 1005}, false));
-    run.orbs.push_back(orb(g, {P.x + 4000, 1005}, true));
+    run.orbs.push_back(orb({P.x - 965, 1005}, false));
+    run.orbs.push_back(orb({P.x + 4000, 1005}, true));
 }
 
 // Every picture of the world in its layer order, transparent ones included:
@@ -114,25 +108,21 @@ void forEachPicture(const Game& g, Visit&& visit) {
     const RunState& run = g.run;
     visit(g.assets.worldBackground);
     visit(run.groundStrip);
-    for (const Portal& p : run.portals) visit(p.sprite);
+    for (const Portal& p : run.portals) visit(pictureOf(g, p));
     for (const AreaEffect& a : run.areaEffects) visit(a.circle);
-    for (const LightningStrike& s : run.lightningStrikes) visit(s.sprite);
+    for (const LightningStrike& s : run.lightningStrikes) visit(pictureOf(g, s));
     for (const AreaEffect& a : run.areaEffects) visit(a.circle);
-    for (const ExperienceOrb& o : run.orbs) visit(o.sprite);
+    for (const ExperienceOrb& o : run.orbs) visit(pictureOf(g, o));
     for (const Attack& a : run.attacks) {
         if (a.kind == WeaponKind::Scarf)
             visit(a.rect);
         else if (a.kind != WeaponKind::Lightning)
             visit(a.circle);
     }
-    sf::Sprite picture(g.assets.worldBackground);
     for (const EnemyKind kind : {EnemyKind::Guard, EnemyKind::Rat, EnemyKind::Exam, EnemyKind::Boss})
         for (const Enemy& e : run.enemies)
-            if (e.kind == kind) {
-                dressEnemy(picture, g.assets, e, run.player.sprite.getPosition().x);
-                visit(picture);
-            }
-    for (const SlashEffect& s : run.slashEffects) visit(s.sprite);
+            if (e.kind == kind) visit(pictureOf(g, e));
+    for (const SlashEffect& s : run.slashEffects) visit(pictureOf(g, s));
     visit(run.player.sprite);
 }
 
@@ -259,7 +249,7 @@ TEST_F(BatchedWorld, HasSomethingOfEveryKindToCompare) {
         return a.kind == WeaponKind::Pencil && a.circle.getScale().x < 0;
     }));
     EXPECT_TRUE(std::any_of(run.slashEffects.begin(), run.slashEffects.end(),
-                            [](const SlashEffect& s) { return s.sprite.getScale().x < 0; }));
+                            [](const SlashEffect& s) { return s.mirrored; }));
 }
 
 // Each sprite's vertices, drawn through the same primitive SFML uses for it,
@@ -397,7 +387,7 @@ TEST(DrawCalls, DoNotGrowWithEnemiesOrOrbsAndEachShapeIsOne) {
     for (const ExperienceOrb& o : run.orbs)
         for (int k = 0; k < (o.isMagnet ? 1 : 20); ++k) {
             orbs.push_back(o);
-            orbs.back().sprite.move({static_cast<float>(k), 0});
+            orbs.back().position.x += static_cast<float>(k);
         }
     run.orbs = orbs;
     window(g).clear();

@@ -200,10 +200,9 @@ TEST(Hud, TheCharacterIsDrawnOverTheSlashesAndThePortals) {
     placePlayer(r.player, at);
 
     // A slash picture laid over the whole character.
-    SlashEffect slash{sf::Sprite(texture(g.assets, TextureId::Scarf), sf::IntRect({0, 0}, {slashFrameSize, slashFrameSize}))};
-    slash.sprite.setOrigin({slashFrameSize / 2.f, slashFrameSize / 2.f});
-    slash.sprite.setScale({0.25f, 0.25f});
-    slash.sprite.setPosition(at);
+    SlashEffect slash;
+    slash.area = 0.25f / (0.125f * 1.4f);
+    slash.position = at;
     r.slashEffects = {slash};
     sf::RenderWindow& window = g.assets.window;
     window.clear();

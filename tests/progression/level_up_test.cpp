@@ -11,6 +11,7 @@
 #include "progression/experience.h"
 #include "progression/level_up.h"
 #include "support/test_game.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -259,7 +260,7 @@ TEST(LevelUpOffer, TwoLevelUpsInOneFrameLeaveOneOfferChosenByTheHeldButton) {
     EXPECT_TRUE(g.run.levelUpPending);
     ASSERT_EQ(g.run.levelUpCards.size(), 3u);
     ASSERT_EQ(g.run.orbs.size(), 1u);
-    const sf::Vector2f frozen = g.run.orbs[0].sprite.getPosition();
+    const sf::Vector2f frozen = g.run.orbs[0].position;
 
     // Hover the middle card: yellow outline there, white on the others; nothing moves.
     g.input.mouse = {960, 500};
@@ -267,7 +268,7 @@ TEST(LevelUpOffer, TwoLevelUpsInOneFrameLeaveOneOfferChosenByTheHeldButton) {
     EXPECT_EQ(g.run.levelUpCards[0].frame.getOutlineColor(), sf::Color::White);
     EXPECT_EQ(g.run.levelUpCards[1].frame.getOutlineColor(), sf::Color::Yellow);
     EXPECT_EQ(g.run.levelUpCards[2].frame.getOutlineColor(), sf::Color::White);
-    EXPECT_EQ(g.run.orbs[0].sprite.getPosition(), frozen);
+    EXPECT_EQ(g.run.orbs[0].position, frozen);
     EXPECT_TRUE(g.run.levelUpPending);
 
     const Item chosen{g.run.levelUpCards[1].kind, g.run.levelUpCards[1].index};

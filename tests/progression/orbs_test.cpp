@@ -8,6 +8,7 @@
 #include "enemies/orbs.h"
 #include "support/test_game.h"
 #include "weapons/weapon_setup.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -45,21 +46,21 @@ TEST(Orbs, AKillPopsAnOrbThatFallsAndRestsOnTheGround) {
     EXPECT_EQ(orb.value, 10);
     EXPECT_FALSE(orb.isMagnet);
     EXPECT_EQ(orb.velocity, sf::Vector2f(static_cast<float>(d - 100), -400));
-    EXPECT_EQ(orb.sprite.getScale(), sf::Vector2f(1.5f, 1.5f));
-    EXPECT_EQ(orb.sprite.getTextureRect(), sf::IntRect({0, 0}, {16, 16}));
-    EXPECT_EQ(orb.sprite.getGlobalBounds(), sf::FloatRect(start - sf::Vector2f(12, 12), {24, 24}));
+    EXPECT_EQ(pictureOf(g, orb).getScale(), sf::Vector2f(1.5f, 1.5f));
+    EXPECT_EQ(pictureOf(g, orb).getTextureRect(), sf::IntRect({0, 0}, {16, 16}));
+    EXPECT_EQ(pictureOf(g, orb).getGlobalBounds(), sf::FloatRect(start - sf::Vector2f(12, 12), {24, 24}));
 
     float highest = start.y;
     int frames = 0;
     while (!g.run.orbs[0].landed && frames < 1000) {
         updateOrbs(g, testDt);
-        highest = std::min(highest, g.run.orbs[0].sprite.getPosition().y);
+        highest = std::min(highest, g.run.orbs[0].position.y);
         ++frames;
     }
     // Up at 400 px/s against 1500 px/s^2: about 53 px of rise, then the fall to y 1005.
     EXPECT_NEAR(start.y - highest, 400.0f * 400.0f / (2 * 1500.0f), 2.0f);
     ASSERT_TRUE(g.run.orbs[0].landed);
-    const sf::Vector2f rest = g.run.orbs[0].sprite.getPosition();
+    const sf::Vector2f rest = g.run.orbs[0].position;
     EXPECT_EQ(rest.y, 1005.0f);
     EXPECT_NEAR(rest.x, start.x + static_cast<float>(d - 100) * static_cast<float>(frames) * testDt, 0.1f);
     EXPECT_EQ(g.run.orbs[0].velocity, sf::Vector2f(0, 0));
@@ -67,9 +68,9 @@ TEST(Orbs, AKillPopsAnOrbThatFallsAndRestsOnTheGround) {
     // At rest it stays, and keeps animating at 0.1 s per frame.
     const int frameBefore = g.run.orbs[0].frame;
     for (int i = 0; i < 15; ++i) updateOrbs(g, testDt);
-    EXPECT_EQ(g.run.orbs[0].sprite.getPosition(), rest);
+    EXPECT_EQ(g.run.orbs[0].position, rest);
     EXPECT_NE(g.run.orbs[0].frame, frameBefore);
-    EXPECT_EQ(g.run.orbs[0].sprite.getTextureRect().position.x, 16 * g.run.orbs[0].frame);
+    EXPECT_EQ(pictureOf(g, g.run.orbs[0]).getTextureRect().position.x, 16 * g.run.orbs[0].frame);
 }
 
 TEST(Orbs, AnOrbDroppedInsideTheRadiusFliesFromItsFirstUpdate) {
@@ -123,7 +124,7 @@ TEST(Orbs, TheBossOrbIsRedWorthTenThousandAndGivesOneLevelPerPickup) {
     dropLoot(g, playerPos(g), true, false);
     ASSERT_EQ(g.run.orbs.size(), 1u);
     EXPECT_EQ(g.run.orbs[0].value, 10000);
-    EXPECT_EQ(g.run.orbs[0].sprite.getColor(), sf::Color(255, 0, 0, 255));
+    EXPECT_EQ(pictureOf(g, g.run.orbs[0]).getColor(), sf::Color(255, 0, 0, 255));
     EXPECT_EQ(bossDead.getStatus(), sf::SoundSource::Status::Playing);
 
     updateOrbs(g, testDt);
@@ -147,7 +148,7 @@ TEST(Orbs, AMagnetDropsBeforeItsOrbAndPullsEveryOrbForThreeSeconds) {
     EXPECT_TRUE(magnet.isMagnet);
     EXPECT_EQ(magnet.value, 0);
     EXPECT_EQ(magnet.velocity, sf::Vector2f(0, -800));
-    EXPECT_EQ(magnet.sprite.getTexture().getSize(), texture(g.assets, TextureId::Magnet).getSize());
+    EXPECT_EQ(pictureOf(g, magnet).getTexture().getSize(), texture(g.assets, TextureId::Magnet).getSize());
     EXPECT_FALSE(g.run.orbs[1].isMagnet);
 
     dropLoot(g, far, false, false);
@@ -184,7 +185,7 @@ TEST(Orbs, ALandedOrbLeftBehindInTheAirFallsAgain) {
     g.run.player.hitbox.setPosition({p.x + 400, 920});  // above it, 85 away
     for (int i = 0; i < 3; ++i) updateOrbs(g, testDt);
     ASSERT_EQ(g.run.orbs.size(), 1u);
-    ASSERT_LT(orb.sprite.getPosition().y, 1005);
+    ASSERT_LT(orb.position.y, 1005);
     EXPECT_FALSE(orb.landed);
 
     g.run.player.hitbox.setPosition(p);  // far away again
@@ -203,7 +204,7 @@ TEST(Orbs, AMagnetPickupIsNotAnimated) {
     const sf::IntRect whole({0, 0}, sf::Vector2i(texture(g.assets, TextureId::Magnet).getSize()));
     for (int i = 0; i < 30; ++i) updateOrbs(g, testDt);
     ASSERT_EQ(g.run.orbs.size(), 2u);
-    EXPECT_EQ(g.run.orbs[0].sprite.getTextureRect(), whole);
+    EXPECT_EQ(pictureOf(g, g.run.orbs[0]).getTextureRect(), whole);
     EXPECT_EQ(g.run.orbs[0].frame, 0);
     EXPECT_EQ(g.run.orbs[1].frame, 2);  // 30 frames of 1/140 s: two orb frames of 0.1 s
 }
@@ -214,14 +215,14 @@ TEST(Orbs, FramesLastATenthOfASecondAndWrapAfterFour) {
     Game& g = orbRun();
     dropLoot(g, playerPos(g) + sf::Vector2f(900, 0), false, false);
     ExperienceOrb& orb = g.run.orbs.at(0);
-    orb.sprite.setPosition({orb.sprite.getPosition().x, 1005});
+    orb.position = {orb.position.x, 1005};
     orb.landed = true;
     orb.velocity = {0, 0};
     for (const int frame : {1, 2, 3, 0, 1}) {
         updateOrbs(g, 0.1f);
         ASSERT_EQ(g.run.orbs.size(), 1u);
         EXPECT_EQ(orb.frame, frame);
-        EXPECT_EQ(orb.sprite.getTextureRect(), sf::IntRect({16 * frame, 0}, {16, 16}));
+        EXPECT_EQ(pictureOf(g, orb).getTextureRect(), sf::IntRect({16 * frame, 0}, {16, 16}));
     }
 }
 
@@ -234,10 +235,10 @@ TEST(Orbs, LandsOnlyWhenItsStepWouldTakeItBelowTheRestLine) {
     orb.velocity = {0, 0};
     updateOrbs(g, testDt);  // one step's gravity: 0.08 px down
     EXPECT_FALSE(orb.landed);
-    EXPECT_NEAR(orb.sprite.getPosition().y, 1004.2f + 1500 * testDt * testDt, 1e-3);
+    EXPECT_NEAR(orb.position.y, 1004.2f + 1500 * testDt * testDt, 1e-3);
     for (int i = 0; i < 10 && !orb.landed; ++i) updateOrbs(g, testDt);
     EXPECT_TRUE(orb.landed);
-    EXPECT_EQ(orb.sprite.getPosition().y, 1005.0f);
+    EXPECT_EQ(orb.position.y, 1005.0f);
 }
 
 TEST(Orbs, AfterTheMagnetFlyingOrbsFallWhereTheyAre) {
@@ -247,15 +248,15 @@ TEST(Orbs, AfterTheMagnetFlyingOrbsFallWhereTheyAre) {
     g.run.magnetTimer = 0.1f;
     for (int i = 0; i < 14; ++i) updateOrbs(g, testDt);
     ASSERT_EQ(g.run.orbs.size(), 1u);
-    const sf::Vector2f when = g.run.orbs[0].sprite.getPosition();
+    const sf::Vector2f when = g.run.orbs[0].position;
     EXPECT_LT(when.x, start.x - 150);  // it flew towards the player
 
     for (int i = 0; i < 280; ++i) updateOrbs(g, testDt);
     EXPECT_LE(g.run.magnetTimer, 0.0f);
     ASSERT_EQ(g.run.orbs.size(), 1u);
     EXPECT_TRUE(g.run.orbs[0].landed);
-    EXPECT_EQ(g.run.orbs[0].sprite.getPosition().y, 1005.0f);
-    EXPECT_GT(g.run.orbs[0].sprite.getPosition().x, playerPos(g).x + 100);
+    EXPECT_EQ(g.run.orbs[0].position.y, 1005.0f);
+    EXPECT_GT(g.run.orbs[0].position.x, playerPos(g).x + 100);
 }
 
 // Kills by the aura and by a puddle: each kill draws only the orb's sideways
@@ -312,10 +313,10 @@ TEST(Orbs, PickupIsTheExactBoundingBoxOverlap) {
         o.velocity = {0, 0};
         o.isMagnet = false;  // count magnets as orbs here: no timer to widen the radius
         o.value = 1;
-        expected.push_back(o.sprite.getGlobalBounds().findIntersection(box).has_value());
+        expected.push_back(pictureOf(g, o).getGlobalBounds().findIntersection(box).has_value());
     }
     std::vector<float> xs;
-    for (const ExperienceOrb& o : g.run.orbs) xs.push_back(o.sprite.getPosition().x);
+    for (const ExperienceOrb& o : g.run.orbs) xs.push_back(o.position.x);
 
     const std::size_t total = g.run.orbs.size();
     updateOrbs(g, testDt);
@@ -326,7 +327,7 @@ TEST(Orbs, PickupIsTheExactBoundingBoxOverlap) {
             continue;
         }
         ASSERT_LT(kept, g.run.orbs.size());
-        EXPECT_EQ(g.run.orbs[kept].sprite.getPosition().x, xs[i]) << "orb " << i;
+        EXPECT_EQ(g.run.orbs[kept].position.x, xs[i]) << "orb " << i;
         ++kept;
     }
     EXPECT_EQ(kept, g.run.orbs.size());

@@ -138,14 +138,12 @@ TEST(Puddle, EndedAreasAndPicturesLeaveTheOthersAsTheyWere) {
     ASSERT_EQ(g.run.areaEffects.size(), 1u);
     EXPECT_EQ(g.run.areaEffects[0].circle.getPosition(), (sf::Vector2f{500, 985}));
 
-    const sf::Texture& bolt = texture(g.assets, TextureId::Lightning);
-    const sf::Texture& slash = texture(g.assets, TextureId::Scarf);
     for (const int last : {1, 0}) {
-        LightningStrike strike{sf::Sprite(bolt)};
+        LightningStrike strike;
         strike.frame = last ? 12 : 3;
         strike.frameTimer = 0.035f;
         g.run.lightningStrikes.push_back(std::move(strike));
-        SlashEffect s{sf::Sprite(slash)};
+        SlashEffect s;
         s.frame = last ? 4 : 1;
         s.frameTimer = 0.075f;
         g.run.slashEffects.push_back(std::move(s));

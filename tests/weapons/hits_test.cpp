@@ -3,6 +3,7 @@
 
 #include "enemies/enemies.h"
 #include "weapon_setup.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ TEST(Kills, AreCountedParkedAndDropTheirLoot) {
         EXPECT_EQ(findEnemy(g, id)->position, parkedAt);
         ASSERT_FALSE(g.run.orbs.empty());
         EXPECT_EQ(g.run.orbs.back().value, c.orbValue);
-        EXPECT_EQ(g.run.orbs.back().sprite.getPosition(), spot);
+        EXPECT_EQ(g.run.orbs.back().position, spot);
     }
 }
 

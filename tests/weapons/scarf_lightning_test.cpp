@@ -3,6 +3,7 @@
 
 #include "enemies/enemies.h"
 #include "weapon_setup.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -59,8 +60,8 @@ TEST(Scarf, BoxesOnBothSidesAndAtMostTwoSlashes) {
         }
         for (const SlashEffect& s : g.run.slashEffects) {
             EXPECT_FLOAT_EQ(s.area, c.area);
-            EXPECT_EQ(s.sprite.getTextureRect(), sf::IntRect({0, 0}, {1024, 1024}));
-            EXPECT_EQ(s.sprite.getOrigin(), (sf::Vector2f{512, 512}));
+            EXPECT_EQ(pictureOf(g, s).getTextureRect(), sf::IntRect({0, 0}, {1024, 1024}));
+            EXPECT_EQ(pictureOf(g, s).getOrigin(), (sf::Vector2f{512, 512}));
         }
     }
 }
@@ -95,9 +96,9 @@ TEST(Scarf, BoxMovesWithThePlayerButKeepsItsSideWhileTheSlashTurns) {
 
     updateWeaponVisuals(g, 0.01f);
     const SlashEffect& s = g.run.slashEffects.at(0);
-    EXPECT_EQ(s.sprite.getPosition(), (to + sf::Vector2f{-85, 0}));
-    EXPECT_FLOAT_EQ(s.sprite.getScale().x, -0.175f);
-    EXPECT_FLOAT_EQ(s.sprite.getScale().y, 0.175f);
+    EXPECT_EQ(s.position, (to + sf::Vector2f{-85, 0}));
+    EXPECT_FLOAT_EQ(pictureOf(g, s).getScale().x, -0.175f);
+    EXPECT_FLOAT_EQ(pictureOf(g, s).getScale().y, 0.175f);
 }
 
 // A slash frame lasts 0.08 s and a strike frame 0.04 s: a little less keeps
@@ -134,7 +135,7 @@ TEST(Scarf, SlashShowsFiveFramesThenGoes) {
     for (int step = 1; step <= 4; ++step) {
         updateWeaponVisuals(g, 0.1f);
         ASSERT_EQ(g.run.slashEffects.size(), 1u);
-        EXPECT_EQ(g.run.slashEffects[0].sprite.getTextureRect(), sf::IntRect({1024 * step, 0}, {1024, 1024}));
+        EXPECT_EQ(pictureOf(g, g.run.slashEffects[0]).getTextureRect(), sf::IntRect({1024 * step, 0}, {1024, 1024}));
     }
     updateWeaponVisuals(g, 0.1f);
     EXPECT_TRUE(g.run.slashEffects.empty());
@@ -166,10 +167,10 @@ TEST(Lightning, WaitsItsCooldownWithNobodyAndRetriesSoonWithNobodyInReach) {
     EXPECT_FLOAT_EQ(a.lifetime, 0.2f);
     ASSERT_EQ(g.run.lightningStrikes.size(), 1u);
     const LightningStrike& s = g.run.lightningStrikes[0];
-    EXPECT_EQ(s.sprite.getPosition(), target);
-    EXPECT_EQ(s.sprite.getOrigin(), (sf::Vector2f{16, 56}));
-    EXPECT_EQ(s.sprite.getScale(), (sf::Vector2f{4, 4}));
-    EXPECT_EQ(s.sprite.getTextureRect(), sf::IntRect({0, 0}, {64, 64}));
+    EXPECT_EQ(s.position, target);
+    EXPECT_EQ(pictureOf(g, s).getOrigin(), (sf::Vector2f{16, 56}));
+    EXPECT_EQ(pictureOf(g, s).getScale(), (sf::Vector2f{4, 4}));
+    EXPECT_EQ(pictureOf(g, s).getTextureRect(), sf::IntRect({0, 0}, {64, 64}));
 }
 
 // The box stands on the chosen enemy and hits everyone under it once in its 0.2 s.
@@ -204,7 +205,7 @@ TEST(Lightning, StrikeShowsThirteenFramesThenGoes) {
     for (int step = 1; step <= 12; ++step) {
         updateWeaponVisuals(g, 0.05f);
         ASSERT_EQ(g.run.lightningStrikes.size(), 1u);
-        EXPECT_EQ(g.run.lightningStrikes[0].sprite.getTextureRect(), sf::IntRect({64 * step, 0}, {64, 64}));
+        EXPECT_EQ(pictureOf(g, g.run.lightningStrikes[0]).getTextureRect(), sf::IntRect({64 * step, 0}, {64, 64}));
     }
     updateWeaponVisuals(g, 0.05f);
     EXPECT_TRUE(g.run.lightningStrikes.empty());
