@@ -362,16 +362,15 @@ PlainWorld plainWorld(const RunState& run, sf::Vector2f magnetSize) {
     for (const Attack& a : run.attacks) {
         PlainAttack b;
         b.kind = static_cast<int>(a.kind);
-        const bool rect = a.kind == WeaponKind::Scarf || a.kind == WeaponKind::Lightning;
-        const sf::Transformable& t = rect ? static_cast<const sf::Transformable&>(a.rect) : a.circle;
-        b.x = t.getPosition().x;
-        b.y = t.getPosition().y;
-        b.rotation = t.getRotation().asDegrees();
-        b.scaleX = t.getScale().x;
-        b.scaleY = t.getScale().y;
-        b.originX = t.getOrigin().x;
-        b.originY = t.getOrigin().y;
-        b.local = rectOf(rect ? a.rect.getLocalBounds() : a.circle.getLocalBounds());
+        const bool rect = hitsWithRect(a.kind);
+        b.x = a.position.x;
+        b.y = a.position.y;
+        b.rotation = a.rotation.asDegrees();
+        b.scaleX = a.scale.x;
+        b.scaleY = a.scale.y;
+        b.originX = rect ? a.rectOrigin.x : a.radius;
+        b.originY = rect ? a.rectOrigin.y : a.radius;
+        b.local = rectOf(rect ? sf::FloatRect({0, 0}, a.rectSize) : circleLocalBounds(a.radius));
         b.vx = a.velocity.x;
         b.vy = a.velocity.y;
         b.elapsed = a.elapsed;
@@ -388,10 +387,10 @@ PlainWorld plainWorld(const RunState& run, sf::Vector2f magnetSize) {
     for (const AreaEffect& a : run.areaEffects) {
         PlainArea b;
         b.aura = a.kind == WeaponKind::Stench;
-        b.x = a.circle.getPosition().x;
-        b.y = a.circle.getPosition().y;
-        b.radius = a.circle.getRadius();
-        b.local = rectOf(a.circle.getLocalBounds());
+        b.x = a.position.x;
+        b.y = a.position.y;
+        b.radius = a.radius;
+        b.local = rectOf(circleLocalBounds(a.radius));
         b.elapsed = a.elapsed;
         b.lifetime = a.lifetime;
         b.tickTimer = a.tickTimer;

@@ -3,6 +3,7 @@
 #include <SFML/Graphics/CircleShape.hpp>
 #include <SFML/Graphics/Shape.hpp>
 #include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Transformable.hpp>
 
 #include <vector>
 
@@ -32,4 +33,15 @@ sf::FloatRect circleLocalBounds(float radius) {
     if (known.size() >= 64) known.clear();
     known.push_back({radius, bounds});
     return bounds;
+}
+
+sf::FloatRect placedBounds(const sf::FloatRect& local, sf::Vector2f position, sf::Vector2f origin, sf::Vector2f scale,
+                           sf::Angle rotation) {
+    if (rotation == sf::Angle::Zero) return unturnedBounds(local, position, origin, scale);
+    sf::Transformable t;
+    t.setOrigin(origin);
+    t.setPosition(position);
+    t.setRotation(rotation);
+    t.setScale(scale);
+    return t.getTransform().transformRect(local);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <SFML/Graphics/Rect.hpp>
+#include <SFML/System/Angle.hpp>
 #include <SFML/System/Vector2.hpp>
 
 namespace sf {
@@ -63,3 +64,8 @@ inline bool overlapsCircle(const sf::FloatRect& box, sf::Vector2f centre, float 
         return false;
     return overlaps(box, circleBounds(centre, radius));
 }
+// The bounding box of a local rectangle placed, turned and scaled as SFML
+// places a picture: inline as above when not turned, through SFML's own
+// transform when it is.
+sf::FloatRect placedBounds(const sf::FloatRect& local, sf::Vector2f position, sf::Vector2f origin, sf::Vector2f scale,
+                           sf::Angle rotation);

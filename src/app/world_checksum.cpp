@@ -52,11 +52,9 @@ void addStats(Hash& h, const PlayerStats& s) {
 // An attack by its hit area: the rectangle of a Scarf or Lightning record,
 // the circle of every other kind.
 void addAttack(Hash& h, const Attack& a) {
-    const bool rect = a.kind == WeaponKind::Scarf || a.kind == WeaponKind::Lightning;
-    const sf::Transformable& shape = rect ? static_cast<const sf::Transformable&>(a.rect)
-                                          : static_cast<const sf::Transformable&>(a.circle);
-    h.addEach(static_cast<int>(a.kind), shape.getPosition(), shape.getScale(), shape.getOrigin(),
-              a.circle.getRotation().asDegrees(), a.circle.getRadius(), a.rect.getSize(), a.velocity, a.elapsed,
+    const sf::Vector2f origin = hitsWithRect(a.kind) ? a.rectOrigin : sf::Vector2f{a.radius, a.radius};
+    h.addEach(static_cast<int>(a.kind), a.position, a.scale, origin, a.rotation.asDegrees(), a.radius, a.rectSize,
+              a.velocity, a.elapsed,
               a.lifetime, a.returning, a.pierce, a.damage, a.orbitAngle, a.speed);
     h.add(static_cast<int>(a.hitEnemies.size()));
     for (const int id : a.hitEnemies) h.add(id);
@@ -94,7 +92,7 @@ std::uint64_t worldChecksum(const RunState& run) {
     for (const Attack& a : run.attacks) addAttack(h, a);
     h.add(static_cast<int>(run.areaEffects.size()));
     for (const AreaEffect& a : run.areaEffects)
-        h.addEach(static_cast<int>(a.kind), a.circle.getPosition(), a.circle.getRadius(), a.elapsed, a.lifetime,
+        h.addEach(static_cast<int>(a.kind), a.position, a.radius, a.elapsed, a.lifetime,
                   a.tickTimer, a.damage);
     h.add(static_cast<int>(run.orbs.size()));
     for (const ExperienceOrb& o : run.orbs)

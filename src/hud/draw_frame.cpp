@@ -5,6 +5,7 @@
 #include "hud/draw_frame.h"
 
 #include <algorithm>
+#include <deque>
 #include <optional>
 
 #include "app/game.h"
@@ -25,6 +26,24 @@ constexpr float bossBarHeight = 30;
 
 FrameDrawStats frameStats;
 
+// Shapes are drawn by SFML itself after the batches are built, so each
+// shape of a frame is an object of its own, kept until the next frame.
+struct FrameShapes {
+    std::deque<sf::CircleShape> circles;
+    std::size_t used = 0;
+};
+
+FrameShapes& frameShapes() {
+    static FrameShapes shapes;
+    return shapes;
+}
+
+sf::CircleShape& nextCircle() {
+    FrameShapes& s = frameShapes();
+    if (s.used == s.circles.size()) s.circles.emplace_back(0.f, 30);
+    return s.circles[s.used++];
+}
+
 // The frame's vertices, kept between frames so that their memory is reused.
 Batches& frameBatches() {
     static Batches batches;
@@ -35,6 +54,7 @@ Batches& frameBatches() {
 // catalogue's textures.
 void startBatches(Batches& b, const Game& game, const sf::FloatRect& visible) {
     clearBatches(b, visible);
+    frameShapes().used = 0;
     b.coveredTextures = game.assets.textures;
     b.covers = game.assets.covers;
     const sf::Vector2f window(game.assets.window.getSize());
@@ -64,7 +84,11 @@ void addPortals(Batches& b, const Game& game) {
 }
 
 void addAreaEffects(Batches& b, const RunState& run) {
-    for (std::size_t i = 0; i < run.areaEffects.size(); ++i) addShape(b, run.areaEffects[i].circle);
+    for (std::size_t i = 0; i < run.areaEffects.size(); ++i) {
+        sf::CircleShape& circle = nextCircle();
+        dressArea(circle, run.areaEffects[i]);
+        addShape(b, circle);
+    }
 }
 
 void addLightningStrikes(Batches& b, const Game& game) {
@@ -90,10 +114,14 @@ void addOrbs(Batches& b, const Game& game) {
 // A Scarf attack is its transparent rectangle, a Lightning attack nothing:
 // only their slash and strike pictures show. Every other kind is its
 // textured circle.
-void addAttacks(Batches& b, const RunState& run) {
+void addAttacks(Batches& b, const Game& game) {
+    const RunState& run = game.run;
     for (std::size_t i = 0; i < run.attacks.size(); ++i) {
         const Attack& a = run.attacks[i];
-        if (a.kind != WeaponKind::Scarf && a.kind != WeaponKind::Lightning) addShape(b, a.circle);
+        if (hitsWithRect(a.kind)) continue;
+        sf::CircleShape& circle = nextCircle();
+        dressAttack(circle, game.assets, a);
+        addShape(b, circle);
     }
 }
 
@@ -195,7 +223,7 @@ void buildWorldBatches(const Game& game, const sf::FloatRect& visible, Batches& 
     addAreaEffects(b, run);       //  6 areas a second time, over each other and the strikes
     addOrbs(b, game);             //  7 orbs and magnets
                                   //  8 enemies' hitboxes (transparent)
-    addAttacks(b, run);           //  9 attacks (a Scarf's rectangle is transparent)
+    addAttacks(b, game);          //  9 attacks (a Scarf's rectangle is transparent)
     addEnemyPictures(b, game);    // 10 enemies' pictures, list by list
     addSlashEffects(b, game);     // 11 slashes
     addPlayer(b, run);            // 12 the player

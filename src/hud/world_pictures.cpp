@@ -24,6 +24,29 @@ void place(sf::Sprite& picture, sf::Vector2f origin, sf::Vector2f position, sf::
     picture.setScale(scale);
 }
 
+// The picture of each circle kind of attack.
+TextureId attackPicture(WeaponKind kind) {
+    switch (kind) {
+        case WeaponKind::Beer: return TextureId::Beer;
+        case WeaponKind::Pencil: return TextureId::Pencil;
+        case WeaponKind::Chair: return TextureId::Chair;
+        case WeaponKind::Banana: return TextureId::Banana;
+        case WeaponKind::Textbook: return TextureId::Textbook;
+        case WeaponKind::SteelShards: return TextureId::Steel;
+        default: break;
+    }
+    return TextureId::Flask;
+}
+
+// The circle's size, place, turn and scale.
+void placeCircle(sf::CircleShape& circle, float radius, sf::Vector2f position, sf::Angle rotation, sf::Vector2f scale) {
+    circle.setRadius(radius);
+    circle.setOrigin({radius, radius});
+    circle.setPosition(position);
+    circle.setRotation(rotation);
+    circle.setScale(scale);
+}
+
 }  // namespace
 
 void dressEnemy(sf::Sprite& picture, const AssetCatalogue& assets, const Enemy& e, float playerX) {
@@ -60,4 +83,16 @@ void dressSlash(sf::Sprite& picture, const AssetCatalogue& assets, const SlashEf
     start(picture, texture(assets, TextureId::Scarf));
     picture.setTextureRect(squareFrame(slashFrameSize, slash.frame));
     place(picture, {slashFrameSize / 2.f, slashFrameSize / 2.f}, slash.position, slashScale(slash));
+}
+
+void dressAttack(sf::CircleShape& circle, const AssetCatalogue& assets, const Attack& attack) {
+    placeCircle(circle, attack.radius, attack.position, attack.rotation, attack.scale);
+    circle.setTexture(&texture(assets, attackPicture(attack.kind)), true);
+    circle.setFillColor(sf::Color::White);
+}
+
+void dressArea(sf::CircleShape& circle, const AreaEffect& area) {
+    placeCircle(circle, area.radius, area.position, sf::Angle::Zero, {1, 1});
+    circle.setTexture(nullptr);
+    circle.setFillColor(area.kind == WeaponKind::Stench ? sf::Color{0, 150, 0, 100} : sf::Color{0, 0, 255, 100});
 }

@@ -5,9 +5,12 @@
 // reused for any number of records.
 #pragma once
 
+#include <SFML/Graphics/CircleShape.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 
+struct AreaEffect;
 struct AssetCatalogue;
+struct Attack;
 struct Enemy;
 struct ExperienceOrb;
 struct LightningStrike;
@@ -24,3 +27,8 @@ void dressOrb(sf::Sprite& picture, const AssetCatalogue& assets, const Experienc
 void dressPortal(sf::Sprite& picture, const AssetCatalogue& assets, const Portal& portal);
 void dressStrike(sf::Sprite& picture, const AssetCatalogue& assets, const LightningStrike& strike);
 void dressSlash(sf::Sprite& picture, const AssetCatalogue& assets, const SlashEffect& slash);
+// A flying record of a circle kind: its circle with its kind's whole picture
+// as the texture, turned and scaled as the record is.
+void dressAttack(sf::CircleShape& circle, const AssetCatalogue& assets, const Attack& attack);
+// The aura green, a puddle blue, both see-through, without a texture.
+void dressArea(sf::CircleShape& circle, const AreaEffect& area);

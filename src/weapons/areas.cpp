@@ -16,15 +16,10 @@ constexpr float puddleLifetime = 3;
 constexpr float strikeSecondsPerFrame = 0.04f;
 constexpr float slashSecondsPerFrame = 0.08f;
 
-void setRadius(sf::CircleShape& c, float r) {
-    c.setRadius(r);
-    c.setOrigin({r, r});
-}
-
 // One damage tick of an area against every enemy under its bounding square.
 void tick(Game& game, AreaEffect& area) {
     RunState& run = game.run;
-    const sf::FloatRect box = area.circle.getGlobalBounds();
+    const sf::FloatRect box = circleBounds(area.position, area.radius);
     bool sounded = false;
     for (std::size_t j = 0; j < run.enemies.size(); ++j) {
         if (!touches(box, run.enemies[j])) continue;
@@ -48,7 +43,7 @@ void upkeepAura(Game& game, const WeaponLevel& row) {
     bool found = false;
     for (AreaEffect& a : game.run.areaEffects) {
         if (a.kind != WeaponKind::Stench) continue;
-        if (a.circle.getRadius() != r) setRadius(a.circle, r);
+        a.radius = r;
         a.damage = d;
         found = true;
     }
@@ -57,8 +52,7 @@ void upkeepAura(Game& game, const WeaponLevel& row) {
     aura.kind = WeaponKind::Stench;
     aura.lifetime = auraLifetime;
     aura.damage = d;
-    setRadius(aura.circle, r);
-    aura.circle.setFillColor({0, 150, 0, 100});
+    aura.radius = r;
     game.run.areaEffects.push_back(std::move(aura));
 }
 
@@ -68,9 +62,8 @@ void leavePuddle(Game& game, const Attack& flask) {
     puddle.kind = WeaponKind::Flask;
     puddle.lifetime = stats.duration * puddleLifetime;
     puddle.damage = flask.damage;
-    setRadius(puddle.circle, stats.area * puddleRadius);
-    puddle.circle.setFillColor({0, 0, 255, 100});
-    puddle.circle.setPosition(flask.circle.getPosition());
+    puddle.radius = stats.area * puddleRadius;
+    puddle.position = flask.position;
     game.run.areaEffects.push_back(std::move(puddle));
 }
 
@@ -83,7 +76,7 @@ void updateAreaEffects(Game& game, float dt) {
         AreaEffect& a = areas[i];
         a.elapsed += dt;
         a.tickTimer += dt;
-        if (a.kind == WeaponKind::Stench) a.circle.setPosition(playerPos);
+        if (a.kind == WeaponKind::Stench) a.position = playerPos;
         if (a.tickTimer > tickInterval) {
             a.tickTimer = 0;  // the overshoot is dropped
             tick(game, a);

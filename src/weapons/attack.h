@@ -1,7 +1,9 @@
 // Owned weapons and the attack records they launch.
 #pragma once
 
-#include <SFML/Graphics.hpp>
+#include <SFML/Graphics/Rect.hpp>
+#include <SFML/System/Angle.hpp>
+#include <SFML/System/Vector2.hpp>
 
 #include <vector>
 
@@ -13,12 +15,19 @@ struct OwnedWeapon {
     float cooldownTimer = 0;            // seconds to the next volley; 0 fires at once
 };
 
-// One attack in flight. The circle is the picture and hit area of every kind
-// but Scarf and Lightning, whose hit area is the rectangle.
+// One attack in flight. Every kind but Scarf and Lightning is a 30-point
+// circle of its radius around its position, turned and scaled, drawn with
+// its kind's picture; that circle's box is its hit area. A Scarf or
+// Lightning record is a rectangle (its size, origin and scale at its
+// position), never drawn, whose box is its hit area.
 struct Attack {
     WeaponKind kind = WeaponKind::Scarf;
-    sf::CircleShape circle{0.f, 30};
-    sf::RectangleShape rect{{0.f, 0.f}};
+    sf::Vector2f position;         // the circle's centre, or the rectangle's origin point
+    sf::Angle rotation;            // the circle's turn (Beer, Chair, Banana)
+    sf::Vector2f scale{1, 1};      // the circle's picture, or the rectangle (Scarf: mirrored to its side)
+    float radius = 0;              // the circle's: area x 10
+    sf::Vector2f rectSize;         // Scarf and Lightning
+    sf::Vector2f rectOrigin;
     sf::Vector2f velocity;         // pixels per second (Chair: per scaled second)
     float elapsed = 0;             // seconds since launch
     float lifetime = 0;            // removed once elapsed exceeds it
@@ -30,10 +39,20 @@ struct Attack {
     float speed = 0;               // launch speed; Chair: its time scale
 };
 
-// A lasting area: the Stench aura or a Flask puddle.
+// Whether the record's hit area is its rectangle rather than its circle.
+inline bool hitsWithRect(WeaponKind k) { return k == WeaponKind::Scarf || k == WeaponKind::Lightning; }
+// The record's hit area: the bounding box of its rectangle or circle as SFML computes it.
+sf::FloatRect attackBox(const Attack& attack);
+// Turn the circle further, as SFML does (kept within [0, 360) degrees).
+inline void turn(Attack& attack, sf::Angle by) { attack.rotation = (attack.rotation + by).wrapUnsigned(); }
+
+// A lasting area: the Stench aura or a Flask puddle, a 30-point circle of
+// its radius around its position, drawn in its kind's colour (the aura green,
+// a puddle blue, both see-through); the circle's box is its hit area.
 struct AreaEffect {
     WeaponKind kind = WeaponKind::Stench;
-    sf::CircleShape circle{0.f, 30};  // its bounding rectangle is the hit area
+    sf::Vector2f position;
+    float radius = 0;
     float elapsed = 0;
     float lifetime = 0;
     float tickTimer = 0;              // seconds since the last damage tick

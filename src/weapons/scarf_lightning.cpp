@@ -35,15 +35,14 @@ bool launchScarf(Game& game, Attack& a, const Launch& l) {
     playSoundAt(game.assets, SoundId::Scarf, l.pitch);
     // Even records sweep the side the player faces, odd ones the other side.
     const float g = (l.index % 2 == 0) ? l.facing : -l.facing;
-    a.rect.setSize({l.area * 100, l.area * 30});
-    a.rect.setFillColor(sf::Color::Transparent);
-    a.rect.setOrigin({0, l.area * 20});
-    a.rect.setPosition(l.origin);
-    a.rect.setScale({g * 1.5f, 1.5f});
+    a.rectSize = {l.area * 100, l.area * 30};
+    a.rectOrigin = {0, l.area * 20};
+    a.position = l.origin;
+    a.scale = {g * 1.5f, 1.5f};
     return true;
 }
 
-void moveScarf(Game& game, Attack& a) { a.rect.setPosition(game.run.player.hitbox.getPosition()); }
+void moveScarf(Game& game, Attack& a) { a.position = game.run.player.hitbox.getPosition(); }
 
 bool launchLightning(Game& game, Attack& a, const Launch& l) {
     const std::vector<Enemy>& enemies = game.run.enemies;
@@ -76,9 +75,9 @@ bool launchLightning(Game& game, Attack& a, const Launch& l) {
     strike.position = target;
     game.run.lightningStrikes.push_back(strike);
 
-    a.rect.setSize({40, 100});
-    a.rect.setOrigin({20, 100});
-    a.rect.setPosition(target);
+    a.rectSize = {40, 100};
+    a.rectOrigin = {20, 100};
+    a.position = target;
     a.lifetime = strikeLifetime;
     return true;
 }

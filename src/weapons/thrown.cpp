@@ -39,10 +39,6 @@ sf::Vector2f nearestTarget(const std::vector<Enemy>& enemies, sf::Vector2f from,
     return target;
 }
 
-void dress(Game& game, Attack& a, TextureId picture, sf::Vector2f scale) {
-    a.circle.setTexture(&texture(game.assets, picture), true);
-    a.circle.setScale(scale);
-}
 
 // A direction drawn from 0 to 359 degrees, turned to radians as the shards do.
 float shardAngle() { return static_cast<float>(std::rand() % 360) * 3.14f / 180.0f; }
@@ -58,44 +54,44 @@ bool launchThrown(Game& game, Attack& a, const Launch& l) {
             const sf::Vector2f t = nearestTarget(game.run.enemies, P, P + sf::Vector2f{100, 0});
             const sf::Vector2f dir = normalise(t - P);
             a.velocity = dir * a.speed;
-            a.circle.setPosition(P - dir * (25 * i));
-            a.circle.rotate(sf::degrees(l.dt * 360));
-            dress(game, a, TextureId::Beer, {1.7f, 1.7f});
+            a.position = P - dir * (25 * i);
+            turn(a, sf::degrees(l.dt * 360));
+            a.scale = {1.7f, 1.7f};
             playSoundAt(game.assets, SoundId::Beer, l.pitch);
             break;
         }
         case WeaponKind::Pencil: {
             const sf::Vector2f dir{l.facing, 0};
             a.velocity = dir * a.speed;
-            a.circle.setPosition(P - dir * (30 * i));
-            dress(game, a, TextureId::Pencil, {l.facing < 0 ? -2.f : 2.f, 2.f});
+            a.position = P - dir * (30 * i);
+            a.scale = {l.facing < 0 ? -2.f : 2.f, 2.f};
             playSoundAt(game.assets, SoundId::Pencil, l.pitch);
             break;
         }
         case WeaponKind::Chair:
             a.velocity = {l.facing * (350 + 100 * i), -1100 - 50 * i};
             a.speed = a.speed / chairTimeScaleDivisor;
-            dress(game, a, TextureId::Chair, {3.5f, 3.5f});
+            a.scale = {3.5f, 3.5f};
             playSoundAt(game.assets, SoundId::Chair, l.pitch);
             break;
         case WeaponKind::Banana: {
             const sf::Vector2f t = nearestTarget(game.run.enemies, P, P + sf::Vector2f{100 * l.facing, 0});
             const sf::Vector2f dir = normalise(t - P);
             a.velocity = dir * a.speed;
-            a.circle.setPosition(P - dir * (45 * i));
-            dress(game, a, TextureId::Banana, {2.f, 2.f});
+            a.position = P - dir * (45 * i);
+            a.scale = {2.f, 2.f};
             // One throw sound per volley, at a pitch of its own.
             if (l.index == 0) playSoundAt(game.assets, SoundId::Banana, randomPitch());
             break;
         }
         case WeaponKind::Textbook:
             a.orbitAngle = i * (360.0f / static_cast<float>(l.count));
-            dress(game, a, TextureId::Textbook, {2.f, 2.f});
+            a.scale = {2.f, 2.f};
             break;
         case WeaponKind::SteelShards: {
             const float angle = shardAngle();
             a.velocity = sf::Vector2f{std::cos(angle), std::sin(angle)} * a.speed;
-            dress(game, a, TextureId::Steel, {2.5f, 2.5f});
+            a.scale = {2.5f, 2.5f};
             playSoundAt(game.assets, SoundId::Steel, l.pitch);
             break;
         }
@@ -104,7 +100,7 @@ bool launchThrown(Game& game, Attack& a, const Launch& l) {
             const float angle = static_cast<float>(std::rand() % 360);
             a.velocity = sf::Vector2f{std::cos(angle), std::sin(angle)} * a.speed;
             a.lifetime = flaskFlightTime;
-            dress(game, a, TextureId::Flask, {2.f, 2.f});
+            a.scale = {2.f, 2.f};
             playSoundAt(game.assets, SoundId::Flask, l.pitch);
             break;
         }
@@ -116,23 +112,23 @@ bool launchThrown(Game& game, Attack& a, const Launch& l) {
 void moveThrown(Game& game, Attack& a, float dt) {
     switch (a.kind) {
         case WeaponKind::Beer:
-            a.circle.move(a.velocity * dt);
-            a.circle.rotate(sf::degrees(dt * 360));
+            a.position += a.velocity * dt;
+            turn(a, sf::degrees(dt * 360));
             break;
         case WeaponKind::Pencil:
         case WeaponKind::SteelShards:
-        case WeaponKind::Flask: a.circle.move(a.velocity * dt); break;
+        case WeaponKind::Flask: a.position += a.velocity * dt; break;
         case WeaponKind::Chair: {
             // The chair's own clock runs at its time scale; its lifetime counts real seconds.
             const float t = dt * a.speed;
             a.velocity.y += chairGravity * t;
-            a.circle.move(a.velocity * t);
-            a.circle.rotate(sf::degrees(t * 360));
+            a.position += a.velocity * t;
+            turn(a, sf::degrees(t * 360));
             break;
         }
         case WeaponKind::Banana:
-            a.circle.move(a.velocity * dt);
-            a.circle.rotate(sf::degrees(dt * 720));
+            a.position += a.velocity * dt;
+            turn(a, sf::degrees(dt * 720));
             if (!a.returning && a.elapsed > a.lifetime * bananaTurnShare) {
                 a.velocity = -a.velocity;
                 a.returning = true;
@@ -142,8 +138,7 @@ void moveThrown(Game& game, Attack& a, float dt) {
             const RunState& run = game.run;
             const float radius = textbookOrbitRadius * run.stats.area;
             const float angle = (run.runTime * textbookDegreesPerSecond + a.orbitAngle) * 3.14159f / 180.0f;
-            a.circle.setPosition(run.player.hitbox.getPosition() +
-                                 sf::Vector2f{std::cos(angle) * radius, std::sin(angle) * radius});
+            a.position = run.player.hitbox.getPosition() + sf::Vector2f{std::cos(angle) * radius, std::sin(angle) * radius};
             break;
         }
         default: break;

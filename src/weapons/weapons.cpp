@@ -23,11 +23,8 @@ Attack newAttack(const WeaponDef& def, const WeaponLevel& row, const PlayerStats
     a.lifetime = stats.duration * row.duration;
     a.speed = stats.projectileSpeed * row.speed;
     a.pierce = row.pierce;
-    const float radius = area * 10;
-    a.circle.setRadius(radius);
-    a.circle.setFillColor(sf::Color::White);
-    a.circle.setOrigin({radius, radius});
-    a.circle.setPosition(origin);
+    a.radius = area * 10;
+    a.position = origin;
     return a;
 }
 
@@ -49,8 +46,6 @@ void fireVolley(Game& game, OwnedWeapon& w, const WeaponLevel& row, float dt) {
     }
 }
 
-bool hitBoxIsRect(WeaponKind k) { return k == WeaponKind::Scarf || k == WeaponKind::Lightning; }
-
 bool alreadyHit(const Attack& a, int id) {
     return std::find(a.hitEnemies.begin(), a.hitEnemies.end(), id) != a.hitEnemies.end();
 }
@@ -60,7 +55,7 @@ bool alreadyHit(const Attack& a, int id) {
 bool hitEnemies(Game& game, Attack& a, float dt) {
     RunState& run = game.run;
     std::vector<Enemy>& enemies = run.enemies;
-    const sf::FloatRect box = hitBoxIsRect(a.kind) ? a.rect.getGlobalBounds() : a.circle.getGlobalBounds();
+    const sf::FloatRect box = attackBox(a);
     for (std::size_t j = 0; j < enemies.size(); ++j) {
         Enemy& e = enemies[j];
         // Both skips of a hit are side-effect free; the cheap overlap goes first.
@@ -86,6 +81,12 @@ bool hitEnemies(Game& game, Attack& a, float dt) {
 }
 
 }  // namespace
+
+sf::FloatRect attackBox(const Attack& a) {
+    if (hitsWithRect(a.kind))
+        return placedBounds(sf::FloatRect({0, 0}, a.rectSize), a.position, a.rectOrigin, a.scale, sf::Angle::Zero);
+    return placedBounds(circleLocalBounds(a.radius), a.position, {a.radius, a.radius}, a.scale, a.rotation);
+}
 
 bool launchAttack(Game& game, Attack& attack, const Launch& launch) {
     switch (attack.kind) {

@@ -157,8 +157,8 @@ TEST(Frame, AttacksMoveBeforeTheAreasAreUpdated) {
     r.ownedWeapons.clear();
     Attack flask;
     flask.kind = WeaponKind::Flask;
-    flask.circle.setRadius(10);
-    flask.circle.setPosition(r.player.hitbox.getPosition() + sf::Vector2f{0, -400});
+    flask.radius = 10;
+    flask.position = r.player.hitbox.getPosition() + sf::Vector2f{0, -400};
     flask.lifetime = 1;
     flask.elapsed = 1 - testDt / 2;
     r.attacks.push_back(flask);

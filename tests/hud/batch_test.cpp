@@ -70,7 +70,7 @@ void buildSmallWorld(Game& g) {
     fire(g, WeaponKind::Scarf);  // a transparent rectangle and two slashes
     fire(g, WeaponKind::Stench);
     Attack flask;
-    flask.circle.setPosition(P + sf::Vector2f{-40, 10});
+    flask.position = P + sf::Vector2f{-40, 10};
     leavePuddle(g, flask);
     updateAreaEffects(g, 0);  // the aura moves to the player, under the puddle
     run.ownedWeapons.clear();
@@ -109,16 +109,13 @@ void forEachPicture(const Game& g, Visit&& visit) {
     visit(g.assets.worldBackground);
     visit(run.groundStrip);
     for (const Portal& p : run.portals) visit(pictureOf(g, p));
-    for (const AreaEffect& a : run.areaEffects) visit(a.circle);
+    for (const AreaEffect& a : run.areaEffects) visit(pictureOf(g, a));
     for (const LightningStrike& s : run.lightningStrikes) visit(pictureOf(g, s));
-    for (const AreaEffect& a : run.areaEffects) visit(a.circle);
+    for (const AreaEffect& a : run.areaEffects) visit(pictureOf(g, a));
     for (const ExperienceOrb& o : run.orbs) visit(pictureOf(g, o));
-    for (const Attack& a : run.attacks) {
-        if (a.kind == WeaponKind::Scarf)
-            visit(a.rect);
-        else if (a.kind != WeaponKind::Lightning)
-            visit(a.circle);
-    }
+    // A Scarf's rectangle and a Lightning record are never drawn.
+    for (const Attack& a : run.attacks)
+        if (!hitsWithRect(a.kind)) visit(pictureOf(g, a));
     for (const EnemyKind kind : {EnemyKind::Guard, EnemyKind::Rat, EnemyKind::Exam, EnemyKind::Boss})
         for (const Enemy& e : run.enemies)
             if (e.kind == kind) visit(pictureOf(g, e));
@@ -243,10 +240,10 @@ TEST_F(BatchedWorld, HasSomethingOfEveryKindToCompare) {
                             [](const Enemy& e) { return isBoss(e) && e.frame > 0; }));
     for (const WeaponKind k : {WeaponKind::Beer, WeaponKind::Chair, WeaponKind::Banana})
         EXPECT_TRUE(std::any_of(run.attacks.begin(), run.attacks.end(), [k](const Attack& a) {
-            return a.kind == k && a.circle.getRotation() != sf::Angle::Zero;
+            return a.kind == k && a.rotation != sf::Angle::Zero;
         })) << static_cast<int>(k);
     EXPECT_TRUE(std::any_of(run.attacks.begin(), run.attacks.end(), [](const Attack& a) {
-        return a.kind == WeaponKind::Pencil && a.circle.getScale().x < 0;
+        return a.kind == WeaponKind::Pencil && a.scale.x < 0;
     }));
     EXPECT_TRUE(std::any_of(run.slashEffects.begin(), run.slashEffects.end(),
                             [](const SlashEffect& s) { return s.mirrored; }));
@@ -406,7 +403,7 @@ TEST(DrawCalls, DoNotGrowWithEnemiesOrOrbsAndEachShapeIsOne) {
     const Attack circle = *textured;
     for (int i = 0; i < 10; ++i) {
         run.attacks.push_back(circle);
-        run.attacks.back().circle.setPosition(P + sf::Vector2f{10.f * static_cast<float>(i), -200});
+        run.attacks.back().position = P + sf::Vector2f{10.f * static_cast<float>(i), -200};
     }
     window(g).clear();
     drawFrame(g);

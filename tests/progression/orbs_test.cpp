@@ -271,7 +271,7 @@ TEST(Orbs, AreaKillsNeverDropAMagnetAndDrawOneValueEach) {
             fireWeapons(g, testDt);  // the aura
         } else {
             Attack flask;
-            flask.circle.setPosition(at);
+            flask.position = at;
             flask.damage = 5;
             leavePuddle(g, flask);
         }

@@ -32,3 +32,13 @@ inline sf::Sprite pictureOf(const Game& g, const Enemy& enemy) {
     dressEnemy(s, g.assets, enemy, g.run.player.sprite.getPosition().x);
     return s;
 }
+inline sf::CircleShape pictureOf(const Game& g, const Attack& attack) {
+    sf::CircleShape c(0.f, 30);
+    dressAttack(c, g.assets, attack);
+    return c;
+}
+inline sf::CircleShape pictureOf(const Game&, const AreaEffect& area) {
+    sf::CircleShape c(0.f, 30);
+    dressArea(c, area);
+    return c;
+}

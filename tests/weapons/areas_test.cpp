@@ -5,6 +5,7 @@
 
 #include "enemies/enemies.h"
 #include "weapon_setup.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -22,9 +23,9 @@ TEST(Aura, OneAuraFollowsTheLevelAndTheStats) {
     ASSERT_EQ(g.run.areaEffects.size(), 1u);
     const AreaEffect& aura = g.run.areaEffects[0];
     EXPECT_EQ(aura.kind, WeaponKind::Stench);
-    EXPECT_FLOAT_EQ(aura.circle.getRadius(), 100);
-    EXPECT_EQ(aura.circle.getOrigin(), (sf::Vector2f{100, 100}));
-    EXPECT_EQ(aura.circle.getFillColor(), (sf::Color{0, 150, 0, 100}));
+    EXPECT_FLOAT_EQ(aura.radius, 100);
+    EXPECT_EQ(pictureOf(g, aura).getOrigin(), (sf::Vector2f{100, 100}));
+    EXPECT_EQ(pictureOf(g, aura).getFillColor(), (sf::Color{0, 150, 0, 100}));
     EXPECT_FLOAT_EQ(aura.damage, 5);
     EXPECT_FLOAT_EQ(aura.lifetime, 99999);
     EXPECT_TRUE(g.run.attacks.empty());
@@ -35,8 +36,8 @@ TEST(Aura, OneAuraFollowsTheLevelAndTheStats) {
     fireWeapons(g, testDt);
     fireWeapons(g, testDt);
     EXPECT_EQ(auraCount(g), 1u);
-    EXPECT_FLOAT_EQ(g.run.areaEffects[0].circle.getRadius(), 300);
-    EXPECT_EQ(g.run.areaEffects[0].circle.getOrigin(), (sf::Vector2f{300, 300}));
+    EXPECT_FLOAT_EQ(g.run.areaEffects[0].radius, 300);
+    EXPECT_EQ(pictureOf(g, g.run.areaEffects[0]).getOrigin(), (sf::Vector2f{300, 300}));
     EXPECT_FLOAT_EQ(g.run.areaEffects[0].damage, 26);
 }
 
@@ -99,7 +100,7 @@ TEST(Aura, MovesWithThePlayerAndKillsWithoutAMagnet) {
     const int id = addEnemy(g, EnemyKind::Rat, to + sf::Vector2f{50, 0});
     g.run.areaEffects[0].tickTimer = 0.2f;
     updateAreaEffects(g, testDt);
-    EXPECT_EQ(g.run.areaEffects[0].circle.getPosition(), to);
+    EXPECT_EQ(g.run.areaEffects[0].position, to);
     EXPECT_EQ(g.run.killCount, 1);
     EXPECT_EQ(findEnemy(g, id)->position, parkedAt);
 }
@@ -110,7 +111,7 @@ TEST(Puddle, LastsThreeSecondsAndHurtsNoSound) {
     const sf::Vector2f at{600, 985};
     const int id = addEnemy(g, EnemyKind::Exam, at);
     Attack flask;
-    flask.circle.setPosition(at);
+    flask.position = at;
     flask.damage = 2;
     leavePuddle(g, flask);
     int frames = 0;
@@ -130,13 +131,13 @@ TEST(Puddle, EndedAreasAndPicturesLeaveTheOthersAsTheyWere) {
     g.run.slashEffects.clear();
     Attack flask;
     for (const float x : {300.f, 500.f}) {
-        flask.circle.setPosition({x, 985});
+        flask.position = {x, 985};
         leavePuddle(g, flask);
     }
     g.run.areaEffects[0].elapsed = 3;  // at its end
     updateAreaEffects(g, 0.01f);
     ASSERT_EQ(g.run.areaEffects.size(), 1u);
-    EXPECT_EQ(g.run.areaEffects[0].circle.getPosition(), (sf::Vector2f{500, 985}));
+    EXPECT_EQ(g.run.areaEffects[0].position, (sf::Vector2f{500, 985}));
 
     for (const int last : {1, 0}) {
         LightningStrike strike;
@@ -167,7 +168,7 @@ TEST(Puddle, ATickKillsOnlyWhatItBringsToZero) {
         const int id = addEnemy(g, EnemyKind::Exam, at);
         findEnemy(g, id)->hp = c.hp;
         Attack flask;
-        flask.circle.setPosition(at);
+        flask.position = at;
         flask.damage = 2;
         leavePuddle(g, flask);
         g.run.areaEffects[0].tickTimer = 0.2f;

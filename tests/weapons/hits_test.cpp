@@ -122,7 +122,7 @@ TEST(Kills, OnlyRecordKillsMayDropAMagnet) {
             updateAttacks(g, testDt);
         } else {
             Attack flask;
-            flask.circle.setPosition(spot);
+            flask.position = spot;
             flask.damage = 5;
             leavePuddle(g, flask);
             g.run.areaEffects.back().tickTimer = 0.2f;
@@ -141,14 +141,14 @@ TEST(Hits, FlaskBurstsAtItsFirstHitIntoAPuddleThere) {
     const int a = addEnemy(g, EnemyKind::Exam, spot);
     const int b = addEnemy(g, EnemyKind::Exam, spot);
     addRecord(g, WeaponKind::Flask, spot, 5, 15);
-    const sf::Vector2f at = g.run.attacks.back().circle.getPosition();
+    const sf::Vector2f at = g.run.attacks.back().position;
     updateAttacks(g, 0);  // no flight in this frame
     EXPECT_TRUE(g.run.attacks.empty());
     EXPECT_FLOAT_EQ(findEnemy(g, a)->hp, 45);
     EXPECT_FLOAT_EQ(findEnemy(g, b)->hp, 60);
     ASSERT_EQ(g.run.areaEffects.size(), 1u);
-    EXPECT_EQ(g.run.areaEffects[0].circle.getPosition(), at);
-    EXPECT_FLOAT_EQ(g.run.areaEffects[0].circle.getRadius(), 90);
+    EXPECT_EQ(g.run.areaEffects[0].position, at);
+    EXPECT_FLOAT_EQ(g.run.areaEffects[0].radius, 90);
     EXPECT_FLOAT_EQ(g.run.areaEffects[0].damage, 15);
 }
 
@@ -222,7 +222,7 @@ TEST(Hits, RemovedRecordsLeaveTheOthersInOrder) {
     const float damages[] = {1, 2, 3, 4, 5};
     for (const float d : damages) addRecord(g, WeaponKind::SteelShards, {200, 300}, 0, d);
     g.run.attacks[0].lifetime = 0;                  // expires
-    g.run.attacks[2].circle.setPosition(spot);      // used up by its hit
+    g.run.attacks[2].position = spot;      // used up by its hit
     updateAttacks(g, testDt);
     std::vector<float> left;
     for (const Attack& a : g.run.attacks) left.push_back(a.damage);

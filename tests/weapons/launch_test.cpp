@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "weapon_setup.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ void expectNear(sf::Vector2f a, sf::Vector2f b, const std::string& what = "") {
 }
 
 bool hasTexture(const Game& g, const Attack& a, TextureId id) {
-    return a.circle.getTexture() == &texture(g.assets, id);
+    return pictureOf(g, a).getTexture() == &texture(g.assets, id);
 }
 
 }  // namespace
@@ -37,9 +38,9 @@ TEST(Volley, BuildsEachRecordFromTheRowAndTheStats) {
         EXPECT_FLOAT_EQ(a.lifetime, 2);
         EXPECT_FLOAT_EQ(a.speed, 1080);
         EXPECT_EQ(a.pierce, 1);
-        EXPECT_FLOAT_EQ(a.circle.getRadius(), 15);
-        EXPECT_EQ(a.circle.getOrigin(), (sf::Vector2f{15, 15}));
-        EXPECT_EQ(a.circle.getFillColor(), sf::Color::White);
+        EXPECT_FLOAT_EQ(a.radius, 15);
+        EXPECT_EQ(pictureOf(g, a).getOrigin(), (sf::Vector2f{15, 15}));
+        EXPECT_EQ(pictureOf(g, a).getFillColor(), sf::Color::White);
         EXPECT_FLOAT_EQ(a.elapsed, 0);
         EXPECT_TRUE(a.hitEnemies.empty());
     }
@@ -103,15 +104,15 @@ TEST(Beer, VolleyStartsFurtherBackAlongTheLineToTheNearestEnemy) {
     const sf::Vector2f d{-0.6f, -0.8f};
     for (int i = 0; i < 3; ++i) {
         const Attack& a = g.run.attacks[static_cast<std::size_t>(i)];
-        expectNear(a.circle.getPosition(), P - d * (25.f * static_cast<float>(i)), "beer " + std::to_string(i));
+        expectNear(a.position, P - d * (25.f * static_cast<float>(i)), "beer " + std::to_string(i));
         expectNear(a.velocity, d * 600.f);
-        EXPECT_EQ(a.circle.getScale(), (sf::Vector2f{1.7f, 1.7f}));
+        EXPECT_EQ(a.scale, (sf::Vector2f{1.7f, 1.7f}));
         EXPECT_TRUE(hasTexture(g, a, TextureId::Beer));
-        EXPECT_NEAR(a.circle.getRotation().asDegrees(), testDt * 360, 1e-4);
+        EXPECT_NEAR(a.rotation.asDegrees(), testDt * 360, 1e-4);
     }
     // In flight it keeps spinning at 360 degrees a second: 0.25 s more is 90 degrees more.
     for (int i = 0; i < 35; ++i) updateAttacks(g, testDt);
-    EXPECT_NEAR(g.run.attacks.at(0).circle.getRotation().asDegrees(), 36 * testDt * 360, 0.05f);
+    EXPECT_NEAR(g.run.attacks.at(0).rotation.asDegrees(), 36 * testDt * 360, 0.05f);
 }
 
 TEST(Beer, WithoutAnEnemyNearerThan10000ItFliesRight) {
@@ -137,13 +138,13 @@ TEST(Pencil, FliesTheFacingWayAndMirrorsItsPicture) {
         const float ff = static_cast<float>(f);
         for (std::size_t i = 0; i < 3; ++i) {
             const Attack& a = g.run.attacks[i];
-            expectNear(a.circle.getPosition(), P - sf::Vector2f{ff * 30.f * static_cast<float>(i), 0});
+            expectNear(a.position, P - sf::Vector2f{ff * 30.f * static_cast<float>(i), 0});
             expectNear(a.velocity, {ff * 900, 0});
-            EXPECT_EQ(a.circle.getScale(), (sf::Vector2f{2 * ff, 2}));
+            EXPECT_EQ(a.scale, (sf::Vector2f{2 * ff, 2}));
             EXPECT_TRUE(hasTexture(g, a, TextureId::Pencil));
         }
         updateAttacks(g, testDt);
-        expectNear(g.run.attacks[0].circle.getPosition(), P + sf::Vector2f{ff * 900 * testDt, 0});
+        expectNear(g.run.attacks[0].position, P + sf::Vector2f{ff * 900 * testDt, 0});
     }
 }
 
@@ -159,8 +160,8 @@ TEST(Chair, VelocitiesPerIndexAndAnArcAtItsTimeScale) {
             const Attack& a = g.run.attacks[i];
             EXPECT_EQ(a.velocity, v[i]) << f << " " << i;
             EXPECT_FLOAT_EQ(a.speed, 500.f / 600.f);
-            EXPECT_EQ(a.circle.getPosition(), P);
-            EXPECT_EQ(a.circle.getScale(), (sf::Vector2f{3.5f, 3.5f}));
+            EXPECT_EQ(a.position, P);
+            EXPECT_EQ(a.scale, (sf::Vector2f{3.5f, 3.5f}));
             EXPECT_TRUE(hasTexture(g, a, TextureId::Chair));
         }
     }
@@ -180,7 +181,7 @@ TEST(Banana, FliesTheFacingWayTurnsBackOnceAndExpires) {
     const sf::Vector2f P = playerPos(g);
     fireWeapons(g, testDt);
     ASSERT_EQ(g.run.attacks.size(), 1u);
-    EXPECT_EQ(g.run.attacks[0].circle.getScale(), (sf::Vector2f{2, 2}));
+    EXPECT_EQ(g.run.attacks[0].scale, (sf::Vector2f{2, 2}));
     EXPECT_TRUE(hasTexture(g, g.run.attacks[0], TextureId::Banana));
     expectNear(g.run.attacks[0].velocity, {-600, 0});
 
@@ -195,9 +196,9 @@ TEST(Banana, FliesTheFacingWayTurnsBackOnceAndExpires) {
         // Out at 600 to the left, then straight back at 600, spinning 720 degrees a second.
         expectNear(b.velocity, {b.returning ? 600.f : -600.f, 0}, "frame " + std::to_string(frames));
         if (frames == 35) {  // 0.25 s out
-            EXPECT_NEAR(b.circle.getRotation().asDegrees(), 180, 0.05f);
-            EXPECT_NEAR(b.circle.getPosition().x, P.x - 150, 0.01f);
-            EXPECT_NEAR(b.circle.getPosition().y, P.y, 1e-3);
+            EXPECT_NEAR(b.rotation.asDegrees(), 180, 0.05f);
+            EXPECT_NEAR(b.position.x, P.x - 150, 0.01f);
+            EXPECT_NEAR(b.position.y, P.y, 1e-3);
         }
     }
     EXPECT_GT(turnedAt, 0.8f);
@@ -213,7 +214,7 @@ TEST(Banana, VolleyAimsAtTheNearestEnemyOneBehindTheOther) {
     ASSERT_EQ(g.run.attacks.size(), 3u);
     const sf::Vector2f d{-0.8f, -0.6f};
     for (std::size_t i = 0; i < 3; ++i) {
-        expectNear(g.run.attacks[i].circle.getPosition(), P - d * (45.f * static_cast<float>(i)));
+        expectNear(g.run.attacks[i].position, P - d * (45.f * static_cast<float>(i)));
         expectNear(g.run.attacks[i].velocity, d * 937.5f);
     }
 }
@@ -234,10 +235,10 @@ TEST(Textbook, BooksAreSpreadEvenlyAroundTheOrbit) {
         for (std::size_t i = 0; i < c.angles.size(); ++i) {
             const Attack& a = g.run.attacks[i];
             EXPECT_FLOAT_EQ(a.orbitAngle, c.angles[i]);
-            EXPECT_EQ(a.circle.getScale(), (sf::Vector2f{2, 2}));
+            EXPECT_EQ(a.scale, (sf::Vector2f{2, 2}));
             EXPECT_TRUE(hasTexture(g, a, TextureId::Textbook));
             const float rad = (1.25f * 200 + c.angles[i]) * 3.14159f / 180;
-            expectNear(a.circle.getPosition(), P + sf::Vector2f{std::cos(rad), std::sin(rad)} * 180.f,
+            expectNear(a.position, P + sf::Vector2f{std::cos(rad), std::sin(rad)} * 180.f,
                        "book " + std::to_string(i));
         }
     }
@@ -254,8 +255,8 @@ TEST(SteelShards, EachShardFliesAtItsOwnRolledAngle) {
         const float a = static_cast<float>(nthRand(5, static_cast<int>(2 * i + 2)) % 360) * 3.14f / 180.0f;
         const Attack& s = g.run.attacks[i];
         expectNear(s.velocity, sf::Vector2f{std::cos(a), std::sin(a)} * 288.f, "shard " + std::to_string(i));
-        EXPECT_EQ(s.circle.getPosition(), P);
-        EXPECT_EQ(s.circle.getScale(), (sf::Vector2f{2.5f, 2.5f}));
+        EXPECT_EQ(s.position, P);
+        EXPECT_EQ(s.scale, (sf::Vector2f{2.5f, 2.5f}));
         EXPECT_TRUE(hasTexture(g, s, TextureId::Steel));
     }
 }
@@ -270,14 +271,14 @@ TEST(Flask, FliesOneSecondAtAnyLevelThenLeavesItsPuddle) {
     const Attack& first = g.run.attacks[0];
     expectNear(first.velocity, sf::Vector2f{std::cos(a), std::sin(a)} * 175.f);
     EXPECT_FLOAT_EQ(first.lifetime, 1);
-    EXPECT_EQ(first.circle.getScale(), (sf::Vector2f{2, 2}));
+    EXPECT_EQ(first.scale, (sf::Vector2f{2, 2}));
     EXPECT_TRUE(hasTexture(g, first, TextureId::Flask));
 
     g.run.attacks.resize(1);
     sf::Vector2f last;
     int frames = 0;
     while (!g.run.attacks.empty()) {
-        last = g.run.attacks[0].circle.getPosition();
+        last = g.run.attacks[0].position;
         updateAttacks(g, 1.0f / 16);
         ++frames;
     }
@@ -285,10 +286,10 @@ TEST(Flask, FliesOneSecondAtAnyLevelThenLeavesItsPuddle) {
     ASSERT_EQ(g.run.areaEffects.size(), 1u);
     const AreaEffect& puddle = g.run.areaEffects[0];
     EXPECT_EQ(puddle.kind, WeaponKind::Flask);
-    EXPECT_EQ(puddle.circle.getPosition(), last);
-    EXPECT_FLOAT_EQ(puddle.circle.getRadius(), 60);
-    EXPECT_EQ(puddle.circle.getOrigin(), (sf::Vector2f{60, 60}));
-    EXPECT_EQ(puddle.circle.getFillColor(), (sf::Color{0, 0, 255, 100}));
+    EXPECT_EQ(puddle.position, last);
+    EXPECT_FLOAT_EQ(puddle.radius, 60);
+    EXPECT_EQ(pictureOf(g, puddle).getOrigin(), (sf::Vector2f{60, 60}));
+    EXPECT_EQ(pictureOf(g, puddle).getFillColor(), (sf::Color{0, 0, 255, 100}));
     EXPECT_FLOAT_EQ(puddle.lifetime, 4.5f);
     EXPECT_FLOAT_EQ(puddle.damage, 50);
 }
@@ -360,12 +361,12 @@ TEST(Chair, FollowsItsArcAtItsTimeScale) {
         for (int i = 0; i < 48; ++i) updateAttacks(g, dt);
         const Attack& chair = g.run.attacks.at(0);
         const float ff = static_cast<float>(f);
-        EXPECT_NEAR(chair.circle.getPosition().x, P.x + ff * 70, 0.01f) << f;
-        EXPECT_NEAR(chair.circle.getPosition().y, P.y - 170, 1.5f) << f;
-        EXPECT_NEAR(chair.circle.getRotation().asDegrees(), 72, 0.05f) << f;
+        EXPECT_NEAR(chair.position.x, P.x + ff * 70, 0.01f) << f;
+        EXPECT_NEAR(chair.position.y, P.y - 170, 1.5f) << f;
+        EXPECT_NEAR(chair.rotation.asDegrees(), 72, 0.05f) << f;
 
         while (g.run.attacks.at(0).velocity.y < 0) updateAttacks(g, dt);
-        EXPECT_NEAR(g.run.attacks[0].circle.getPosition().x, P.x + ff * 154, 2) << f;
-        EXPECT_NEAR(g.run.attacks[0].circle.getPosition().y, P.y - 242, 3) << f;  // within a step's rise
+        EXPECT_NEAR(g.run.attacks[0].position.x, P.x + ff * 154, 2) << f;
+        EXPECT_NEAR(g.run.attacks[0].position.y, P.y - 242, 3) << f;  // within a step's rise
     }
 }

@@ -39,7 +39,7 @@ TEST(Scarf, BoxesOnBothSidesAndAtMostTwoSlashes) {
         int front = 0, behind = 0;
         for (std::size_t i = 0; i < g.run.attacks.size(); ++i) {
             const Attack& a = g.run.attacks[i];
-            const sf::FloatRect box = a.rect.getGlobalBounds();
+            const sf::FloatRect box = attackBox(a);
             const bool rightOfPlayer = box.position.x >= P.x - 1e-3f;
             const bool inFront = rightOfPlayer == (c.facing > 0);
             (inFront ? front : behind) += 1;
@@ -47,7 +47,6 @@ TEST(Scarf, BoxesOnBothSidesAndAtMostTwoSlashes) {
             const float out = c.area * 150;
             const float left = rightOfPlayer ? P.x : P.x - out;
             expectRect(box, {{left, P.y - c.area * 30}, {out, c.area * 45}}, what);
-            EXPECT_EQ(a.rect.getFillColor(), sf::Color::Transparent);
             EXPECT_FLOAT_EQ(a.lifetime, 0.4f);
             EXPECT_EQ(a.pierce, 100);
         }
@@ -91,8 +90,8 @@ TEST(Scarf, BoxMovesWithThePlayerButKeepsItsSideWhileTheSlashTurns) {
     g.run.player.facing = -1;
     updateAttacks(g, testDt);
     const Attack& box = g.run.attacks.at(0);
-    EXPECT_EQ(box.rect.getPosition(), to);
-    EXPECT_EQ(box.rect.getScale(), (sf::Vector2f{1.5f, 1.5f}));
+    EXPECT_EQ(box.position, to);
+    EXPECT_EQ(box.scale, (sf::Vector2f{1.5f, 1.5f}));
 
     updateWeaponVisuals(g, 0.01f);
     const SlashEffect& s = g.run.slashEffects.at(0);
@@ -163,7 +162,7 @@ TEST(Lightning, WaitsItsCooldownWithNobodyAndRetriesSoonWithNobodyInReach) {
     fireWeapons(g, 0.03f);
     ASSERT_EQ(g.run.attacks.size(), 1u);
     const Attack& a = g.run.attacks[0];
-    expectRect(a.rect.getGlobalBounds(), {{target.x - 20, target.y - 100}, {40, 100}}, "strike box");
+    expectRect(attackBox(a), {{target.x - 20, target.y - 100}, {40, 100}}, "strike box");
     EXPECT_FLOAT_EQ(a.lifetime, 0.2f);
     ASSERT_EQ(g.run.lightningStrikes.size(), 1u);
     const LightningStrike& s = g.run.lightningStrikes[0];
@@ -228,7 +227,7 @@ TEST(Lightning, StrikesOnlyEnemiesWithinReach) {
         std::srand(seed);
         fireWeapons(g, testDt);
         ASSERT_EQ(g.run.attacks.size(), 1u) << seed;
-        const sf::Vector2f at = g.run.attacks[0].rect.getPosition();
+        const sf::Vector2f at = g.run.attacks[0].position;
         onNear1 += at == near1;
         onNear2 += at == near2;
         EXPECT_TRUE(at == near1 || at == near2) << "seed " << seed << " struck " << at.x << "," << at.y;

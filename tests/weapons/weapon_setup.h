@@ -23,9 +23,8 @@ inline Attack& addRecord(Game& g, WeaponKind kind, sf::Vector2f pos, int pierce,
                          sf::Vector2f velocity = {}, float radius = 10) {
     Attack a;
     a.kind = kind;
-    a.circle.setRadius(radius);
-    a.circle.setOrigin({radius, radius});
-    a.circle.setPosition(pos);
+    a.radius = radius;
+    a.position = pos;
     a.velocity = velocity;
     a.pierce = pierce;
     a.damage = damage;
