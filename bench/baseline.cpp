@@ -328,10 +328,10 @@ void stepPlainOrbs(PlainWorld& w, float dt) {
 
 PlainWorld plainWorld(const RunState& run, sf::Vector2f magnetSize) {
     PlainWorld w;
-    const sf::Vector2f p = run.player.hitbox.getPosition();
+    const sf::Vector2f p = run.player.position;
     w.playerX = p.x;
     w.playerY = p.y;
-    w.playerBox = rectOf(run.player.hitbox.getGlobalBounds());
+    w.playerBox = rectOf(playerBox(run.player));
     w.magnetRadius = run.stats.magnetRadius;
     w.statsArea = run.stats.area;
     w.statsDuration = run.stats.duration;

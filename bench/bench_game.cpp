@@ -76,7 +76,7 @@ void clearWorld(RunState& run) {
 void addOrbs(Game& game, int orbCount, bool withMagnets) {
     RunState& run = game.run;
     const float width = game.assets.fieldWidth;
-    const float playerX = run.player.hitbox.getPosition().x;
+    const float playerX = run.player.position.x;
     run.orbs.reserve(run.orbs.size() + static_cast<std::size_t>(orbCount + orbCount / 500));
     for (int i = 0; i < orbCount; ++i) {
         float x = 50 + (width - 100) * (static_cast<float>(i) + 0.5f) / static_cast<float>(orbCount);
@@ -103,7 +103,7 @@ void buildLateWorld(Game& game, int enemyCount, int orbCount, bool withMagnets) 
     clearWorld(run);
 
     const float width = game.assets.fieldWidth;
-    const float playerX = run.player.hitbox.getPosition().x;
+    const float playerX = run.player.position.x;
     for (int i = 0; i < enemyCount; ++i) {
         float x = 100 + (width - 200) * (static_cast<float>(i) + 0.5f) / static_cast<float>(enemyCount);
         // Nobody stands on the player yet; they walk in over the frames.

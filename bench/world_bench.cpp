@@ -220,7 +220,7 @@ void drawFrames(benchmark::State& state, Game& game) {
     for (auto _ : state) {
         build.push_back(timed([&] {
             buildWorldBatches(
-                game, visibleArea(cameraView(game.run.player.hitbox.getPosition().x, game.assets.fieldWidth)), probe);
+                game, visibleArea(cameraView(game.run.player.position.x, game.assets.fieldWidth)), probe);
         }));
         const double s = timed([&] {
             window.clear({20, 20, 20, 255});

@@ -34,14 +34,8 @@ bool loadPlayerSheets(RunState& run) {
     return true;
 }
 
-Player newPlayer(const RunState& run, float fieldWidth) {
+Player newPlayer(float fieldWidth) {
     Player p;
-    p.sprite.setTexture(run.playerSheets[index(PlayerSheet::Idle)]);
-    p.sprite.setTextureRect(sf::IntRect({0, 0}, {playerFrameSize, playerFrameSize}));
-    p.sprite.setOrigin({64, 64});
-    p.sprite.setScale({2.1f, 2.1f});
-    p.hitbox.setFillColor({0, 0, 255, 255});
-    p.hitbox.setOrigin({15, 15});
     placePlayer(p, playerStartPosition(fieldWidth));
     return p;
 }
@@ -66,7 +60,7 @@ bool startRun(Game& game) {
     resetEndTitle(*game.ui);
     createBossBar(game);
     if (!loadPlayerSheets(run)) return false;
-    run.player = newPlayer(run, fieldWidth);
+    run.player = newPlayer(fieldWidth);
     run.player.hp = 10;
 
     clearRunLists(run);
@@ -124,6 +118,6 @@ void releaseRun(Game& game) {
     RunState& run = game.run;
     clearRunLists(run);
     run.bossName.reset();
-    run.player.sprite.setTexture(noTexture());
     for (sf::Texture& sheet : run.playerSheets) sheet = sf::Texture();
+    run.player.sheet = PlayerSheet::Idle;  // as a new run's player starts
 }

@@ -29,19 +29,12 @@ struct Hash {
     }
 };
 
-// The player's sheet as its index; the placeholder texture before a run counts as the idle sheet.
-int sheetIndex(const RunState& run) {
-    for (std::size_t i = 0; i < playerSheetCount; ++i)
-        if (&run.player.sprite.getTexture() == &run.playerSheets[i]) return static_cast<int>(i);
-    return static_cast<int>(PlayerSheet::Idle);
-}
-
 void addPlayer(Hash& h, const RunState& run) {
     const Player& p = run.player;
-    h.addEach(p.hitbox.getPosition(), p.velocity, p.hp, p.facing, p.onGround, p.isTurning, p.isStopping, p.isHurt,
-              p.isDead, p.animFrame, p.animTimer, sheetIndex(run));
+    h.addEach(p.position, p.velocity, p.hp, p.facing, p.onGround, p.isTurning, p.isStopping, p.isHurt, p.isDead,
+              p.animFrame, p.animTimer, static_cast<int>(p.sheet));
     // The picture's frame and mirroring, which lag the state by a frame at a turn.
-    h.addEach(p.sprite.getTextureRect().position.x / playerFrameSize, p.sprite.getScale().x < 0);
+    h.addEach(p.shownFrame, p.pictureScale.x < 0);
 }
 
 void addStats(Hash& h, const PlayerStats& s) {

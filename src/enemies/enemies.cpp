@@ -42,8 +42,8 @@ void updateEnemies(Game& game, float dt) {
     Player& player = run.player;
     if (player.isDead) return;
 
-    const float playerX = player.hitbox.getPosition().x;
-    const sf::FloatRect playerBox = player.hitbox.getGlobalBounds();  // contacts do not move the player
+    const float playerX = player.position.x;
+    const sf::FloatRect playerBox = ::playerBox(player);  // contacts do not move the player
     std::vector<Enemy>& enemies = run.enemies;
     // One stable compaction: the enemies that stay are moved down over the
     // removed ones, in order, as if each removal kept its index.

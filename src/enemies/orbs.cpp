@@ -136,8 +136,8 @@ void updateOrbs(Game& game, float dt) {
     RunState& run = game.run;
     if (run.magnetTimer > 0) run.magnetTimer -= dt;
 
-    const sf::Vector2f playerPos = run.player.hitbox.getPosition();
-    const sf::FloatRect playerBox = run.player.hitbox.getGlobalBounds();
+    const sf::Vector2f playerPos = run.player.position;
+    const sf::FloatRect playerBox = ::playerBox(run.player);
     const float reach = touchReach(game, playerPos, playerBox);
 
     // One stable compaction: kept orbs slide down over the collected ones, as if

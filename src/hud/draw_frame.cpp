@@ -128,7 +128,7 @@ void addAttacks(Batches& b, const Game& game) {
 // The enemies of one kind in spawn order.
 void addEnemiesOfKind(Batches& b, const Game& game, EnemyKind kind) {
     const RunState& run = game.run;
-    const float playerX = run.player.sprite.getPosition().x;
+    const float playerX = run.player.position.x;
     sf::Sprite& picture = reusedPicture(game.assets.worldBackground.getTexture());
     for (std::size_t i = 0; i < run.enemies.size(); ++i) {
         if (run.enemies[i].kind != kind) continue;
@@ -152,10 +152,14 @@ void addSlashEffects(Batches& b, const Game& game) {
     }
 }
 
-void addPlayer(Batches& b, const RunState& run) { addSprite(b, run.player.sprite); }
+void addPlayer(Batches& b, const RunState& run) {
+    sf::Sprite& picture = reusedPicture(run.playerSheets[0]);
+    dressPlayer(picture, run.playerSheets, run.player);
+    addSprite(b, picture);
+}
 
 sf::View camera(const Game& game) {
-    return cameraView(game.run.player.hitbox.getPosition().x, game.assets.fieldWidth);
+    return cameraView(game.run.player.position.x, game.assets.fieldWidth);
 }
 
 void drawWorld(Game& game) {

@@ -4,6 +4,7 @@
 #include "enemies/enemy.h"
 #include "enemies/orb.h"
 #include "enemies/portal.h"
+#include "player/player.h"
 #include "weapons/attack.h"
 
 namespace {
@@ -95,4 +96,10 @@ void dressArea(sf::CircleShape& circle, const AreaEffect& area) {
     placeCircle(circle, area.radius, area.position, sf::Angle::Zero, {1, 1});
     circle.setTexture(nullptr);
     circle.setFillColor(area.kind == WeaponKind::Stench ? sf::Color{0, 150, 0, 100} : sf::Color{0, 0, 255, 100});
+}
+
+void dressPlayer(sf::Sprite& picture, const std::array<sf::Texture, playerSheetCount>& sheets, const Player& p) {
+    start(picture, sheets[index(p.sheet)]);
+    picture.setTextureRect(squareFrame(playerFrameSize, p.shownFrame));
+    place(picture, {64, 64}, p.position, p.pictureScale);
 }

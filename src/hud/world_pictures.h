@@ -7,9 +7,15 @@
 
 #include <SFML/Graphics/CircleShape.hpp>
 #include <SFML/Graphics/Sprite.hpp>
+#include <SFML/Graphics/Texture.hpp>
+
+#include <array>
+
+#include "app/asset_tables.h"
 
 struct AreaEffect;
 struct AssetCatalogue;
+struct Player;
 struct Attack;
 struct Enemy;
 struct ExperienceOrb;
@@ -20,6 +26,8 @@ struct SlashEffect;
 // On the kind's sheet at its frame and position, facing the player: ordinary
 // sheets face right and are mirrored when the enemy stands right of the
 // player, the boss's sheet faces left and is mirrored otherwise.
+// The shown frame of the player's current sheet, centred on its position at its picture's scale.
+void dressPlayer(sf::Sprite& picture, const std::array<sf::Texture, playerSheetCount>& sheets, const Player& player);
 void dressEnemy(sf::Sprite& picture, const AssetCatalogue& assets, const Enemy& enemy, float playerX);
 // Its frame of the orb sheet (a magnet: the whole magnet picture), centred on
 // its position at scale 1.5, the boss's orb tinted red.

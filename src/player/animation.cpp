@@ -11,10 +11,6 @@ namespace {
 constexpr float movingSpeed = 10;       // |velocity.x| above this counts as moving
 constexpr float runningFactor = 1.1f;   // x moveSpeed: above this counts as running
 
-sf::IntRect frameRect(int frame) {
-    return sf::IntRect({playerFrameSize * frame, 0}, {playerFrameSize, playerFrameSize});
-}
-
 // On the ground and not in a flagged state.
 PlayerSheet groundSheet(const Player& p, bool running) {
     if (p.isStopping) return PlayerSheet::RunToIdle;
@@ -63,20 +59,18 @@ void updatePlayerAnimation(Game& game, float dt) {
     Player& p = run.player;
     p.animTimer += dt;
 
-    const sf::Texture* current = &p.sprite.getTexture();
     const bool running = std::abs(p.velocity.x) > runningFactor * run.stats.moveSpeed;
     if (p.onGround && !p.isStopping && !p.isTurning && !p.isHurt && !p.isDead &&
-        std::abs(p.velocity.x) < movingSpeed && current == &run.playerSheets[index(PlayerSheet::Run)])
+        std::abs(p.velocity.x) < movingSpeed && p.sheet == PlayerSheet::Run)
         p.isStopping = true;
 
     const PlayerSheet sheet = chooseSheet(p, running);
     const PlayerSheetFile& file = playerSheetFiles[index(sheet)];
-    const sf::Texture& texture = run.playerSheets[index(sheet)];
-    if (&texture != current) {
-        p.sprite.setTexture(texture);  // keeps the texture rectangle, set just below
+    if (sheet != p.sheet) {
+        p.sheet = sheet;
         p.animTimer = 0;
         p.animFrame = 0;
-        p.sprite.setTextureRect(frameRect(0));
+        p.shownFrame = 0;
     }
 
     // One frame at most per call, however large dt is.
@@ -84,6 +78,6 @@ void updatePlayerAnimation(Game& game, float dt) {
         p.animTimer = 0;
         ++p.animFrame;
         if (p.animFrame >= file.frames) endSheet(run, file.loops, file.frames);
-        p.sprite.setTextureRect(frameRect(p.animFrame));
+        p.shownFrame = p.animFrame;
     }
 }

@@ -43,7 +43,7 @@ void readControls(Game& game) {
     Player& p = game.run.player;
     const KeyBindings& keys = game.keys;
     // The facing as it was before this frame's input: a change shows one frame later.
-    p.sprite.setScale({p.facing == -1 ? -2.f : 2.f, 2.f});
+    p.pictureScale = {p.facing == -1 ? -2.f : 2.f, 2.f};
 
     p.velocity.x = 0;
     float speed = game.run.stats.moveSpeed;
@@ -82,9 +82,7 @@ void updatePlayerMovement(Game& game, float dt) {
         readControls(game);
 
     p.velocity.y += gravity * dt;
-    p.hitbox.move(p.velocity * dt);
-
-    sf::Vector2f at = p.hitbox.getPosition();
+    sf::Vector2f at = p.position + p.velocity * dt;
     const float fieldWidth = game.assets.fieldWidth;
     if (at.x < sideMargin) at.x = sideMargin;
     if (at.x > fieldWidth - sideMargin) at.x = fieldWidth - sideMargin;
@@ -95,11 +93,9 @@ void updatePlayerMovement(Game& game, float dt) {
     } else {
         p.onGround = false;
     }
-    p.hitbox.setPosition(at);
-    p.sprite.setPosition(at);
+    p.position = at;
 }
 
 void placePlayer(Player& player, sf::Vector2f position) {
-    player.sprite.setPosition(position);
-    player.hitbox.setPosition(position);
+    player.position = position;
 }

@@ -12,5 +12,5 @@ void resetKeyBindings(KeyBindings& keys);
 bool isActionHeld(const KeyBindings& keys, const Input& input, KeyAction action);
 // One movement step: keys to velocity and facing, jump, gravity, edges, ground.
 void updatePlayerMovement(Game& game, float dt);
-// Put the sprite and the hitbox at a position.
+// Put the player at a position.
 void placePlayer(Player& player, sf::Vector2f position);

@@ -1,12 +1,14 @@
 // The character of a run and the process-wide key bindings.
 #pragma once
 
-#include <SFML/Graphics.hpp>
+#include <SFML/Graphics/Rect.hpp>
+#include <SFML/System/Vector2.hpp>
 
 #include <array>
 #include <cstdint>
 
-#include "app/no_texture.h"
+#include "app/asset_tables.h"
+#include "app/bounds.h"
 
 // Movement constants.
 inline constexpr float groundTop = 1010;        // top edge of the ground strip
@@ -17,9 +19,12 @@ inline constexpr float gravity = 2500;
 inline constexpr float sideMargin = 30;
 inline constexpr float standingHeight = 30;
 
+inline constexpr float playerRadius = 15;  // of the hit circle, 30 points
+
+// The character: its hit area is the box of a circle of radius 15 around its
+// position, and its picture is a frame of its current sheet centred there.
 struct Player {
-    sf::Sprite sprite{noTexture()};   // texture = current sheet; origin (64, 64)
-    sf::CircleShape hitbox{15.f, 30}; // never drawn; its position is the player's position
+    sf::Vector2f position;
     sf::Vector2f velocity;            // pixels per second
     int facing = 1;                   // +1 right, -1 left
     bool onGround = false;
@@ -30,7 +35,17 @@ struct Player {
     int animFrame = 0;
     float animTimer = 0;              // seconds since the current frame began
     float hp = 10;
+    // What the picture shows: the sheet and its frame (set when a sheet
+    // starts and when a frame ends, so it lags animFrame at the start of a
+    // turn), and its scale: 2.1 as the run makes it, then +-2 by the facing
+    // before each frame's input.
+    PlayerSheet sheet = PlayerSheet::Idle;
+    int shownFrame = 0;
+    sf::Vector2f pictureScale{2.1f, 2.1f};
 };
+
+// The player's hit area, as SFML computes it for the circle.
+inline sf::FloatRect playerBox(const Player& p) { return circleBounds(p.position, playerRadius); }
 
 enum class KeyAction { ActionJump, ActionLeft, ActionRun, ActionRight };
 inline constexpr int keySlots = 3;

@@ -68,7 +68,7 @@ void leavePuddle(Game& game, const Attack& flask) {
 }
 
 void updateAreaEffects(Game& game, float dt) {
-    const sf::Vector2f playerPos = game.run.player.hitbox.getPosition();
+    const sf::Vector2f playerPos = game.run.player.position;
 
     std::vector<AreaEffect>& areas = game.run.areaEffects;
     std::size_t kept = 0;
@@ -107,7 +107,7 @@ void updateWeaponVisuals(Game& game, float dt) {
     strikes.erase(strikes.begin() + static_cast<std::ptrdiff_t>(kept), strikes.end());
 
     // Slashes follow the player and turn with it.
-    const sf::Vector2f P = run.player.hitbox.getPosition();
+    const sf::Vector2f P = run.player.position;
     const int facing = run.player.facing;
     std::vector<SlashEffect>& slashes = run.slashEffects;
     kept = 0;

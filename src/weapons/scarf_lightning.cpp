@@ -42,7 +42,7 @@ bool launchScarf(Game& game, Attack& a, const Launch& l) {
     return true;
 }
 
-void moveScarf(Game& game, Attack& a) { a.position = game.run.player.hitbox.getPosition(); }
+void moveScarf(Game& game, Attack& a) { a.position = game.run.player.position; }
 
 bool launchLightning(Game& game, Attack& a, const Launch& l) {
     const std::vector<Enemy>& enemies = game.run.enemies;

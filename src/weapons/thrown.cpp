@@ -138,7 +138,7 @@ void moveThrown(Game& game, Attack& a, float dt) {
             const RunState& run = game.run;
             const float radius = textbookOrbitRadius * run.stats.area;
             const float angle = (run.runTime * textbookDegreesPerSecond + a.orbitAngle) * 3.14159f / 180.0f;
-            a.position = run.player.hitbox.getPosition() + sf::Vector2f{std::cos(angle) * radius, std::sin(angle) * radius};
+            a.position = run.player.position + sf::Vector2f{std::cos(angle) * radius, std::sin(angle) * radius};
             break;
         }
         default: break;

@@ -34,7 +34,7 @@ void fireVolley(Game& game, OwnedWeapon& w, const WeaponLevel& row, float dt) {
     w.cooldownTimer = stats.cooldown * row.cooldown;
     const float area = stats.area * row.area;
     const int count = row.amount + stats.extraAmount;
-    const sf::Vector2f origin = run.player.hitbox.getPosition();
+    const sf::Vector2f origin = run.player.position;
     const float facing = static_cast<float>(run.player.facing);
 
     if (w.weapon->kind == WeaponKind::Scarf) addSlashes(game, count, area);

@@ -115,7 +115,7 @@ TEST(Frame, VisualsAnimateInEveryBranchWhileTheWorldStandsStill) {
         newRun(g, WeaponKind::Pencil);
         g.run.ownedWeapons.clear();
         RunState& r = g.run;
-        const sf::Vector2f P = r.player.hitbox.getPosition();
+        const sf::Vector2f P = r.player.position;
         addEnemy(g, EnemyKind::Guard, P + sf::Vector2f{600, 0});
         r.lightningStrikes.push_back(LightningStrike{});
         r.slashEffects.push_back(SlashEffect{});
@@ -139,7 +139,7 @@ TEST(Frame, WeaponsFireAndOrbsFlyWhileThePlayerLiesDead) {
     RunState& r = g.run;
     r.player.hp = 0;
     r.player.isDead = true;
-    dropLoot(g, r.player.hitbox.getPosition() + sf::Vector2f{700, -300}, false, false);
+    dropLoot(g, r.player.position + sf::Vector2f{700, -300}, false, false);
     const sf::Vector2f orbAt = r.orbs.at(0).position;
 
     stepFrames(g, 3);
@@ -158,7 +158,7 @@ TEST(Frame, AttacksMoveBeforeTheAreasAreUpdated) {
     Attack flask;
     flask.kind = WeaponKind::Flask;
     flask.radius = 10;
-    flask.position = r.player.hitbox.getPosition() + sf::Vector2f{0, -400};
+    flask.position = r.player.position + sf::Vector2f{0, -400};
     flask.lifetime = 1;
     flask.elapsed = 1 - testDt / 2;
     r.attacks.push_back(flask);

@@ -89,7 +89,7 @@ void dirtyTheRun(Game& g) {
     r.nextEnemyId = 40;
     r.bossSpawned = true;
     r.runTime = 120;
-    const sf::Vector2f p = r.player.hitbox.getPosition();
+    const sf::Vector2f p = r.player.position;
     addEnemy(g, EnemyKind::Rat, p + sf::Vector2f{700, 0});
     dropLoot(g, p + sf::Vector2f{-700, -200}, false, false);
     r.areaEffects.emplace_back();
@@ -98,8 +98,7 @@ void dirtyTheRun(Game& g) {
     r.stats.maxHp = 16;
     r.player.hp = 3;
     r.player.isHurt = r.player.isStopping = r.player.isTurning = true;
-    r.player.hitbox.setPosition(p + sf::Vector2f{300, -200});
-    r.player.sprite.setPosition(p + sf::Vector2f{300, -200});
+    r.player.position = p + sf::Vector2f{300, -200};
     r.lightningStrikes.push_back(LightningStrike{});
     r.slashEffects.push_back(SlashEffect{});
 }
@@ -184,10 +183,9 @@ TEST(RunLifecycle, RestartGameStartsAFreshRunStraightAtTheWeaponScreen) {
             EXPECT_FALSE(r.paused);
             EXPECT_EQ(r.magnetTimer, 0.0f);
             EXPECT_EQ(r.nextEnemyId, 0);
-            EXPECT_EQ(r.player.hitbox.getPosition(), start);
-            EXPECT_EQ(r.player.sprite.getPosition(), start);
+            EXPECT_EQ(r.player.position, start);
             EXPECT_EQ(r.player.velocity, sf::Vector2f());
-            EXPECT_EQ(&r.player.sprite.getTexture(), &r.playerSheets[index(PlayerSheet::Idle)]);
+            EXPECT_EQ(r.player.sheet, PlayerSheet::Idle);
             EXPECT_EQ(r.portals.size(), 2u);
             EXPECT_EQ(r.lightningStrikes.size(), 1u) << "the visual lists are kept";
             EXPECT_EQ(r.slashEffects.size(), 1u);
@@ -210,7 +208,7 @@ TEST(RunLifecycle, RestartResetsWhatItMustAndKeepsTheRest) {
         bool onGround;
         int animFrame;
         float animTimer;
-        const sf::Texture* sheet;
+        PlayerSheet sheet;
     } kept{};
     int walked = 0;
     int endFrames = 0;
@@ -234,7 +232,7 @@ TEST(RunLifecycle, RestartResetsWhatItMustAndKeepsTheRest) {
             g.run.gameOver = true;  // as the death and the end of its animation leave it
             stopMusic(g.assets);
             const Player& p = g.run.player;
-            kept = {p.velocity, p.facing, p.onGround, p.animFrame, p.animTimer, &p.sprite.getTexture()};
+            kept = {p.velocity, p.facing, p.onGround, p.animFrame, p.animTimer, p.sheet};
             EXPECT_EQ(kept.facing, -1);
             return true;
         },
@@ -255,8 +253,7 @@ TEST(RunLifecycle, RestartResetsWhatItMustAndKeepsTheRest) {
             EXPECT_FALSE(g.menuActive);
             EXPECT_FALSE(r.paused);
             EXPECT_EQ(r.stats.maxHp, 10) << "recomputed from no passives";
-            EXPECT_EQ(r.player.hitbox.getPosition(), start);
-            EXPECT_EQ(r.player.sprite.getPosition(), start);
+            EXPECT_EQ(r.player.position, start);
             // Kept by RESTART.
             EXPECT_EQ(r.magnetTimer, 2.5f);
             EXPECT_EQ(r.nextEnemyId, 41);
@@ -265,7 +262,7 @@ TEST(RunLifecycle, RestartResetsWhatItMustAndKeepsTheRest) {
             EXPECT_EQ(r.player.onGround, kept.onGround);
             EXPECT_EQ(r.player.animFrame, kept.animFrame);
             EXPECT_EQ(r.player.animTimer, kept.animTimer);
-            EXPECT_EQ(&r.player.sprite.getTexture(), kept.sheet);
+            EXPECT_EQ(r.player.sheet, kept.sheet);
             EXPECT_EQ(r.portals.size(), 2u);
             EXPECT_EQ(r.lightningStrikes.size(), 1u);
             EXPECT_EQ(r.slashEffects.size(), 1u);

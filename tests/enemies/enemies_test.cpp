@@ -216,7 +216,7 @@ TEST(EnemyPictures, StandOnTheirEnemyAndFaceThePlayer) {
     };
     for (const Case& c : cases) {
         Game& g = freshRun();
-        const float playerX = g.run.player.sprite.getPosition().x;
+        const float playerX = g.run.player.position.x;
         const sf::Vector2f pos{playerX + c.offset, 700};
         const int id = addEnemy(g, c.kind, pos + sf::Vector2f{0, -100});
         findEnemy(g, id)->position = pos;

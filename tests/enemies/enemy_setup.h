@@ -14,7 +14,7 @@ inline Enemy* findEnemy(Game& g, int id) {
 // update removes it.
 inline constexpr sf::Vector2f parkedAt{-9000, -9000};
 
-inline sf::Vector2f playerPos(const Game& g) { return g.run.player.hitbox.getPosition(); }
+inline sf::Vector2f playerPos(const Game& g) { return g.run.player.position; }
 
 // The sound has been started and is still playing.
 inline bool isPlaying(Game& g, SoundId id) { return sound(g.assets, id).getStatus() == sf::Sound::Status::Playing; }

@@ -51,7 +51,7 @@ void buildSmallWorld(Game& g) {
     newRun(g, WeaponKind::Beer);
     RunState& run = g.run;
     run.ownedWeapons.clear();
-    const sf::Vector2f P = run.player.hitbox.getPosition();
+    const sf::Vector2f P = run.player.position;
 
     // Attacks flying off for a few frames so that they turn, with nobody to hit yet.
     for (const WeaponKind k : {WeaponKind::Beer, WeaponKind::Chair, WeaponKind::Banana, WeaponKind::Pencil,
@@ -120,7 +120,7 @@ void forEachPicture(const Game& g, Visit&& visit) {
         for (const Enemy& e : run.enemies)
             if (e.kind == kind) visit(pictureOf(g, e));
     for (const SlashEffect& s : run.slashEffects) visit(pictureOf(g, s));
-    visit(run.player.sprite);
+    visit(pictureOf(g, run.player));
 }
 
 // One picture as the batches hold it: a sprite's vertices put back into the
@@ -211,7 +211,7 @@ class BatchedWorld : public ::testing::Test {
 protected:
     void SetUp() override {
         buildSmallWorld(g);
-        const sf::Vector2f P = g.run.player.hitbox.getPosition();
+        const sf::Vector2f P = g.run.player.position;
         const sf::Vector2f size{1920, 1080};
         views = {cameraView(P.x, g.assets.fieldWidth), sf::View({P.x - 1000.5f, 600}, size),
                  sf::View({P.x + 333.25f, 500}, size), sf::View({P.x + 20 + 10.f / 256, 530 + 6.f / 256}, size)};
@@ -231,7 +231,7 @@ TEST_F(BatchedWorld, HasSomethingOfEveryKindToCompare) {
     EXPECT_EQ(run.slashEffects.size(), 2u);
     EXPECT_GT(run.attacks.size(), 15u);
     // Guards on both sides of the player (mirrored and not), an animated boss.
-    const float px = run.player.sprite.getPosition().x;
+    const float px = run.player.position.x;
     EXPECT_TRUE(std::any_of(run.enemies.begin(), run.enemies.end(),
                             [px](const Enemy& e) { return e.kind == EnemyKind::Guard && e.position.x > px; }));
     EXPECT_TRUE(std::any_of(run.enemies.begin(), run.enemies.end(),
@@ -317,7 +317,7 @@ TEST(BatchedRun, FramesOfARunLookExactlyLikeDrawingEveryPictureOnItsOwn) {
         mostEnemies = std::max(mostEnemies, run.enemies.size());
         mostAttacks = std::max(mostAttacks, run.attacks.size());
         mostOrbs = std::max(mostOrbs, run.orbs.size());
-        const sf::View view = cameraView(run.player.hitbox.getPosition().x, g.assets.fieldWidth);
+        const sf::View view = cameraView(run.player.position.x, g.assets.fieldWidth);
         const sf::Image expected = oneByOne(rt, view, g);
         Batches batches;
         CountingTarget target{rt};
@@ -375,7 +375,7 @@ TEST(DrawCalls, DoNotGrowWithEnemiesOrOrbsAndEachShapeIsOne) {
 
     // Twenty times as many enemies and orbs, in view, with textures in the same order.
     RunState& run = g.run;
-    const sf::Vector2f P = run.player.hitbox.getPosition();
+    const sf::Vector2f P = run.player.position;
     for (int i = 0; i < 400; ++i) {
         const float x = P.x - 900 + 4.5f * static_cast<float>(i);
         addEnemy(g, static_cast<EnemyKind>(i % 3), {x, 985});

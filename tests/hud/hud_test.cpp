@@ -8,6 +8,7 @@
 #include "hud/hud_text.h"
 #include "hud/world_draw.h"
 #include "player/movement.h"
+#include "support/pictures.h"
 #include "support/test_game.h"
 #include "support/text_checks.h"
 
@@ -160,10 +161,10 @@ namespace {
 // exactly that texel: 1 when nothing is drawn over the character. The camera
 // is the play camera (screen y = field y).
 double playerShownOnTop(const Game& g, const sf::Image& shot) {
-    const sf::Sprite& s = g.run.player.sprite;
+    const sf::Sprite s = pictureOf(g, g.run.player);
     const sf::Image sheet = s.getTexture().copyToImage();
     const sf::IntRect rect = s.getTextureRect();
-    const float left = cameraCentreX(g.run.player.hitbox.getPosition().x, g.assets.fieldWidth) - 960;
+    const float left = cameraCentreX(g.run.player.position.x, g.assets.fieldWidth) - 960;
     const sf::FloatRect b = s.getGlobalBounds();
     int opaque = 0, shown = 0;
     for (int y = std::max(0, static_cast<int>(b.position.y)); y < std::min(1080, static_cast<int>(b.position.y + b.size.y)); ++y)

@@ -3,10 +3,11 @@
 
 #include "player/animation.h"
 #include "player_test_support.h"
+#include "support/pictures.h"
 
 namespace {
 
-void showSheet(Game& g, PlayerSheet s) { g.run.player.sprite.setTexture(g.run.playerSheets[index(s)]); }
+void showSheet(Game& g, PlayerSheet s) { g.run.player.sheet = s; }
 
 sf::IntRect frameRect(int frame) { return sf::IntRect({128 * frame, 0}, {128, 128}); }
 
@@ -60,7 +61,7 @@ TEST(Animation, TheSheetFollowsThePlayersState) {
         if (c.expected != c.before) {
             EXPECT_EQ(p.animFrame, 0);
             EXPECT_EQ(p.animTimer, 0);
-            EXPECT_EQ(p.sprite.getTextureRect(), frameRect(0));
+            EXPECT_EQ(pictureOf(g, p).getTextureRect(), frameRect(0));
         } else {
             EXPECT_EQ(p.animFrame, 1);  // a sheet chosen again keeps its frame
         }
@@ -75,10 +76,10 @@ TEST(Animation, OneFramePerCallAndLoopingSheetsWrap) {
     updatePlayerAnimation(g, 10);  // a long stall still advances one frame
     EXPECT_EQ(p.animFrame, 1);
     EXPECT_EQ(p.animTimer, 0);
-    EXPECT_EQ(p.sprite.getTextureRect(), frameRect(1));
+    EXPECT_EQ(pictureOf(g, p).getTextureRect(), frameRect(1));
     for (int i = 0; i < 9; ++i) updatePlayerAnimation(g, 0.1f);
     EXPECT_EQ(p.animFrame, 0);
-    EXPECT_EQ(p.sprite.getTextureRect(), frameRect(0));
+    EXPECT_EQ(pictureOf(g, p).getTextureRect(), frameRect(0));
 }
 
 TEST(Animation, ATurnReversesTheFacingOnlyWhenItEnds) {
@@ -149,7 +150,7 @@ TEST(Animation, DeathHoldsItsLastFrameAndOpensTheEndScreen) {
     for (int i = 0; i < 3; ++i) {
         updatePlayerAnimation(g, 0.1f);
         EXPECT_EQ(p.animFrame, 22);
-        EXPECT_EQ(p.sprite.getTextureRect(), frameRect(22));
+        EXPECT_EQ(pictureOf(g, p).getTextureRect(), frameRect(22));
     }
     g.run.gameOver = false;
 }

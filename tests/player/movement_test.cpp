@@ -75,12 +75,12 @@ TEST(Movement, KeysSetTheHorizontalSpeed) {
         p.velocity.x = 700;  // the last frame's speed counts for nothing
         g.input.keys.reset();
         for (Scan k : c.keys) holdKey(g.input, k);
-        const float x0 = p.hitbox.getPosition().x;
+        const float x0 = p.position.x;
         updatePlayerMovement(g, testDt);
         EXPECT_FLOAT_EQ(p.velocity.x, c.velocityX);
-        EXPECT_FLOAT_EQ(p.hitbox.getPosition().x, x0 + c.velocityX * testDt);
-        EXPECT_EQ(p.sprite.getPosition(), p.hitbox.getPosition());
-        EXPECT_EQ(p.hitbox.getPosition().y, 980);
+        EXPECT_FLOAT_EQ(p.position.x, x0 + c.velocityX * testDt);
+        EXPECT_EQ(p.position, p.position);
+        EXPECT_EQ(p.position.y, 980);
         EXPECT_TRUE(p.onGround);
     }
 }
@@ -107,7 +107,7 @@ TEST(Movement, TheFieldsEdgesHoldTheCharacterWhileItKeepsWalking) {
         placePlayer(p, {c.startX, 980});
         holdOnly(g, {c.key});
         for (int i = 0; i < 5; ++i) updatePlayerMovement(g, c.dt);
-        EXPECT_EQ(p.hitbox.getPosition().x, c.endX);
+        EXPECT_EQ(p.position.x, c.endX);
         EXPECT_EQ(p.velocity.x, c.velocityX);
     }
 
@@ -120,7 +120,7 @@ TEST(Movement, TheFieldsEdgesHoldTheCharacterWhileItKeepsWalking) {
         g.assets.fieldWidth = 40;
         updatePlayerMovement(g, testDt);
         g.assets.fieldWidth = w;
-        EXPECT_EQ(p.hitbox.getPosition().x, 10);
+        EXPECT_EQ(p.position.x, 10);
     }
 }
 
@@ -128,23 +128,23 @@ TEST(Movement, AFreshRunLandsInItsFirstStep) {
     Game& g = testGame();
     newRun(g, WeaponKind::Scarf);
     Player& p = g.run.player;
-    EXPECT_EQ(p.hitbox.getPosition(), sf::Vector2f(g.assets.fieldWidth * 0.5f, 981));
+    EXPECT_EQ(p.position, sf::Vector2f(g.assets.fieldWidth * 0.5f, 981));
     EXPECT_FALSE(p.onGround);
     updatePlayerMovement(g, testDt);
     EXPECT_TRUE(p.onGround);
-    EXPECT_EQ(p.hitbox.getPosition().y, 980);
+    EXPECT_EQ(p.position.y, 980);
     EXPECT_EQ(p.velocity.y, 0);
-    EXPECT_EQ(p.sprite.getScale(), sf::Vector2f(2, 2));
+    EXPECT_EQ(p.pictureScale, sf::Vector2f(2, 2));
 
     // Collisions use the hitbox's bounding box: a 30-point circle of radius 15
     // centred on the position, with a point at the top and at the bottom (30
     // high) and none at the sides (2 x 15 x cos 6 degrees wide).
-    const sf::FloatRect box = p.hitbox.getGlobalBounds();
+    const sf::FloatRect box = playerBox(p);
     const float halfWidth = 15 * std::cos(6 * 3.14159265f / 180);
     EXPECT_NEAR(box.size.x, 2 * halfWidth, 1e-3);
     EXPECT_NEAR(box.size.y, 30, 1e-3);
-    EXPECT_NEAR(box.position.x, p.hitbox.getPosition().x - halfWidth, 1e-3);
-    EXPECT_NEAR(box.position.y, p.hitbox.getPosition().y - 15, 1e-3);
+    EXPECT_NEAR(box.position.x, p.position.x - halfWidth, 1e-3);
+    EXPECT_NEAR(box.position.y, p.position.y - 15, 1e-3);
 }
 
 TEST(Movement, AJumpRises242PixelsAndAHeldJumpJumpsAgainAfterLanding) {
@@ -161,7 +161,7 @@ TEST(Movement, AJumpRises242PixelsAndAHeldJumpJumpsAgainAfterLanding) {
     int frames = 1;
     while (!p.onGround && frames < 1000) {
         updatePlayerMovement(g, testDt);
-        top = std::min(top, p.hitbox.getPosition().y);
+        top = std::min(top, p.position.y);
         ++frames;
     }
     ASSERT_TRUE(p.onGround);
@@ -197,9 +197,9 @@ TEST(Movement, LeftWhileFacingRightTurnsOnTheGroundButFlipsAtOnceInTheAir) {
     updatePlayerMovement(g, testDt);
     EXPECT_FALSE(p.isTurning);
     EXPECT_EQ(p.facing, -1);
-    EXPECT_EQ(p.sprite.getScale().x, 2);  // the sprite shows the flip one frame later
+    EXPECT_EQ(p.pictureScale.x, 2);  // the sprite shows the flip one frame later
     updatePlayerMovement(g, testDt);
-    EXPECT_EQ(p.sprite.getScale(), sf::Vector2f(-2, 2));
+    EXPECT_EQ(p.pictureScale, sf::Vector2f(-2, 2));
 }
 
 TEST(Movement, AJumpCancelsATurnWithoutReversingTheFacing) {
@@ -228,7 +228,7 @@ TEST(Movement, ADeadCharacterIgnoresKeysButFallsAndLands) {
     holdOnly(g, {Scan::Right, Scan::Up, Scan::LShift});
     for (int i = 0; i < 140 && !p.onGround; ++i) updatePlayerMovement(g, testDt);
     EXPECT_TRUE(p.onGround);
-    EXPECT_EQ(p.hitbox.getPosition(), sf::Vector2f(1000, 980));
+    EXPECT_EQ(p.position, sf::Vector2f(1000, 980));
     EXPECT_EQ(p.velocity.x, 0);
     EXPECT_EQ(p.facing, -1);
     updatePlayerMovement(g, testDt);
@@ -283,10 +283,10 @@ TEST(Movement, DeathStopsAWalkingCharacter) {
     updatePlayerMovement(g, testDt);
     ASSERT_EQ(p.velocity.x, 510);
     p.isDead = true;
-    const float x = p.hitbox.getPosition().x;
+    const float x = p.position.x;
     updatePlayerMovement(g, testDt);
     EXPECT_EQ(p.velocity.x, 0);
-    EXPECT_EQ(p.hitbox.getPosition().x, x);
+    EXPECT_EQ(p.position.x, x);
 }
 
 // A hurt during a turn plays the hurt sheet first; the turn then plays in

@@ -10,8 +10,5 @@ Player& standingPlayer(Game& g) {
 }
 
 int currentSheet(const Game& g) {
-    const sf::Texture* t = &g.run.player.sprite.getTexture();
-    for (std::size_t i = 0; i < playerSheetCount; ++i)
-        if (t == &g.run.playerSheets[i]) return static_cast<int>(i);
-    return -1;
+    return static_cast<int>(g.run.player.sheet);
 }

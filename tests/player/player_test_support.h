@@ -6,6 +6,6 @@
 // A fresh run (Scarf), keys released, one movement step so that the character
 // stands on the ground.
 Player& standingPlayer(Game& g);
-// Which of the ten sheets the sprite shows (its texture), or -1.
+// Which of the ten sheets the picture shows.
 int currentSheet(const Game& g);
 inline int sheet(PlayerSheet s) { return static_cast<int>(s); }

@@ -249,7 +249,7 @@ TEST(LevelUpOffer, TwoLevelUpsInOneFrameLeaveOneOfferChosenByTheHeldButton) {
     Game& g = testGame(4);
     newRun(g, WeaponKind::Scarf);
     g.run.experience = 49;
-    const sf::Vector2f at = g.run.player.hitbox.getPosition();
+    const sf::Vector2f at = g.run.player.position;
     dropLoot(g, at, false, false);
     dropLoot(g, at, false, false);
     g.run.orbs[1].value = 100;

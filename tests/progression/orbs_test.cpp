@@ -182,13 +182,13 @@ TEST(Orbs, ALandedOrbLeftBehindInTheAirFallsAgain) {
     ExperienceOrb& orb = g.run.orbs.at(0);
     orb.landed = true;
     orb.velocity = {0, 0};
-    g.run.player.hitbox.setPosition({p.x + 400, 920});  // above it, 85 away
+    g.run.player.position = {p.x + 400, 920};  // above it, 85 away
     for (int i = 0; i < 3; ++i) updateOrbs(g, testDt);
     ASSERT_EQ(g.run.orbs.size(), 1u);
     ASSERT_LT(orb.position.y, 1005);
     EXPECT_FALSE(orb.landed);
 
-    g.run.player.hitbox.setPosition(p);  // far away again
+    g.run.player.position = p;  // far away again
     const float vy = orb.velocity.y;
     updateOrbs(g, testDt);
     EXPECT_NEAR(orb.velocity.y, vy + 1500 * testDt, 1e-3);
@@ -299,7 +299,7 @@ TEST(Orbs, PickupIsTheExactBoundingBoxOverlap) {
     g.run.stats.magnetRadius = 0;  // nothing flies: orbs stay where they are put
     g.run.experienceToNext = 1000000;
     const sf::Vector2f p = playerPos(g);
-    const sf::FloatRect box = g.run.player.hitbox.getGlobalBounds();
+    const sf::FloatRect box = playerBox(g.run.player);
     for (int k = -160; k <= 160; ++k) {
         const float x = p.x + static_cast<float>(k) * 0.25f;
         dropLoot(g, {x, 1005}, false, false);

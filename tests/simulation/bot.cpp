@@ -239,7 +239,7 @@ void Bot::playPass() {
 }
 
 bool Bot::enemyAhead(int direction, float reach, float aboveHp) const {
-    const float px = game.run.player.hitbox.getPosition().x;
+    const float px = game.run.player.position.x;
     for (const Enemy& e : game.run.enemies) {
         const float ahead = (e.position.x - px) * static_cast<float>(direction);
         if (!isParked(e) && ahead > 0 && ahead < reach && e.hp > aboveHp) return true;
@@ -249,7 +249,7 @@ bool Bot::enemyAhead(int direction, float reach, float aboveHp) const {
 
 void Bot::patrol() {
     const Player& p = game.run.player;
-    const float px = p.hitbox.getPosition().x;
+    const float px = p.position.x;
     const float middle = game.assets.fieldWidth / 2;
     if (patrolRight_ && px >= middle + plan.patrolHalfWidth) patrolRight_ = false;
     if (!patrolRight_ && px <= middle - plan.patrolHalfWidth) patrolRight_ = true;
@@ -262,7 +262,7 @@ void Bot::patrol() {
 // (it turns the moment the player passes its centre, so the jump starts early).
 void Bot::dodgeBoss(float bossX) {
     const Player& p = game.run.player;
-    const float px = p.hitbox.getPosition().x;
+    const float px = p.position.x;
     const int away = px >= bossX ? 1 : -1;
     if (!charging_) {
         const float wall = away > 0 ? game.assets.fieldWidth - sideMargin - px : px - sideMargin;

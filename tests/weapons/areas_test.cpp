@@ -96,7 +96,7 @@ TEST(Aura, MovesWithThePlayerAndKillsWithoutAMagnet) {
     Game& g = armedRun(WeaponKind::Stench);
     fireWeapons(g, testDt);
     const sf::Vector2f to{700, 980};
-    g.run.player.hitbox.setPosition(to);
+    g.run.player.position = to;
     const int id = addEnemy(g, EnemyKind::Rat, to + sf::Vector2f{50, 0});
     g.run.areaEffects[0].tickTimer = 0.2f;
     updateAreaEffects(g, testDt);

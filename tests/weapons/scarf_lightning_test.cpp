@@ -86,7 +86,7 @@ TEST(Scarf, BoxMovesWithThePlayerButKeepsItsSideWhileTheSlashTurns) {
     g.run.slashEffects.clear();
     fireWeapons(g, testDt);
     const sf::Vector2f to{1000, 900};
-    g.run.player.hitbox.setPosition(to);
+    g.run.player.position = to;
     g.run.player.facing = -1;
     updateAttacks(g, testDt);
     const Attack& box = g.run.attacks.at(0);
