@@ -9,7 +9,7 @@
 #include "player/animation.h"
 #include "player/health.h"
 #include "player/movement.h"
-#include "progression/level_up.h"
+#include "screens/level_up_offer.h"
 #include "screens/screens.h"
 #include "weapons/areas.h"
 #include "weapons/weapons.h"

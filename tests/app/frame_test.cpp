@@ -9,6 +9,7 @@
 #include "enemies/orbs.h"
 #include "enemies/spawner.h"
 #include "progression/level_up.h"
+#include "screens/level_up_offer.h"
 #include "support/test_game.h"
 #include "support/pictures.h"
 
@@ -72,7 +73,7 @@ TEST(FrameClock, RestartsOnResumeAfterF11AndAfterALevelUpChoice) {
              ASSERT_TRUE(g.run.levelUpPending);
          },
          [](Game& g) {
-             const sf::Vector2f c = g.run.levelUpCards.at(0).frame.getGlobalBounds().getCenter();
+             const sf::Vector2f c = offerCards(g).at(0).frame.getGlobalBounds().getCenter();
              g.input.leftButton = true;
              handleLevelUpOffer(g, c.x, c.y);
              g.input.leftButton = false;
@@ -193,7 +194,7 @@ TEST(Frame, OneUpdateBranchRunsByPrecedence) {
         buildLevelUpOffer(g);
         ASSERT_EQ(r.levelUpCards.size(), 3u);
         const sf::Vector2f at = g.ui->endRestart.getGlobalBounds().getCenter();
-        ASSERT_TRUE(r.levelUpCards[1].frame.getGlobalBounds().contains(at));
+        ASSERT_TRUE(offerCards(g)[1].frame.getGlobalBounds().contains(at));
         g.input.mouse = {static_cast<int>(at.x), static_cast<int>(at.y)};
         r.gameOver = c.gameOver;
         r.levelUpPending = c.offer;
@@ -202,7 +203,7 @@ TEST(Frame, OneUpdateBranchRunsByPrecedence) {
         stepFrames(g, 1);
         const std::string ran = c.ran;
         EXPECT_EQ(g.ui->endRestart.getFillColor() == green, ran == "end");
-        EXPECT_EQ(r.levelUpCards[1].frame.getOutlineColor() == yellow, ran == "offer");
+        EXPECT_EQ(offerCards(g)[1].frame.getOutlineColor() == yellow, ran == "offer");
         EXPECT_EQ(!g.ui->statistics.getString().isEmpty(), ran == "pause");
         EXPECT_EQ(r.runTime > 0, ran == "world");
     }

@@ -93,7 +93,7 @@ void dirtyTheRun(Game& g) {
     addEnemy(g, EnemyKind::Rat, p + sf::Vector2f{700, 0});
     dropLoot(g, p + sf::Vector2f{-700, -200}, false, false);
     r.areaEffects.emplace_back();
-    r.levelUpCards.push_back({sf::RectangleShape(), sf::Text(g.assets.font), sf::Text(g.assets.font)});
+    r.levelUpCards.push_back({ItemKind::Weapon, 0, sf::Color::White});
     r.ownedPassives.push_back({passiveCatalogue[0], 2});
     r.stats.maxHp = 16;
     r.player.hp = 3;

@@ -11,6 +11,7 @@
 #include "bot.h"
 #include "hud/draw_frame.h"
 #include "progression/level_up.h"
+#include "screens/level_up_offer.h"
 #include "screens/screens.h"
 #include "screens/weapon_card.h"
 #include "support/test_game.h"

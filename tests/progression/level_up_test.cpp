@@ -10,6 +10,7 @@
 #include "enemies/orbs.h"
 #include "progression/experience.h"
 #include "progression/level_up.h"
+#include "screens/level_up_offer.h"
 #include "support/test_game.h"
 #include "support/pictures.h"
 
@@ -64,9 +65,7 @@ std::set<Item> offeredOverManySeconds(Game& g, int offers) {
     return seen;
 }
 
-LevelUpCard choice(const Game& g, Item item) {
-    return {sf::RectangleShape(), sf::Text(g.assets.font), sf::Text(g.assets.font), item.first, item.second};
-}
+LevelUpCard choice(const Game&, Item item) { return {item.first, item.second, sf::Color::White}; }
 
 }  // namespace
 
@@ -85,17 +84,17 @@ TEST(LevelUpOffer, AStartingWeaponAloneOffersEverythingElseAndItsUpgrade) {
     for (int i = 0; i < 60 && !(sawNewWeapon && sawNewPassive && sawUpgrade); ++i) {
         advanceTime(1.0);
         buildLevelUpOffer(g);
-        for (const LevelUpCard& c : g.run.levelUpCards) {
-            if (Item{c.kind, c.index} == weaponItem(WeaponKind::Beer)) {
+        for (const OfferCard& c : offerCards(g)) {
+            if (Item{c.card.kind, c.card.index} == weaponItem(WeaponKind::Beer)) {
                 sawNewWeapon = true;
                 EXPECT_EQ(str(c.title), "Piwo Bralt-owskie");
                 EXPECT_EQ(str(c.body), "Nowy Przedmiot!\n\nStrzela w najblizszego wroga");
-            } else if (Item{c.kind, c.index} == passiveItem(PassiveKind::Magnet)) {
+            } else if (Item{c.card.kind, c.card.index} == passiveItem(PassiveKind::Magnet)) {
                 sawNewPassive = true;
                 EXPECT_EQ(str(c.title), "Magnes");
                 EXPECT_EQ(c.title.getFillColor(), sf::Color(0, 0, 255, 255));
                 EXPECT_EQ(str(c.body), "Nowy Przedmiot!\n\nZasieg zbierania (+30%)");
-            } else if (Item{c.kind, c.index} == weaponItem(WeaponKind::Pencil)) {
+            } else if (Item{c.card.kind, c.card.index} == weaponItem(WeaponKind::Pencil)) {
                 sawUpgrade = true;
                 EXPECT_EQ(str(c.body), "Ulepsz do poz. 2\n\nIlosc +1");
             }
@@ -122,7 +121,7 @@ TEST(LevelUpOffer, CardsAreCentredForThreeTwoAndOneCandidates) {
     ASSERT_EQ(g.run.levelUpCards.size(), 3u);
     const float xs[] = {460, 810, 1160};
     for (std::size_t i = 0; i < 3; ++i) {
-        const LevelUpCard& c = g.run.levelUpCards[i];
+        const OfferCard c = offerCards(g)[i];
         EXPECT_EQ(c.frame.getPosition(), sf::Vector2f(xs[i], 300));
         EXPECT_EQ(c.frame.getSize(), sf::Vector2f(300, 400));
         EXPECT_EQ(c.frame.getFillColor(), sf::Color(40, 40, 40, 255));
@@ -143,10 +142,10 @@ TEST(LevelUpOffer, CardsAreCentredForThreeTwoAndOneCandidates) {
               {{PassiveKind::VitalityHeart, 5}, {PassiveKind::EnergyDrink, 5}, {PassiveKind::Duplicator, 1}});
     buildLevelUpOffer(g);
     ASSERT_EQ(g.run.levelUpCards.size(), 2u);
-    EXPECT_EQ(g.run.levelUpCards[0].frame.getPosition(), sf::Vector2f(635, 300));
-    EXPECT_EQ(g.run.levelUpCards[1].frame.getPosition(), sf::Vector2f(985, 300));
-    for (const LevelUpCard& c : g.run.levelUpCards) {
-        if (c.kind == ItemKind::Passive)
+    EXPECT_EQ(offerCards(g)[0].frame.getPosition(), sf::Vector2f(635, 300));
+    EXPECT_EQ(offerCards(g)[1].frame.getPosition(), sf::Vector2f(985, 300));
+    for (const OfferCard& c : offerCards(g)) {
+        if (c.card.kind == ItemKind::Passive)
             EXPECT_EQ(str(c.body), "Ulepsz do poz. 2\n\nIlosc pociskow (+1)");
         else
             EXPECT_EQ(str(c.body), "Ulepsz do poz. 4\n\nIlosc +1 przebicie +1");
@@ -156,7 +155,7 @@ TEST(LevelUpOffer, CardsAreCentredForThreeTwoAndOneCandidates) {
     g.run.ownedPassives.back().level = 2;
     buildLevelUpOffer(g);
     ASSERT_EQ(g.run.levelUpCards.size(), 1u);
-    const LevelUpCard& only = g.run.levelUpCards[0];
+    const OfferCard only = offerCards(g)[0];
     EXPECT_EQ(offered(g), std::vector<Item>{weaponItem(WeaponKind::Banana)});
     EXPECT_EQ(only.frame.getPosition(), sf::Vector2f(810, 300));
     EXPECT_EQ(str(only.title), "Banan");
@@ -265,9 +264,9 @@ TEST(LevelUpOffer, TwoLevelUpsInOneFrameLeaveOneOfferChosenByTheHeldButton) {
     // Hover the middle card: yellow outline there, white on the others; nothing moves.
     g.input.mouse = {960, 500};
     stepFrames(g, 3);
-    EXPECT_EQ(g.run.levelUpCards[0].frame.getOutlineColor(), sf::Color::White);
-    EXPECT_EQ(g.run.levelUpCards[1].frame.getOutlineColor(), sf::Color::Yellow);
-    EXPECT_EQ(g.run.levelUpCards[2].frame.getOutlineColor(), sf::Color::White);
+    EXPECT_EQ(offerCards(g)[0].frame.getOutlineColor(), sf::Color::White);
+    EXPECT_EQ(offerCards(g)[1].frame.getOutlineColor(), sf::Color::Yellow);
+    EXPECT_EQ(offerCards(g)[2].frame.getOutlineColor(), sf::Color::White);
     EXPECT_EQ(g.run.orbs[0].position, frozen);
     EXPECT_TRUE(g.run.levelUpPending);
 
@@ -322,8 +321,8 @@ TEST(LevelUpOffer, DrawsTheDimTheHeadingAndTheCards) {
     const sf::Color dimmed = img.getPixel({100, 900});
     EXPECT_NEAR(dimmed.r, 100 * 55 / 255.0, 1.5);
     EXPECT_EQ(img.getPixel({480, 680}), sf::Color(40, 40, 40, 255));
-    EXPECT_EQ(img.getPixel({459, 500}), g.run.levelUpCards[0].frame.getOutlineColor());
-    EXPECT_EQ(img.getPixel({1460, 500}), g.run.levelUpCards[2].frame.getOutlineColor());
+    EXPECT_EQ(img.getPixel({459, 500}), offerCards(g)[0].frame.getOutlineColor());
+    EXPECT_EQ(img.getPixel({1460, 500}), offerCards(g)[2].frame.getOutlineColor());
     int yellow = 0;
     for (unsigned y = 110; y < 190; ++y)
         for (unsigned x = 760; x < 1160; ++x)
@@ -347,7 +346,7 @@ TEST(LevelUpOffer, DrawsTheDimTheHeadingAndTheCards) {
     EXPECT_NEAR(right - left, hb.size.x, 1.5);
 
     // Each card's title in its item's colour and its body in white, inside their bounds.
-    for (const LevelUpCard& c : g.run.levelUpCards) {
+    for (const OfferCard& c : offerCards(g)) {
         SCOPED_TRACE(str(c.title));
         const auto count = [&](const sf::Text& t) {
             const sf::FloatRect b = t.getGlobalBounds();

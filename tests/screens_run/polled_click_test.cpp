@@ -11,6 +11,7 @@
 #include "app/run_state.h"
 #include "app/window.h"
 #include "progression/level_up.h"
+#include "screens/level_up_offer.h"
 #include "screens/screens.h"
 #include "support/test_game.h"
 
@@ -85,7 +86,7 @@ const struct Button {
     {"a level-up card",
      [](Game& g) {
          buildLevelUpOffer(g);
-         return centreOf(g.run.levelUpCards.at(0).frame.getGlobalBounds());
+         return centreOf(offerCards(g).at(0).frame.getGlobalBounds());
      },
      false},
 };

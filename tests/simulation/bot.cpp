@@ -10,6 +10,7 @@
 #include "app/main_loop.h"
 #include "app/window.h"
 #include "app/world_checksum.h"
+#include "screens/level_up_offer.h"
 #include "enemies/enemies.h"
 #include "support/test_game.h"
 
@@ -199,7 +200,7 @@ void Bot::levelUpPass() {
         }
     }
     if (cards.empty()) return;
-    game.input.mouse = centreOf(cards[best].frame.getGlobalBounds());
+    game.input.mouse = centreOf(offerCards(game).at(best).frame.getGlobalBounds());
     game.input.leftButton = true;
 }
 

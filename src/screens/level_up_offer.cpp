@@ -1,0 +1,110 @@
+#include "screens/level_up_offer.h"
+
+#include <optional>
+#include <string>
+
+#include "app/clock.h"
+#include "app/game.h"
+#include "app/input.h"
+#include "app/window.h"
+#include "items/passives.h"
+#include "items/weapon_catalogue.h"
+#include "progression/level_up.h"
+
+namespace {
+
+constexpr float cardWidth = 300;
+constexpr float cardHeight = 400;
+constexpr float cardGap = 50;
+constexpr float cardTop = 300;
+const sf::Color cardFill{40, 40, 40, 255};
+const sf::Color hoverOutline{255, 255, 0, 255};
+
+// An owned item at level L is raised to L + 1; anything else is new.
+std::string tagLine(int ownedLevel) {
+    return ownedLevel > 0 ? "Ulepsz do poz. " + std::to_string(ownedLevel + 1) : "Nowy Przedmiot!";
+}
+
+OfferCard lookOf(const Game& game, const LevelUpCard& c, float x) {
+    const sf::Font& font = game.assets.font;
+    const int level = ownedLevel(game.run, c);
+    std::string name, detail;
+    if (c.kind == ItemKind::Weapon) {
+        const WeaponDef& def = weaponCatalogue[c.index];
+        name = def.name;
+        // Row L holds the text for reaching level L + 1; row 0 is the description.
+        const std::size_t row = static_cast<std::size_t>(level);
+        detail = row < def.levels.size() ? def.levels[row].upgradeText : "Uzyskano maksymalny poziom";
+    } else {
+        const PassiveDef& def = passiveCatalogue[c.index];
+        name = def.name;
+        detail = def.description;
+    }
+    const sf::Color colour = itemColour(c.kind, c.index);
+
+    OfferCard card{sf::RectangleShape({cardWidth, cardHeight}), sf::Text(font, name, 28),
+                   sf::Text(font, tagLine(level) + "\n\n" + detail, 20), c};
+    card.frame.setFillColor(cardFill);
+    card.frame.setOutlineThickness(2);
+    card.frame.setOutlineColor(c.outline);
+    card.frame.setPosition({x, cardTop});
+    card.title.setFillColor(colour);
+    centerText(card.title, x + cardWidth * 0.5f, 350);
+    card.body.setFillColor(sf::Color::White);
+    card.body.setOrigin({card.body.getLocalBounds().size.x * 0.5f, 0});
+    card.body.setPosition({x + cardWidth * 0.5f, 400});
+    return card;
+}
+
+// The left edge of card i of n.
+float cardLeft(std::size_t n, std::size_t i) {
+    const float count = static_cast<float>(n);
+    const float x0 = (1920 - ((count - 1) * cardGap + count * cardWidth)) * 0.5f;
+    return x0 + (cardWidth + cardGap) * static_cast<float>(i);
+}
+
+}  // namespace
+
+std::vector<OfferCard> offerCards(const Game& game) {
+    const std::vector<LevelUpCard>& cards = game.run.levelUpCards;
+    std::vector<OfferCard> out;
+    for (std::size_t i = 0; i < cards.size(); ++i) out.push_back(lookOf(game, cards[i], cardLeft(cards.size(), i)));
+    return out;
+}
+
+void handleLevelUpOffer(Game& game, float mouseX, float mouseY) {
+    RunState& run = game.run;
+    const std::vector<OfferCard> looks = offerCards(game);
+    for (std::size_t i = 0; i < looks.size(); ++i) {
+        const sf::FloatRect bounds = looks[i].frame.getGlobalBounds();
+        if (bounds.contains({mouseX, mouseY})) {
+            run.levelUpCards[i].outline = hoverOutline;
+            if (takeHeldLeftClick(game.input, bounds)) {
+                applyLevelUpChoice(game, looks[i].card);
+                run.levelUpPending = false;
+                // The time spent choosing is not frame time.
+                restartClock(run.frameClock);
+            }
+        } else {
+            run.levelUpCards[i].outline = sf::Color::White;
+        }
+    }
+}
+
+void drawLevelUpOffer(Game& game) {
+    sf::RenderWindow& window = game.assets.window;
+    // Made once; made again only if the game's font object were ever another one.
+    static std::optional<sf::Text> heading;
+    if (!heading || &heading->getFont() != &game.assets.font) {
+        heading.emplace(game.assets.font, "LEVEL UP!", 60);
+        heading->setFillColor(hoverOutline);
+        centerText(*heading, 960, 150);
+    }
+    if (game.ui) window.draw(game.ui->dim);
+    window.draw(*heading);
+    for (const OfferCard& card : offerCards(game)) {
+        window.draw(card.frame);
+        window.draw(card.title);
+        window.draw(card.body);
+    }
+}
