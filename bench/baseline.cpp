@@ -5,7 +5,7 @@
 #include <tuple>
 
 #include "app/bounds.h"
-#include "app/run_state.h"
+#include "app/world.h"
 #include "enemies/orbs.h"
 
 namespace {
@@ -326,7 +326,7 @@ void stepPlainOrbs(PlainWorld& w, float dt) {
     resizeAll(orbArrays(w), kept);
 }
 
-PlainWorld plainWorld(const RunState& run, sf::Vector2f magnetSize) {
+PlainWorld plainWorld(const World& run, sf::Vector2f magnetSize) {
     PlainWorld w;
     const sf::Vector2f p = run.player.position;
     w.playerX = p.x;

@@ -14,7 +14,7 @@
 #include <cstdint>
 #include <vector>
 
-struct RunState;
+struct World;
 
 struct PlainRect {
     float left, top, width, height;
@@ -74,7 +74,7 @@ struct PlainWorld {
 };
 
 // The magnet picture's size makes the magnets' pickup boxes.
-PlainWorld plainWorld(const RunState& run, sf::Vector2f magnetSize);
+PlainWorld plainWorld(const World& run, sf::Vector2f magnetSize);
 // One update, in the game's order: the steps below one after the other.
 void stepPlainWorld(PlainWorld& w, float dt);
 void stepPlainWeapons(PlainWorld& w, float dt);  // run timer, volleys, aura upkeep

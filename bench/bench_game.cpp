@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "app/clock.h"
-#include "app/run_state.h"
+#include "app/run_lifecycle.h"
 #include "app/startup.h"
 #include "enemies/enemies.h"
 #include "enemies/spawner.h"
@@ -62,8 +62,15 @@ ExperienceOrb lyingMagnet(float x) {
     return magnet;
 }
 
-void clearWorld(RunState& run) {
-    clearRunLists(run);
+// Nothing in the field but the player, 250 s into a run it cannot lose.
+void clearWorld(World& run) {
+    run.ownedWeapons.clear();
+    run.ownedPassives.clear();
+    run.enemies.clear();
+    run.attacks.clear();
+    run.areaEffects.clear();
+    run.orbs.clear();
+    run.levelUpCards.clear();
     run.lightningStrikes.clear();
     run.slashEffects.clear();
     run.magnetTimer = 0;
@@ -74,7 +81,7 @@ void clearWorld(RunState& run) {
 }
 
 void addOrbs(Game& game, int orbCount, bool withMagnets) {
-    RunState& run = game.run;
+    World& run = game.world;
     const float width = game.assets.fieldWidth;
     const float playerX = run.player.position.x;
     run.orbs.reserve(run.orbs.size() + static_cast<std::size_t>(orbCount + orbCount / 500));
@@ -90,16 +97,16 @@ void addOrbs(Game& game, int orbCount, bool withMagnets) {
 }  // namespace
 
 void buildEmptyWorld(Game& game) {
-    clearWorld(game.run);
+    clearWorld(game.world);
 }
 
 void buildOrbField(Game& game, int orbCount, bool withMagnets) {
-    clearWorld(game.run);
+    clearWorld(game.world);
     addOrbs(game, orbCount, withMagnets);
 }
 
 void buildLateWorld(Game& game, int enemyCount, int orbCount, bool withMagnets) {
-    RunState& run = game.run;
+    World& run = game.world;
     clearWorld(run);
 
     const float width = game.assets.fieldWidth;
@@ -129,49 +136,4 @@ void buildLateWorld(Game& game, int enemyCount, int orbCount, bool withMagnets) 
                         {&weaponDef(WeaponKind::Lightning), 7, 0.6f}};
     fireWeapons(game, 0);
     addOrbs(game, orbCount, withMagnets);
-}
-
-WorldSnapshot saveWorld(const Game& game) {
-    const RunState& r = game.run;
-    WorldSnapshot s{r.player,       r.stats,        r.ownedWeapons,     r.enemies,      r.attacks,
-                    r.areaEffects,  r.orbs,         r.levelUpCards,     r.lightningStrikes, r.slashEffects};
-    s.runTime = r.runTime;
-    s.magnetTimer = r.magnetTimer;
-    s.killCount = r.killCount;
-    s.magnetsCollected = r.magnetsCollected;
-    s.level = r.level;
-    s.experience = r.experience;
-    s.experienceToNext = r.experienceToNext;
-    s.nextEnemyId = r.nextEnemyId;
-    s.levelUpPending = r.levelUpPending;
-    s.gameOver = r.gameOver;
-    s.bossSpawned = r.bossSpawned;
-    return s;
-}
-
-void restoreWorld(Game& game, const WorldSnapshot& s) {
-    RunState& r = game.run;
-    r.player = s.player;
-    r.stats = s.stats;
-    r.ownedWeapons = s.ownedWeapons;
-    r.enemies = s.enemies;
-    r.attacks = s.attacks;
-    r.areaEffects = s.areaEffects;
-    r.orbs = s.orbs;
-    r.levelUpCards = s.levelUpCards;
-    r.lightningStrikes = s.lightningStrikes;
-    r.slashEffects = s.slashEffects;
-    r.runTime = s.runTime;
-    r.magnetTimer = s.magnetTimer;
-    r.killCount = s.killCount;
-    r.magnetsCollected = s.magnetsCollected;
-    r.level = s.level;
-    r.experience = s.experience;
-    r.experienceToNext = s.experienceToNext;
-    r.nextEnemyId = s.nextEnemyId;
-    r.levelUpPending = s.levelUpPending;
-    r.gameOver = s.gameOver;
-    r.bossSpawned = s.bossSpawned;
-    restartClock(r.spawnClock);
-    restartClock(r.regenClock);
 }

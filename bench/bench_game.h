@@ -3,8 +3,6 @@
 // world that can be put back the way it was built.
 #pragma once
 
-#include <vector>
-
 #include "app/game.h"
 
 // The started game, in a run with a starting weapon chosen (start-up on the first call).
@@ -20,24 +18,3 @@ void buildLateWorld(Game& game, int enemyCount, int orbCount = 0, bool withMagne
 void buildOrbField(Game& game, int orbCount, bool withMagnets = false);
 // Nothing in the field but the player: the frame's fixed cost.
 void buildEmptyWorld(Game& game);
-
-// Everything frames of the world change, copied so that a series of frames
-// can start again from the same state.
-struct WorldSnapshot {
-    Player player;
-    PlayerStats stats;
-    std::vector<OwnedWeapon> ownedWeapons;
-    std::vector<Enemy> enemies;
-    std::vector<Attack> attacks;
-    std::vector<AreaEffect> areaEffects;
-    std::vector<ExperienceOrb> orbs;
-    std::vector<LevelUpCard> levelUpCards;
-    std::vector<LightningStrike> lightningStrikes;
-    std::vector<SlashEffect> slashEffects;
-    float runTime = 0, magnetTimer = 0;
-    int killCount = 0, magnetsCollected = 0, level = 1, experience = 0, experienceToNext = 50, nextEnemyId = 0;
-    bool levelUpPending = false, gameOver = false, bossSpawned = false;
-};
-
-WorldSnapshot saveWorld(const Game& game);
-void restoreWorld(Game& game, const WorldSnapshot& s);

@@ -65,17 +65,20 @@ void reportPercentiles(benchmark::State& state, const std::vector<double>& secon
 // A series of frames that starts again from the built world every second of play.
 struct Series {
     Game& game;
-    WorldSnapshot built;  // the world as built, put back every framesPerSeries frames
+    World built;  // the world as built, put back every framesPerSeries frames
     int frame = 0;
 };
 
-Series startSeries(Game& game) { return {game, saveWorld(game)}; }
+Series startSeries(Game& game) { return {game, game.world}; }
 
 // The next frame of the series: true when it starts a new series (the world was put back).
 bool nextFrame(Series& s) {
     const bool fresh = s.frame++ % framesPerSeries == 0;
     if (fresh) {
-        restoreWorld(s.game, s.built);
+        s.game.world = s.built;
+        // The wall clocks start again with the series, as they did when it was built.
+        restartClock(s.game.world.spawnClock);
+        restartClock(s.game.world.regenClock);
         std::srand(1);
     }
     advanceTime(frameDt);  // the wall clocks of the spawner and regeneration move on
@@ -130,7 +133,7 @@ void BM_WorldUpdate(benchmark::State& state) {
     Game& game = benchGame();
     buildLateWorld(game, static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
     timeFrames(state, game, [&] { advanceWorld(game, frameDt); });
-    state.counters["enemies_left"] = static_cast<double>(game.run.enemies.size());
+    state.counters["enemies_left"] = static_cast<double>(game.world.enemies.size());
 }
 
 // The game's update and the baseline, frame by frame on the same world.
@@ -142,10 +145,10 @@ void BM_UpdateVsBaseline(benchmark::State& state) {
     std::vector<double> gameTimes, plainTimes;
     for (auto _ : state) {
         if (nextFrame(series))
-            plain = plainWorld(game.run, sf::Vector2f(texture(game.assets, TextureId::Magnet).getSize()));
+            plain = plainWorld(game.world, sf::Vector2f(texture(game.assets, TextureId::Magnet).getSize()));
         // The magnet's effect follows the game's: which kill drops a magnet
         // is the luck of each world's own random numbers.
-        plain.magnetTimer = game.run.magnetTimer;
+        plain.magnetTimer = game.world.magnetTimer;
         const double g = timed([&] { advanceWorld(game, frameDt); });
         const double p = timed([&] { stepPlainWorld(plain, frameDt); });
         state.SetIterationTime(g);
@@ -157,9 +160,9 @@ void BM_UpdateVsBaseline(benchmark::State& state) {
     state.counters["ratio_median"] = percentile(gameTimes, 0.5) / percentile(plainTimes, 0.5);
     state.counters["ratio_mean"] = mean(gameTimes) / mean(plainTimes);
     // The two worlds after the last frame, to show they did the same work.
-    state.counters["enemies_left"] = static_cast<double>(game.run.enemies.size());
+    state.counters["enemies_left"] = static_cast<double>(game.world.enemies.size());
     state.counters["plain_enemies_left"] = static_cast<double>(plain.ex.size());
-    state.counters["orbs_left"] = static_cast<double>(game.run.orbs.size());
+    state.counters["orbs_left"] = static_cast<double>(game.world.orbs.size());
     state.counters["plain_orbs_left"] = static_cast<double>(plain.ox.size());
 }
 
@@ -184,7 +187,7 @@ void BM_UpdateSteps(benchmark::State& state) {
         {"updateEnemies", updateEnemies, {}},
         {"updateOrbs", updateOrbs, {}},
         {"updatePortals", updatePortals, {}},
-        {"animateEnemies", [](Game& g, float dt) { animateEnemies(g.run, dt); }, {}},  // every frame, outside the world update
+        {"animateEnemies", [](Game& g, float dt) { animateEnemies(g.world, dt); }, {}},  // every frame, outside the world update
     };
     std::vector<Step<PlainWorld>> plainSteps = {
         {"plain_weapons", stepPlainWeapons, {}}, {"plain_attacks", stepPlainAttacks, {}},
@@ -194,8 +197,8 @@ void BM_UpdateSteps(benchmark::State& state) {
     PlainWorld plain;
     for (auto _ : state) {
         if (nextFrame(series))
-            plain = plainWorld(game.run, sf::Vector2f(texture(game.assets, TextureId::Magnet).getSize()));
-        plain.magnetTimer = game.run.magnetTimer;
+            plain = plainWorld(game.world, sf::Vector2f(texture(game.assets, TextureId::Magnet).getSize()));
+        plain.magnetTimer = game.world.magnetTimer;
         const double total = runSteps(steps, game);
         runSteps(plainSteps, plain);
         state.SetIterationTime(total);
@@ -220,7 +223,7 @@ void drawFrames(benchmark::State& state, Game& game) {
     for (auto _ : state) {
         build.push_back(timed([&] {
             buildWorldBatches(
-                game, visibleArea(cameraView(game.run.player.position.x, game.assets.fieldWidth)), probe);
+                game, visibleArea(cameraView(game.world.player.position.x, game.assets.fieldWidth)), probe);
         }));
         const double s = timed([&] {
             window.clear({20, 20, 20, 255});
@@ -261,7 +264,7 @@ void playFrames(benchmark::State& state, Game& game) {
     timeFrames(state, game, [&] {
         advanceWorld(game, frameDt);
         updateWeaponVisuals(game, frameDt);
-        animateEnemies(game.run, frameDt);
+        animateEnemies(game.world, frameDt);
         window.clear({20, 20, 20, 255});
         drawFrame(game);
         window.display();

@@ -38,15 +38,15 @@ int main(int argc, char** argv) {
             advanceTime(dt);
             advanceWorld(game, dt);
             updateWeaponVisuals(game, dt);
-            animateEnemies(game.run, dt);
-            const std::uint64_t h = worldChecksum(game.run);
+            animateEnemies(game.world, dt);
+            const std::uint64_t h = worldChecksum(game.world);
             all.add(h);
             if (everyFrame) std::printf("%d %d %016llx\n", enemies, frame, static_cast<unsigned long long>(h));
         }
         all.add(static_cast<std::uint64_t>(std::rand()));  // the random sequence went the same way too
         std::printf("%d enemies, 420 frames: %016llx (kills %d, orbs %zu, enemies left %zu)\n", enemies,
-                    static_cast<unsigned long long>(all.value), game.run.killCount, game.run.orbs.size(),
-                    game.run.enemies.size());
+                    static_cast<unsigned long long>(all.value), game.world.killCount, game.world.orbs.size(),
+                    game.world.enemies.size());
     }
     return 0;
 }

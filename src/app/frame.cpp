@@ -24,7 +24,7 @@ void drawPlay(Game& game) {
     sf::RenderWindow& window = game.assets.window;
     if (!window.isOpen()) return;
     window.clear({20, 20, 20, 255});
-    const RunState& run = game.run;
+    const World& run = game.world;
     if (run.runActive) {
         drawFrame(game);
         if (run.levelUpPending)
@@ -45,17 +45,17 @@ void beginPass(Game& game) {
 }
 
 void handlePlayEvent(Game& game, const sf::Event& event) {
-    RunState& run = game.run;
+    World& run = game.world;
     const bool wasPaused = run.paused;
     if (event.is<sf::Event::Closed>()) {
         game.assets.window.close();
     } else if (const auto* key = event.getIf<sf::Event::KeyPressed>()) {
         if (key->scancode == sf::Keyboard::Scan::F11) {
             switchDisplayMode(game.assets, !game.assets.fullscreen);
-            restartClock(run.frameClock);
+            restartClock(game.frameClock);
         } else if (key->scancode == sf::Keyboard::Scan::Escape && !run.gameOver) {
             run.paused = !run.paused;
-            if (wasPaused) restartClock(run.frameClock);
+            if (wasPaused) restartClock(game.frameClock);
         }
     }
 }
@@ -75,9 +75,9 @@ void advanceWorld(Game& game, float dt) {
 }
 
 void playFrame(Game& game) {
-    RunState& run = game.run;
+    World& run = game.world;
     runPassHook(game);
-    game.dt = restartClock(run.frameClock);
+    game.dt = restartClock(game.frameClock);
     game.mousePosition = readMousePosition(game.input, game.assets.window);
     while (const auto event = nextEvent(game.input, game.assets.window)) handlePlayEvent(game, *event);
 
@@ -91,7 +91,7 @@ void playFrame(Game& game) {
         advanceWorld(game, game.dt);
 
     updateWeaponVisuals(game, game.dt);
-    animateEnemies(game.run, game.dt);
+    animateEnemies(game.world, game.dt);
 
     if (!game.headless) drawPlay(game);
 }

@@ -1,4 +1,4 @@
-// The whole game: the process-wide records and the one RunState.
+// The whole game: the process-wide records, the run's world and the frame of play's own state.
 #pragma once
 
 #include <SFML/Graphics.hpp>
@@ -8,7 +8,9 @@
 
 #include "app/assets.h"
 #include "app/input.h"
-#include "app/run_state.h"
+#include "app/clock.h"
+#include "app/world.h"
+#include "hud/run_pictures.h"
 #include "app/shared_ui.h"
 #include "player/player.h"
 #include "screens/menu_pages.h"
@@ -20,7 +22,9 @@ struct Game {
     std::optional<MenuPages> menus;        // built at the end of start-up
     std::vector<WeaponCard> weaponCards;   // in weapon-catalogue order
     KeyBindings keys;
-    RunState run;
+    World world;            // everything the simulation of the run changes
+    RunPictures pictures;   // what the run's frames draw besides the world's pictures
+    GameClock frameClock;   // the frame of play's only time source: dt
 
     bool menuActive = true;      // show the main menu when the outer loop returns to its top
     sf::Vector2f mousePosition;  // read once per pass of every loop, window pixels

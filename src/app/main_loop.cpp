@@ -1,3 +1,4 @@
+#include "app/run_lifecycle.h"
 #include "app/main_loop.h"
 
 #include "app/frame.h"
@@ -14,7 +15,7 @@ int runMainLoop(Game& game) {
         if (!startRun(game)) return -1;
         chooseStartingWeapon(game, false);
         if (window.isOpen())
-            while (window.isOpen() && game.run.runActive) playFrame(game);
+            while (window.isOpen() && game.world.runActive) playFrame(game);
         releaseRun(game);
         if (!window.isOpen()) return 0;
     }

@@ -214,7 +214,7 @@ void startRecording(Game& game, Replay& replay) {
     replay.seed = static_cast<unsigned>(realCalendarSeconds());
     driveTimeByHand(fromMicros(replay.startMicros), replay.seed);
     game.input.onPass = [&game, &replay] {
-        if (!replay.passes.empty()) replay.passes.back().worldChecksum = worldChecksum(game.run);
+        if (!replay.passes.empty()) replay.passes.back().worldChecksum = worldChecksum(game.world);
         ReplayPass& pass = replay.passes.emplace_back();
         pass.micros = toMicros(realSteadySeconds());
         pass.calendar = realCalendarSeconds();
@@ -224,7 +224,7 @@ void startRecording(Game& game, Replay& replay) {
 }
 
 void finishRecording(Game& game, Replay& replay) {
-    if (!replay.passes.empty()) replay.passes.back().worldChecksum = worldChecksum(game.run);
+    if (!replay.passes.empty()) replay.passes.back().worldChecksum = worldChecksum(game.world);
     game.input.recording = nullptr;
     game.input.onPass = nullptr;
 }
@@ -237,7 +237,7 @@ void compareLastPass(Game& game, Playback& playback) {
     if (playback.next == playback.compared || playback.mismatch >= 0) return;
     playback.compared = playback.next;
     const std::size_t last = playback.next - 1;
-    if (worldChecksum(game.run) != playback.replay->passes[last].worldChecksum)
+    if (worldChecksum(game.world) != playback.replay->passes[last].worldChecksum)
         playback.mismatch = static_cast<long>(last);
 }
 
@@ -249,7 +249,7 @@ constexpr int floorFrames = 280;  // two seconds at the frame limit
 
 // Frames of play are the passes of a run in progress (not of the menus or
 // the starting-weapon screen).
-bool inPlay(const Game& game) { return game.run.runActive && !game.menuActive; }
+bool inPlay(const Game& game) { return game.world.runActive && !game.menuActive; }
 
 // Before the first pass is fed: the window drawn without the frame limit, and
 // for a profile the floor frames first.
@@ -273,7 +273,7 @@ void betweenDrawnPasses(Game& game, Playback& playback) {
     if (playback.next == 0) {
         startDrawnPlayback(game, playback);
     } else if (playback.mode == PlaybackMode::Profile && playback.lastWasPlay) {
-        const RunState& run = game.run;
+        const World& run = game.world;
         playback.profile.frames.push_back({run.runTime, (realSteadySeconds() - playback.lastPassAt) * 1e3,
                                            run.enemies.size(), run.attacks.size(), run.orbs.size()});
     }

@@ -6,7 +6,6 @@
 #include "app/game.h"
 #include "app/quiet_errors.h"
 #include "app/window.h"
-#include "enemies/spawner.h"
 #include "screens/menu_pages.h"
 
 namespace {
@@ -62,7 +61,7 @@ int startUp(Game& game) {
     loadCursor(assets);
 
     if (!loadRows(game, 4, 4)) return -1;
-    createPortals(game);
+    game.world = freshWorld(assets.fieldWidth);
 
     if (!loadRows(game, 5, 20)) return -1;
     assets.music.setLooping(true);

@@ -2,7 +2,7 @@
 
 #include <bit>
 
-#include "app/run_state.h"
+#include "app/world.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ struct Hash {
     }
 };
 
-void addPlayer(Hash& h, const RunState& run) {
+void addPlayer(Hash& h, const World& run) {
     const Player& p = run.player;
     h.addEach(p.position, p.velocity, p.hp, p.facing, p.onGround, p.isTurning, p.isStopping, p.isHurt, p.isDead,
               p.animFrame, p.animTimer, static_cast<int>(p.sheet));
@@ -55,7 +55,7 @@ void addAttack(Hash& h, const Attack& a) {
 
 }  // namespace
 
-std::uint64_t worldChecksum(const RunState& run) {
+std::uint64_t worldChecksum(const World& run) {
     Hash h;
     h.addEach(run.runActive, run.paused, run.levelUpPending, run.gameOver, run.bossSpawned, run.runTime,
               run.killCount, run.magnetsCollected, run.level, run.experience, run.experienceToNext, run.magnetTimer,

@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
-struct RunState;
+struct World;
 
 // FNV-1a over the world's values in a fixed order: the run's progress and
 // flags, the statistics and owned items, the player, the enemies with their
 // animation, attacks, areas, orbs, lightning strikes, slashes, portals, the
 // offer's cards and the spawn and regeneration clocks.
-std::uint64_t worldChecksum(const RunState& run);
+std::uint64_t worldChecksum(const World& run);

@@ -38,7 +38,7 @@ void walkAndFall(Enemy& e, float playerX, float dt) {
 }  // namespace
 
 void updateEnemies(Game& game, float dt) {
-    RunState& run = game.run;
+    World& run = game.world;
     Player& player = run.player;
     if (player.isDead) return;
 
@@ -69,7 +69,7 @@ void updateEnemies(Game& game, float dt) {
     enemies.erase(enemies.begin() + static_cast<std::ptrdiff_t>(kept), enemies.end());
 }
 
-void animateEnemies(RunState& run, float dt) {
+void animateEnemies(World& run, float dt) {
     for (Enemy& e : run.enemies) {
         const EnemyKindDef& def = enemyKind(e.kind);
         e.frameTimer += dt;

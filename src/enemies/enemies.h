@@ -7,7 +7,7 @@
 #include "enemies/enemy.h"
 
 struct Game;
-struct RunState;
+struct World;
 
 // The enemy's hit area: the bounding box of its circle, as SFML computes it.
 inline sf::FloatRect enemyBox(const Enemy& e) { return circleBounds(e.position, e.radius); }
@@ -18,4 +18,4 @@ inline bool touches(const sf::FloatRect& box, const Enemy& e) { return overlapsC
 // (nothing while the player lies dead).
 void updateEnemies(Game& game, float dt);
 // Every frame of a run: each enemy's picture advances at its kind's pace.
-void animateEnemies(RunState& run, float dt);
+void animateEnemies(World& run, float dt);

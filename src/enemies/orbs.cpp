@@ -44,7 +44,7 @@ float touchReach(Game& game, sf::Vector2f playerPos, const sf::FloatRect& player
 }
 
 void collect(Game& game, const ExperienceOrb& orb) {
-    RunState& run = game.run;
+    World& run = game.world;
     if (orb.isMagnet) {
         run.magnetTimer = magnetSeconds;
         ++run.magnetsCollected;
@@ -59,7 +59,7 @@ void collect(Game& game, const ExperienceOrb& orb) {
 // One orb's step; true when it was collected.
 bool stepOrb(Game& game, ExperienceOrb& orb, float dt, sf::Vector2f playerPos, const sf::FloatRect& playerBox,
              float reach) {
-    const RunState& run = game.run;
+    const World& run = game.world;
     if (!orb.isMagnet) {
         orb.frameTimer += dt;
         if (orb.frameTimer >= orbSecondsPerFrame) {
@@ -112,7 +112,7 @@ sf::FloatRect orbBox(const ExperienceOrb& orb, sf::Vector2f magnetSize) {
 }
 
 void dropLoot(Game& game, sf::Vector2f position, bool isBoss, bool withMagnetChance) {
-    RunState& run = game.run;
+    World& run = game.world;
     ExperienceOrb orb = makeOrb(position, false);
     const int d = std::rand() % 200;
     orb.velocity = {static_cast<float>(d - 100), orbPopSpeed};
@@ -133,7 +133,7 @@ void dropLoot(Game& game, sf::Vector2f position, bool isBoss, bool withMagnetCha
 }
 
 void updateOrbs(Game& game, float dt) {
-    RunState& run = game.run;
+    World& run = game.world;
     if (run.magnetTimer > 0) run.magnetTimer -= dt;
 
     const sf::Vector2f playerPos = run.player.position;

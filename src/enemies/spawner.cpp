@@ -26,14 +26,14 @@ EnemyKind kindFor(float t, int r) {
 float sideX(float fieldWidth) { return (std::rand() & 1) ? fieldWidth - sideInset : sideInset; }
 
 void spawnBoss(Game& game) {
-    RunState& run = game.run;
+    World& run = game.world;
     addEnemy(game, EnemyKind::Boss, {sideX(game.assets.fieldWidth), bossSpawnY});
     run.bossSpawned = true;
     restartClock(run.spawnClock);
 }
 
 void spawnOrdinary(Game& game) {
-    RunState& run = game.run;
+    World& run = game.world;
     // The kind is rolled before the side.
     const EnemyKind kind = kindFor(run.runTime, std::rand() % 100);
     addEnemy(game, kind, {sideX(game.assets.fieldWidth), ordinarySpawnY});
@@ -43,7 +43,7 @@ void spawnOrdinary(Game& game) {
 }  // namespace
 
 int addEnemy(Game& game, EnemyKind kind, sf::Vector2f position) {
-    RunState& run = game.run;
+    World& run = game.world;
     const EnemyKindDef& def = enemyKind(kind);
     Enemy e;
     e.position = position;
@@ -58,24 +58,24 @@ int addEnemy(Game& game, EnemyKind kind, sf::Vector2f position) {
 float spawnInterval(float runTime) { return std::max(0.06f, 1.0f - 0.0039f * runTime); }
 
 void spawnTick(Game& game) {
-    RunState& run = game.run;
+    World& run = game.world;
     if (!(elapsedSeconds(run.spawnClock) > spawnInterval(run.runTime))) return;
     if (!run.bossSpawned && run.runTime >= bossSpawnTime) spawnBoss(game);
     spawnOrdinary(game);
 }
 
-void createPortals(Game& game) {
-    const float xs[] = {portalInset, game.assets.fieldWidth - portalInset};
-    game.run.portals.clear();
-    for (const float x : xs) {
+std::vector<Portal> makePortals(float fieldWidth) {
+    std::vector<Portal> portals;
+    for (const float x : {portalInset, fieldWidth - portalInset}) {
         Portal p;
         p.position = {x, portalY};
-        game.run.portals.push_back(p);
+        portals.push_back(p);
     }
+    return portals;
 }
 
 void updatePortals(Game& game, float dt) {
-    for (Portal& p : game.run.portals) {
+    for (Portal& p : game.world.portals) {
         p.frameTimer += dt;
         if (p.frameTimer >= portalSecondsPerFrame) {
             p.frameTimer = 0;

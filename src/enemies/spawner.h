@@ -3,7 +3,10 @@
 
 #include <SFML/System/Vector2.hpp>
 
+#include <vector>
+
 #include "enemies/enemy.h"
+#include "enemies/portal.h"
 
 struct Game;
 
@@ -15,6 +18,6 @@ void spawnTick(Game& game);
 // Put an enemy of the kind at the position with the run's next id and the
 // kind's numbers; returns the id.
 int addEnemy(Game& game, EnemyKind kind, sf::Vector2f position);
-// Create the two portals (start-up, once the field width is known).
-void createPortals(Game& game);
+// The two portals, 100 in from either end of a field of this width, at frame 0.
+std::vector<Portal> makePortals(float fieldWidth);
 void updatePortals(Game& game, float dt);

@@ -75,7 +75,7 @@ sf::Sprite& reusedPicture(const sf::Texture& any) {
 void addBackground(Batches& b, const Game& game) { addSprite(b, game.assets.worldBackground); }
 
 void addPortals(Batches& b, const Game& game) {
-    const RunState& run = game.run;
+    const World& run = game.world;
     sf::Sprite& picture = reusedPicture(game.assets.worldBackground.getTexture());
     for (std::size_t i = 0; i < run.portals.size(); ++i) {
         dressPortal(picture, game.assets, run.portals[i]);
@@ -83,7 +83,7 @@ void addPortals(Batches& b, const Game& game) {
     }
 }
 
-void addAreaEffects(Batches& b, const RunState& run) {
+void addAreaEffects(Batches& b, const World& run) {
     for (std::size_t i = 0; i < run.areaEffects.size(); ++i) {
         sf::CircleShape& circle = nextCircle();
         dressArea(circle, run.areaEffects[i]);
@@ -92,7 +92,7 @@ void addAreaEffects(Batches& b, const RunState& run) {
 }
 
 void addLightningStrikes(Batches& b, const Game& game) {
-    const RunState& run = game.run;
+    const World& run = game.world;
     sf::Sprite& picture = reusedPicture(game.assets.worldBackground.getTexture());
     for (std::size_t i = 0; i < run.lightningStrikes.size(); ++i) {
         dressStrike(picture, game.assets, run.lightningStrikes[i]);
@@ -103,7 +103,7 @@ void addLightningStrikes(Batches& b, const Game& game) {
 // Orbs and magnets share the list: consecutive entries of one texture make a
 // run, so a magnet lying among orbs keeps its place in the stacking.
 void addOrbs(Batches& b, const Game& game) {
-    const RunState& run = game.run;
+    const World& run = game.world;
     sf::Sprite& picture = reusedPicture(game.assets.worldBackground.getTexture());
     for (std::size_t i = 0; i < run.orbs.size(); ++i) {
         dressOrb(picture, game.assets, run.orbs[i]);
@@ -115,7 +115,7 @@ void addOrbs(Batches& b, const Game& game) {
 // only their slash and strike pictures show. Every other kind is its
 // textured circle.
 void addAttacks(Batches& b, const Game& game) {
-    const RunState& run = game.run;
+    const World& run = game.world;
     for (std::size_t i = 0; i < run.attacks.size(); ++i) {
         const Attack& a = run.attacks[i];
         if (hitsWithRect(a.kind)) continue;
@@ -127,7 +127,7 @@ void addAttacks(Batches& b, const Game& game) {
 
 // The enemies of one kind in spawn order.
 void addEnemiesOfKind(Batches& b, const Game& game, EnemyKind kind) {
-    const RunState& run = game.run;
+    const World& run = game.world;
     const float playerX = run.player.position.x;
     sf::Sprite& picture = reusedPicture(game.assets.worldBackground.getTexture());
     for (std::size_t i = 0; i < run.enemies.size(); ++i) {
@@ -144,7 +144,7 @@ void addEnemyPictures(Batches& b, const Game& game) {
 }
 
 void addSlashEffects(Batches& b, const Game& game) {
-    const RunState& run = game.run;
+    const World& run = game.world;
     sf::Sprite& picture = reusedPicture(game.assets.worldBackground.getTexture());
     for (std::size_t i = 0; i < run.slashEffects.size(); ++i) {
         dressSlash(picture, game.assets, run.slashEffects[i]);
@@ -152,14 +152,14 @@ void addSlashEffects(Batches& b, const Game& game) {
     }
 }
 
-void addPlayer(Batches& b, const RunState& run) {
-    sf::Sprite& picture = reusedPicture(run.playerSheets[0]);
-    dressPlayer(picture, run.playerSheets, run.player);
+void addPlayer(Batches& b, const Game& game) {
+    sf::Sprite& picture = reusedPicture(game.assets.worldBackground.getTexture());
+    dressPlayer(picture, game.pictures.playerSheets, game.world.player);
     addSprite(b, picture);
 }
 
 sf::View camera(const Game& game) {
-    return cameraView(game.run.player.position.x, game.assets.fieldWidth);
+    return cameraView(game.world.player.position.x, game.assets.fieldWidth);
 }
 
 void drawWorld(Game& game) {
@@ -177,13 +177,13 @@ void drawWorld(Game& game) {
 // --- HUD ---
 
 // The first boss in the enemy list decides the bar; without one nothing is drawn.
-void drawBossBar(CountingTarget& w, RunState& run) {
+void drawBossBar(CountingTarget& w, const World& run, RunPictures& pictures) {
     const auto boss = std::find_if(run.enemies.begin(), run.enemies.end(), [](const Enemy& e) { return isBoss(e); });
     if (boss == run.enemies.end()) return;
-    run.bossBarFill.setSize({bossBarWidth * std::max(0.f, boss->hp / boss->maxHp), bossBarHeight});
-    drawCounted(w, run.bossBarFrame);
-    drawCounted(w, run.bossBarFill);
-    if (run.bossName) drawCounted(w, *run.bossName);
+    pictures.bossBarFill.setSize({bossBarWidth * std::max(0.f, boss->hp / boss->maxHp), bossBarHeight});
+    drawCounted(w, pictures.bossBarFrame);
+    drawCounted(w, pictures.bossBarFill);
+    if (pictures.bossName) drawCounted(w, *pictures.bossName);
 }
 
 void drawHud(Game& game) {
@@ -191,11 +191,11 @@ void drawHud(Game& game) {
     if (!game.ui) return;
     sf::RenderWindow& window = game.assets.window;
     CountingTarget w{window};
-    RunState& run = game.run;
+    World& run = game.world;
     SharedUi& ui = *game.ui;
     window.setView(window.getDefaultView());
     drawCounted(w, ui.hudBar);
-    drawBossBar(w, run);
+    drawBossBar(w, run, game.pictures);
 
     ui.hudHealth.setString(hudHealthString(run.player.hp, run.stats.maxHp));
     drawCounted(w, ui.hudHealth);
@@ -214,7 +214,7 @@ void drawHud(Game& game) {
 }  // namespace
 
 void buildWorldBatches(const Game& game, const sf::FloatRect& visible, Batches& b) {
-    const RunState& run = game.run;
+    const World& run = game.world;
     startBatches(b, game, visible);
     // The twelve layers. The ground strip, the enemies' hitboxes and the
     // Scarf's rectangles are transparent: drawing them leaves every pixel as
@@ -230,7 +230,7 @@ void buildWorldBatches(const Game& game, const sf::FloatRect& visible, Batches& 
     addAttacks(b, game);          //  9 attacks (a Scarf's rectangle is transparent)
     addEnemyPictures(b, game);    // 10 enemies' pictures, list by list
     addSlashEffects(b, game);     // 11 slashes
-    addPlayer(b, run);            // 12 the player
+    addPlayer(b, game);           // 12 the player
 }
 
 const FrameDrawStats& lastFrameDrawStats() { return frameStats; }
@@ -266,14 +266,13 @@ void drawFloorFrame(Game& game) {
 
 void drawWorldBehindCards(Game& game) {
     sf::RenderWindow& w = game.assets.window;
-    const RunState& run = game.run;
     const sf::View view = camera(game);
     w.setView(view);
     Batches& b = frameBatches();
     startBatches(b, game, visibleArea(view));
     addBackground(b, game);
     addPortals(b, game);
-    addPlayer(b, run);
+    addPlayer(b, game);
     CountingTarget target{w};
     drawBatches(b, target);
     w.setView(w.getDefaultView());  // the cards follow in screen coordinates

@@ -30,7 +30,7 @@ PlayerSheet chooseSheet(Player& p, bool running) {
 }
 
 // The end of a sheet: loop, or end the one-shot and its state.
-void endSheet(RunState& run, bool loops, int frames) {
+void endSheet(World& run, bool loops, int frames) {
     Player& p = run.player;
     if (loops) {
         p.animFrame = 0;
@@ -55,7 +55,7 @@ void endSheet(RunState& run, bool loops, int frames) {
 }  // namespace
 
 void updatePlayerAnimation(Game& game, float dt) {
-    RunState& run = game.run;
+    World& run = game.world;
     Player& p = run.player;
     p.animTimer += dt;
 

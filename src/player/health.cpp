@@ -14,7 +14,7 @@ constexpr float regenInterval = 1.0f;   // wall-time seconds between regeneratio
 }  // namespace
 
 void damagePlayer(Game& game, float amount) {
-    RunState& run = game.run;
+    World& run = game.world;
     Player& p = run.player;
     if (run.stats.armor > 0) amount -= static_cast<float>(run.stats.armor);
     p.hp -= std::max(minimumHit, amount);
@@ -30,7 +30,7 @@ void damagePlayer(Game& game, float amount) {
 }
 
 void regenTick(Game& game) {
-    RunState& run = game.run;
+    World& run = game.world;
     const PlayerStats& stats = run.stats;
     if (!(stats.regenPerSecond > 0)) return;
     // The clock measures wall time, so after a long pause this is one tick, not many.

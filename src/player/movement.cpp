@@ -40,13 +40,13 @@ void walk(Player& p, int direction, float speed) {
 }
 
 void readControls(Game& game) {
-    Player& p = game.run.player;
+    Player& p = game.world.player;
     const KeyBindings& keys = game.keys;
     // The facing as it was before this frame's input: a change shows one frame later.
     p.pictureScale = {p.facing == -1 ? -2.f : 2.f, 2.f};
 
     p.velocity.x = 0;
-    float speed = game.run.stats.moveSpeed;
+    float speed = game.world.stats.moveSpeed;
     if (isActionHeld(keys, game.input, KeyAction::ActionRun)) speed *= runFactor;
 
     const bool left = isActionHeld(keys, game.input, KeyAction::ActionLeft);
@@ -74,7 +74,7 @@ bool isActionHeld(const KeyBindings& keys, const Input& input, KeyAction action)
 }
 
 void updatePlayerMovement(Game& game, float dt) {
-    Player& p = game.run.player;
+    Player& p = game.world.player;
     // A dead character no longer reacts to keys but still falls and lands.
     if (p.isDead)
         p.velocity.x = 0;

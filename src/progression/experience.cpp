@@ -5,7 +5,7 @@
 #include "progression/level_up.h"
 
 void addExperience(Game& game, int amount) {
-    RunState& run = game.run;
+    World& run = game.world;
     run.experience += amount;
     if (run.experience < run.experienceToNext) return;
     playSoundAt(game.assets, SoundId::LevelUp, 1.0f);

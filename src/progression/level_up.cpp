@@ -20,13 +20,13 @@ struct OfferCandidate {
     std::uint32_t index;
 };
 
-const OwnedWeapon* findWeapon(const RunState& run, std::uint32_t kind) {
+const OwnedWeapon* findWeapon(const World& run, std::uint32_t kind) {
     for (const OwnedWeapon& w : run.ownedWeapons)
         if (w.weapon && static_cast<std::uint32_t>(w.weapon->kind) == kind) return &w;
     return nullptr;
 }
 
-const OwnedPassive* findPassive(const RunState& run, std::uint32_t kind) {
+const OwnedPassive* findPassive(const World& run, std::uint32_t kind) {
     for (const OwnedPassive& p : run.ownedPassives)
         if (static_cast<std::uint32_t>(p.def.kind) == kind) return &p;
     return nullptr;
@@ -34,7 +34,7 @@ const OwnedPassive* findPassive(const RunState& run, std::uint32_t kind) {
 
 // What may still be added or raised, in the fixed order: new weapons, weapon
 // upgrades, new passives, passive upgrades.
-std::vector<OfferCandidate> collectCandidates(const RunState& run) {
+std::vector<OfferCandidate> collectCandidates(const World& run) {
     std::vector<OfferCandidate> out;
     if (run.ownedWeapons.size() < maxOwnedWeapons)
         for (std::uint32_t i = 0; i < weaponCount; ++i)
@@ -52,7 +52,7 @@ std::vector<OfferCandidate> collectCandidates(const RunState& run) {
 }  // namespace
 
 void buildLevelUpOffer(Game& game) {
-    RunState& run = game.run;
+    World& run = game.world;
     run.levelUpCards.clear();
     // A level gained in the frame that ended the run opens nothing: the end
     // screen owns the frame from now on, and an offer over it could not be chosen.
@@ -70,7 +70,7 @@ void buildLevelUpOffer(Game& game) {
     if (n > 0) run.levelUpPending = true;
 }
 
-int ownedLevel(const RunState& run, const LevelUpCard& card) {
+int ownedLevel(const World& run, const LevelUpCard& card) {
     if (card.kind == ItemKind::Weapon) {
         const OwnedWeapon* w = findWeapon(run, card.index);
         return w ? w->level : 0;
@@ -84,7 +84,7 @@ sf::Color itemColour(ItemKind kind, std::uint32_t index) {
 }
 
 void applyLevelUpChoice(Game& game, const LevelUpCard& card) {
-    RunState& run = game.run;
+    World& run = game.world;
     if (card.kind == ItemKind::Weapon) {
         const WeaponDef& def = weaponCatalogue[card.index];
         for (OwnedWeapon& w : run.ownedWeapons) {

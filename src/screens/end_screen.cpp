@@ -1,5 +1,6 @@
 // The end of a run: the run timer's victory at 300 s, the end screen and its
 // RESTART button, which polls the left mouse button.
+#include "app/run_lifecycle.h"
 #include "app/game.h"
 #include "app/sound.h"
 #include "app/window.h"
@@ -22,7 +23,7 @@ void setEndTitle(Game& game, const char* title, sf::Color fill) {
 }  // namespace
 
 void advanceRunTimer(Game& game, float dt) {
-    RunState& run = game.run;
+    World& run = game.world;
     run.runTime += dt;
     // A player already dying loses: the end of the death animation ends the run.
     if (run.runTime < victoryTime || run.player.isDead) return;

@@ -27,7 +27,7 @@ std::string tagLine(int ownedLevel) {
 
 OfferCard lookOf(const Game& game, const LevelUpCard& c, float x) {
     const sf::Font& font = game.assets.font;
-    const int level = ownedLevel(game.run, c);
+    const int level = ownedLevel(game.world, c);
     std::string name, detail;
     if (c.kind == ItemKind::Weapon) {
         const WeaponDef& def = weaponCatalogue[c.index];
@@ -66,14 +66,14 @@ float cardLeft(std::size_t n, std::size_t i) {
 }  // namespace
 
 std::vector<OfferCard> offerCards(const Game& game) {
-    const std::vector<LevelUpCard>& cards = game.run.levelUpCards;
+    const std::vector<LevelUpCard>& cards = game.world.levelUpCards;
     std::vector<OfferCard> out;
     for (std::size_t i = 0; i < cards.size(); ++i) out.push_back(lookOf(game, cards[i], cardLeft(cards.size(), i)));
     return out;
 }
 
 void handleLevelUpOffer(Game& game, float mouseX, float mouseY) {
-    RunState& run = game.run;
+    World& run = game.world;
     const std::vector<OfferCard> looks = offerCards(game);
     for (std::size_t i = 0; i < looks.size(); ++i) {
         const sf::FloatRect bounds = looks[i].frame.getGlobalBounds();
@@ -83,7 +83,7 @@ void handleLevelUpOffer(Game& game, float mouseX, float mouseY) {
                 applyLevelUpChoice(game, looks[i].card);
                 run.levelUpPending = false;
                 // The time spent choosing is not frame time.
-                restartClock(run.frameClock);
+                restartClock(game.frameClock);
             }
         } else {
             run.levelUpCards[i].outline = sf::Color::White;

@@ -44,19 +44,15 @@ std::string statisticsText(int killCount, int magnetsCollected, const PlayerStat
 }
 
 void handlePause(Game& game) {
-    RunState& run = game.run;
+    World& run = game.world;
     SharedUi& ui = *game.ui;
     ui.statistics.setString(statisticsText(run.killCount, run.magnetsCollected, run.stats));
 
-    // RESTART GAME: the run ends and the outer loop starts a fresh one.
+    // RESTART GAME: the run ends and the outer loop starts a fresh one (startRun).
     if (pollOverlayButton(game, ui.pauseRestart, hoverRed)) {
         playSound(game.assets, SoundId::Click);
         run.paused = run.runActive = false;
         game.menuActive = false;
-        restartClock(run.spawnClock);
-        restartClock(run.regenClock);
-        run.magnetsCollected = 0;
-        run.killCount = 0;
         stopMusic(game.assets);
     }
     // MENU GLOWNE: the run ends and the outer loop shows the main menu.

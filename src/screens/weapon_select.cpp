@@ -2,6 +2,7 @@
 // press on a card chooses the run's first weapon and play begins.
 #include <SFML/Graphics.hpp>
 
+#include "app/run_lifecycle.h"
 #include "app/frame.h"
 #include "app/game.h"
 #include "app/input.h"
@@ -27,8 +28,8 @@ constexpr float outlineHovered = 4;
 // owned list is not emptied, so a second press handled in the same pass would
 // otherwise append the weapon again.
 void chooseWeapon(Game& game, WeaponKind kind, bool afterRestart) {
-    if (game.run.runActive) return;
-    if (!afterRestart) game.run.ownedWeapons.clear();
+    if (game.world.runActive) return;
+    if (!afterRestart) game.world.ownedWeapons.clear();
     beginPlay(game, kind);
 }
 
@@ -94,7 +95,7 @@ void drawWeaponScreen(Game& game) {
 
 void chooseStartingWeapon(Game& game, bool afterRestart) {
     sf::RenderWindow& window = game.assets.window;
-    while (window.isOpen() && !game.run.runActive) {
+    while (window.isOpen() && !game.world.runActive) {
         beginPass(game);
         while (const auto event = nextEvent(game.input, window)) handleWeaponScreenEvent(game, *event, afterRestart);
         updateCardHover(game);

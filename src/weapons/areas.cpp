@@ -18,7 +18,7 @@ constexpr float slashSecondsPerFrame = 0.08f;
 
 // One damage tick of an area against every enemy under its bounding square.
 void tick(Game& game, AreaEffect& area) {
-    RunState& run = game.run;
+    World& run = game.world;
     const sf::FloatRect box = circleBounds(area.position, area.radius);
     bool sounded = false;
     for (std::size_t j = 0; j < run.enemies.size(); ++j) {
@@ -37,11 +37,11 @@ void tick(Game& game, AreaEffect& area) {
 }  // namespace
 
 void upkeepAura(Game& game, const WeaponLevel& row) {
-    const PlayerStats& stats = game.run.stats;
+    const PlayerStats& stats = game.world.stats;
     const float r = row.area * 100 * stats.area;
     const float d = stats.damage * row.damage;
     bool found = false;
-    for (AreaEffect& a : game.run.areaEffects) {
+    for (AreaEffect& a : game.world.areaEffects) {
         if (a.kind != WeaponKind::Stench) continue;
         a.radius = r;
         a.damage = d;
@@ -53,24 +53,24 @@ void upkeepAura(Game& game, const WeaponLevel& row) {
     aura.lifetime = auraLifetime;
     aura.damage = d;
     aura.radius = r;
-    game.run.areaEffects.push_back(std::move(aura));
+    game.world.areaEffects.push_back(std::move(aura));
 }
 
 void leavePuddle(Game& game, const Attack& flask) {
-    const PlayerStats& stats = game.run.stats;
+    const PlayerStats& stats = game.world.stats;
     AreaEffect puddle;
     puddle.kind = WeaponKind::Flask;
     puddle.lifetime = stats.duration * puddleLifetime;
     puddle.damage = flask.damage;
     puddle.radius = stats.area * puddleRadius;
     puddle.position = flask.position;
-    game.run.areaEffects.push_back(std::move(puddle));
+    game.world.areaEffects.push_back(std::move(puddle));
 }
 
 void updateAreaEffects(Game& game, float dt) {
-    const sf::Vector2f playerPos = game.run.player.position;
+    const sf::Vector2f playerPos = game.world.player.position;
 
-    std::vector<AreaEffect>& areas = game.run.areaEffects;
+    std::vector<AreaEffect>& areas = game.world.areaEffects;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < areas.size(); ++i) {
         AreaEffect& a = areas[i];
@@ -89,7 +89,7 @@ void updateAreaEffects(Game& game, float dt) {
 }
 
 void updateWeaponVisuals(Game& game, float dt) {
-    RunState& run = game.run;
+    World& run = game.world;
 
     std::vector<LightningStrike>& strikes = run.lightningStrikes;
     std::size_t kept = 0;

@@ -27,7 +27,7 @@ void addSlashes(Game& game, int count, float area) {
         SlashEffect s;
         s.side = side;
         s.area = area;
-        game.run.slashEffects.push_back(std::move(s));
+        game.world.slashEffects.push_back(std::move(s));
     }
 }
 
@@ -42,10 +42,10 @@ bool launchScarf(Game& game, Attack& a, const Launch& l) {
     return true;
 }
 
-void moveScarf(Game& game, Attack& a) { a.position = game.run.player.position; }
+void moveScarf(Game& game, Attack& a) { a.position = game.world.player.position; }
 
 bool launchLightning(Game& game, Attack& a, const Launch& l) {
-    const std::vector<Enemy>& enemies = game.run.enemies;
+    const std::vector<Enemy>& enemies = game.world.enemies;
     if (enemies.empty()) return false;  // nobody at all: wait for the full cooldown
 
     std::size_t inReach = 0;
@@ -73,7 +73,7 @@ bool launchLightning(Game& game, Attack& a, const Launch& l) {
 
     LightningStrike strike;
     strike.position = target;
-    game.run.lightningStrikes.push_back(strike);
+    game.world.lightningStrikes.push_back(strike);
 
     a.rectSize = {40, 100};
     a.rectOrigin = {20, 100};

@@ -51,7 +51,7 @@ bool launchThrown(Game& game, Attack& a, const Launch& l) {
     switch (a.kind) {
         case WeaponKind::Beer: {
             // Always to the right when nothing is near, whatever the facing.
-            const sf::Vector2f t = nearestTarget(game.run.enemies, P, P + sf::Vector2f{100, 0});
+            const sf::Vector2f t = nearestTarget(game.world.enemies, P, P + sf::Vector2f{100, 0});
             const sf::Vector2f dir = normalise(t - P);
             a.velocity = dir * a.speed;
             a.position = P - dir * (25 * i);
@@ -75,7 +75,7 @@ bool launchThrown(Game& game, Attack& a, const Launch& l) {
             playSoundAt(game.assets, SoundId::Chair, l.pitch);
             break;
         case WeaponKind::Banana: {
-            const sf::Vector2f t = nearestTarget(game.run.enemies, P, P + sf::Vector2f{100 * l.facing, 0});
+            const sf::Vector2f t = nearestTarget(game.world.enemies, P, P + sf::Vector2f{100 * l.facing, 0});
             const sf::Vector2f dir = normalise(t - P);
             a.velocity = dir * a.speed;
             a.position = P - dir * (45 * i);
@@ -135,7 +135,7 @@ void moveThrown(Game& game, Attack& a, float dt) {
             }
             break;
         case WeaponKind::Textbook: {
-            const RunState& run = game.run;
+            const World& run = game.world;
             const float radius = textbookOrbitRadius * run.stats.area;
             const float angle = (run.runTime * textbookDegreesPerSecond + a.orbitAngle) * 3.14159f / 180.0f;
             a.position = run.player.position + sf::Vector2f{std::cos(angle) * radius, std::sin(angle) * radius};

@@ -29,7 +29,7 @@ Attack newAttack(const WeaponDef& def, const WeaponLevel& row, const PlayerStats
 }
 
 void fireVolley(Game& game, OwnedWeapon& w, const WeaponLevel& row, float dt) {
-    RunState& run = game.run;
+    World& run = game.world;
     const PlayerStats& stats = run.stats;
     w.cooldownTimer = stats.cooldown * row.cooldown;
     const float area = stats.area * row.area;
@@ -53,7 +53,7 @@ bool alreadyHit(const Attack& a, int id) {
 // Hit test of one record against every enemy in list order; true when the
 // record is used up.
 bool hitEnemies(Game& game, Attack& a, float dt) {
-    RunState& run = game.run;
+    World& run = game.world;
     std::vector<Enemy>& enemies = run.enemies;
     const sf::FloatRect box = attackBox(a);
     for (std::size_t j = 0; j < enemies.size(); ++j) {
@@ -107,7 +107,7 @@ void moveAttack(Game& game, Attack& attack, float dt) {
 }
 
 void fireWeapons(Game& game, float dt) {
-    for (OwnedWeapon& w : game.run.ownedWeapons) {
+    for (OwnedWeapon& w : game.world.ownedWeapons) {
         w.cooldownTimer -= dt;
         const WeaponLevel& row = w.weapon->levels[static_cast<std::size_t>(w.level - 1)];
         if (w.weapon->kind == WeaponKind::Stench) {
@@ -119,7 +119,7 @@ void fireWeapons(Game& game, float dt) {
 }
 
 void updateAttacks(Game& game, float dt) {
-    std::vector<Attack>& attacks = game.run.attacks;
+    std::vector<Attack>& attacks = game.world.attacks;
 
     // One stable compaction: records that stay move down over the removed ones.
     std::size_t kept = 0;
@@ -139,7 +139,7 @@ void updateAttacks(Game& game, float dt) {
 }
 
 void killEnemy(Game& game, Enemy& enemy, bool allowMagnet) {
-    game.run.killCount += 1;
+    game.world.killCount += 1;
     const sf::Vector2f dropPoint = enemy.position;
     enemy.position = parkedPosition;
     dropLoot(game, dropPoint, isBoss(enemy), allowMagnet);

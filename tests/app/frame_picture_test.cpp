@@ -68,13 +68,13 @@ TEST(FramePicture, ThePauseAndTheEndScreenArePresentedOverTheRun) {
     EXPECT_TRUE(shownSoon(g, [&](const sf::Image& i) { return pixelsOf(i, title, yellow) == 0; }))
         << "no pause title while the run plays";
 
-    g.run.paused = true;
+    g.world.paused = true;
     stepFrames(g, 1);
     EXPECT_TRUE(shownSoon(g, [&](const sf::Image& i) { return pixelsOf(i, title, yellow) > 200; }))
         << "the pause title";
 
-    g.run.paused = false;
-    g.run.gameOver = true;
+    g.world.paused = false;
+    g.world.gameOver = true;
     stepFrames(g, 1);
     const sf::FloatRect end = ui.endTitle.getGlobalBounds();
     EXPECT_TRUE(shownSoon(g, [&](const sf::Image& i) { return pixelsOf(i, end, red) > 500; }))

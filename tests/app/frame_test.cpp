@@ -27,23 +27,23 @@ TEST(Frame, PauseFreezesTheRunTime) {
     Game& g = testGame();
     newRun(g, WeaponKind::Scarf);
     stepFrames(g, 10);
-    EXPECT_GT(g.run.runTime, 0.0f);
+    EXPECT_GT(g.world.runTime, 0.0f);
 
     queueKeyPress(g.input, sf::Keyboard::Scan::Escape);
     stepFrames(g, 1);
-    EXPECT_TRUE(g.run.paused);
-    const float paused = g.run.runTime;
+    EXPECT_TRUE(g.world.paused);
+    const float paused = g.world.runTime;
     stepFrames(g, 100);
-    EXPECT_FLOAT_EQ(g.run.runTime, paused);
+    EXPECT_FLOAT_EQ(g.world.runTime, paused);
 }
 
 TEST(Frame, EscapeDoesNothingOnTheEndScreen) {
     Game& g = testGame();
     newRun(g, WeaponKind::Scarf);
-    g.run.gameOver = true;
+    g.world.gameOver = true;
     queueKeyPress(g.input, sf::Keyboard::Scan::Escape);
     stepFrames(g, 1);
-    EXPECT_FALSE(g.run.paused);
+    EXPECT_FALSE(g.world.paused);
 }
 
 // Each of these restarts the frame clock, so that the time before it is not the
@@ -57,7 +57,7 @@ TEST(FrameClock, RestartsOnResumeAfterF11AndAfterALevelUpChoice) {
         std::function<void(Game&)> action;  // the frame's own handler
     };
     const Case cases[] = {
-        {"resume", [](Game& g) { g.run.paused = true; },
+        {"resume", [](Game& g) { g.world.paused = true; },
          [](Game& g) {
              queueKeyPress(g.input, sf::Keyboard::Scan::Escape);
              handleNextEvent(g);
@@ -70,7 +70,7 @@ TEST(FrameClock, RestartsOnResumeAfterF11AndAfterALevelUpChoice) {
         {"level-up choice",
          [](Game& g) {
              buildLevelUpOffer(g);
-             ASSERT_TRUE(g.run.levelUpPending);
+             ASSERT_TRUE(g.world.levelUpPending);
          },
          [](Game& g) {
              const sf::Vector2f c = offerCards(g).at(0).frame.getGlobalBounds().getCenter();
@@ -87,12 +87,12 @@ TEST(FrameClock, RestartsOnResumeAfterF11AndAfterALevelUpChoice) {
         c.before(g);
         advanceTime(5);
         c.action(g);
-        ASSERT_FALSE(g.run.paused);
-        ASSERT_FALSE(g.run.levelUpPending);
-        const float before = g.run.runTime;
+        ASSERT_FALSE(g.world.paused);
+        ASSERT_FALSE(g.world.levelUpPending);
+        const float before = g.world.runTime;
         stepFrames(g, 1);
         EXPECT_FLOAT_EQ(g.dt, testDt);
-        EXPECT_FLOAT_EQ(g.run.runTime - before, testDt);
+        EXPECT_FLOAT_EQ(g.world.runTime - before, testDt);
     }
 }
 
@@ -105,17 +105,17 @@ TEST(Frame, VisualsAnimateInEveryBranchWhileTheWorldStandsStill) {
         bool worldMoves;
     };
     const Case cases[] = {
-        {"paused", [](Game& g) { g.run.paused = true; }, false},
-        {"level-up offer", [](Game& g) { g.run.levelUpPending = true; }, false},
-        {"end screen", [](Game& g) { g.run.gameOver = true; }, false},
+        {"paused", [](Game& g) { g.world.paused = true; }, false},
+        {"level-up offer", [](Game& g) { g.world.levelUpPending = true; }, false},
+        {"end screen", [](Game& g) { g.world.gameOver = true; }, false},
         {"playing", [](Game&) {}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Game& g = testGame();
         newRun(g, WeaponKind::Pencil);
-        g.run.ownedWeapons.clear();
-        RunState& r = g.run;
+        g.world.ownedWeapons.clear();
+        World& r = g.world;
         const sf::Vector2f P = r.player.position;
         addEnemy(g, EnemyKind::Guard, P + sf::Vector2f{600, 0});
         r.lightningStrikes.push_back(LightningStrike{});
@@ -137,7 +137,7 @@ TEST(Frame, VisualsAnimateInEveryBranchWhileTheWorldStandsStill) {
 TEST(Frame, WeaponsFireAndOrbsFlyWhileThePlayerLiesDead) {
     Game& g = testGame();
     newRun(g, WeaponKind::Pencil);
-    RunState& r = g.run;
+    World& r = g.world;
     r.player.hp = 0;
     r.player.isDead = true;
     dropLoot(g, r.player.position + sf::Vector2f{700, -300}, false, false);
@@ -154,7 +154,7 @@ TEST(Frame, WeaponsFireAndOrbsFlyWhileThePlayerLiesDead) {
 TEST(Frame, AttacksMoveBeforeTheAreasAreUpdated) {
     Game& g = testGame();
     newRun(g, WeaponKind::Pencil);
-    RunState& r = g.run;
+    World& r = g.world;
     r.ownedWeapons.clear();
     Attack flask;
     flask.kind = WeaponKind::Flask;
@@ -190,7 +190,7 @@ TEST(Frame, OneUpdateBranchRunsByPrecedence) {
         SCOPED_TRACE(c.name);
         Game& g = testGame();
         newRun(g, WeaponKind::Pencil);
-        RunState& r = g.run;
+        World& r = g.world;
         buildLevelUpOffer(g);
         ASSERT_EQ(r.levelUpCards.size(), 3u);
         const sf::Vector2f at = g.ui->endRestart.getGlobalBounds().getCenter();
@@ -214,7 +214,7 @@ TEST(Frame, OneUpdateBranchRunsByPrecedence) {
 TEST(Frame, ThePlayingFrameRegenerates) {
     Game& g = testGame();
     newRun(g, WeaponKind::Pencil);
-    RunState& r = g.run;
+    World& r = g.world;
     r.ownedWeapons.clear();
     r.stats.regenPerSecond = 0.5f;
     r.player.hp = 5;

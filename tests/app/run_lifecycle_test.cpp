@@ -39,7 +39,7 @@ public:
     std::vector<Screen> screens;  // the screen of every pass, in order
 
     Screen screen() const {
-        if (g.run.runActive) return Screen::Play;
+        if (g.world.runActive) return Screen::Play;
         return g.menuActive ? Screen::Menu : Screen::WeaponScreen;
     }
     void point(sf::Vector2f at) { g.input.mouse = {static_cast<int>(at.x), static_cast<int>(at.y)}; }
@@ -79,7 +79,7 @@ private:
 
 // Everything a run can change, set away from its start value.
 void dirtyTheRun(Game& g) {
-    RunState& r = g.run;
+    World& r = g.world;
     r.killCount = 9;
     r.magnetsCollected = 4;
     r.level = 3;
@@ -104,7 +104,7 @@ void dirtyTheRun(Game& g) {
 }
 
 // The lists a run fills, all empty.
-void expectRunListsEmpty(const RunState& r) {
+void expectRunListsEmpty(const World& r) {
     EXPECT_TRUE(r.ownedWeapons.empty());
     EXPECT_TRUE(r.ownedPassives.empty());
     EXPECT_TRUE(r.enemies.empty());
@@ -115,7 +115,7 @@ void expectRunListsEmpty(const RunState& r) {
 }
 
 // What both resets write alike.
-void expectCountersAtStart(const RunState& r) {
+void expectCountersAtStart(const World& r) {
     EXPECT_FALSE(r.runActive);
     EXPECT_FALSE(r.levelUpPending);
     EXPECT_FALSE(r.gameOver);
@@ -157,17 +157,17 @@ TEST(RunLifecycle, RestartGameStartsAFreshRunStraightAtTheWeaponScreen) {
         },
         [&] {
             EXPECT_EQ(s.screen(), Screen::Play);
-            EXPECT_EQ(g.run.runTime, 0.0f);
+            EXPECT_EQ(g.world.runTime, 0.0f);
             return true;
         },
         [&] {
-            EXPECT_FLOAT_EQ(g.run.runTime, testDt) << "the first frame's step is its own time only";
+            EXPECT_FLOAT_EQ(g.world.runTime, testDt) << "the first frame's step is its own time only";
             dirtyTheRun(g);
             queueKeyPress(g.input, sf::Keyboard::Scan::Escape);
             return true;
         },
         [&] {
-            EXPECT_TRUE(g.run.paused);
+            EXPECT_TRUE(g.world.paused);
             s.point(g.ui->pauseRestart.getGlobalBounds().getCenter());
             g.input.leftButton = true;
             return true;
@@ -177,7 +177,7 @@ TEST(RunLifecycle, RestartGameStartsAFreshRunStraightAtTheWeaponScreen) {
             // No pass of the main menu in between: the fresh run's weapon screen at once.
             EXPECT_EQ(s.screen(), Screen::WeaponScreen);
             EXPECT_FALSE(g.menuActive);
-            const RunState& r = g.run;
+            const World& r = g.world;
             expectCountersAtStart(r);
             expectRunListsEmpty(r);
             EXPECT_FALSE(r.paused);
@@ -228,17 +228,17 @@ TEST(RunLifecycle, RestartResetsWhatItMustAndKeepsTheRest) {
         },
         [&] {
             dirtyTheRun(g);
-            g.run.player.isDead = true;
-            g.run.gameOver = true;  // as the death and the end of its animation leave it
+            g.world.player.isDead = true;
+            g.world.gameOver = true;  // as the death and the end of its animation leave it
             stopMusic(g.assets);
-            const Player& p = g.run.player;
+            const Player& p = g.world.player;
             kept = {p.velocity, p.facing, p.onGround, p.animFrame, p.animTimer, p.sheet};
             EXPECT_EQ(kept.facing, -1);
             return true;
         },
         [&] {  // the end screen stands for a while; the spawn and regeneration clocks run on
             s.passSeconds = 0.5f;
-            EXPECT_TRUE(g.run.gameOver);
+            EXPECT_TRUE(g.world.gameOver);
             if (++endFrames < 4) return false;
             s.point(g.ui->endRestart.getGlobalBounds().getCenter());
             g.input.leftButton = true;
@@ -247,7 +247,7 @@ TEST(RunLifecycle, RestartResetsWhatItMustAndKeepsTheRest) {
         [&] {  // the starting-weapon screen, inside the frame of the click
             g.input.leftButton = false;
             EXPECT_EQ(s.screen(), Screen::WeaponScreen);
-            const RunState& r = g.run;
+            const World& r = g.world;
             expectCountersAtStart(r);
             expectRunListsEmpty(r);
             EXPECT_FALSE(g.menuActive);
@@ -281,14 +281,14 @@ TEST(RunLifecycle, RestartResetsWhatItMustAndKeepsTheRest) {
         },
         [&] {  // the rest of the frame of the click ran; this is the next frame
             EXPECT_EQ(s.screen(), Screen::Play);
-            EXPECT_EQ(g.run.runTime, 0.0f);
+            EXPECT_EQ(g.world.runTime, 0.0f);
             EXPECT_EQ(g.assets.music.getStatus(), sf::SoundSource::Status::Playing);
-            EXPECT_EQ(g.run.ownedWeapons.size(), 1u);
-            EXPECT_EQ(g.run.ownedWeapons.at(0).weapon->kind, WeaponKind::Chair);
+            EXPECT_EQ(g.world.ownedWeapons.size(), 1u);
+            EXPECT_EQ(g.world.ownedWeapons.at(0).weapon->kind, WeaponKind::Chair);
             return true;
         },
         [&] {
-            EXPECT_FLOAT_EQ(g.run.runTime, testDt) << "the frame clock restarts when the weapon is chosen";
+            EXPECT_FLOAT_EQ(g.world.runTime, testDt) << "the frame clock restarts when the weapon is chosen";
             return true;
         },
     };
@@ -332,10 +332,10 @@ TEST(RunLifecycle, MenuGlowneShowsTheMainMenuAndTheNextRunBeginsFromScratch) {
         },
         [&] {
             EXPECT_EQ(s.screen(), Screen::WeaponScreen);
-            expectCountersAtStart(g.run);
-            expectRunListsEmpty(g.run);
-            EXPECT_EQ(g.run.magnetTimer, 0.0f);
-            EXPECT_EQ(g.run.nextEnemyId, 0);
+            expectCountersAtStart(g.world);
+            expectRunListsEmpty(g.world);
+            EXPECT_EQ(g.world.magnetTimer, 0.0f);
+            EXPECT_EQ(g.world.nextEnemyId, 0);
             return true;
         },
     };
@@ -362,7 +362,7 @@ TEST(RunLifecycle, AClosedWindowEndsTheLoopWithZero) {
     const int status = runMainLoop(g);
     EXPECT_EQ(status, 0);
     EXPECT_FALSE(g.assets.window.isOpen());
-    EXPECT_FALSE(g.run.runActive);
+    EXPECT_FALSE(g.world.runActive);
 
     // There, GRAJ sets up a run whose sheets do not load: the loop ends with -1.
     resetGame(g, 1);

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/game.h"
-#include "app/run_state.h"
+#include "app/run_lifecycle.h"
 #include "screens/screens.h"
 #include "support/captured_output.h"
 #include "support/test_game.h"

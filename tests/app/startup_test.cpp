@@ -79,7 +79,7 @@ TEST(StartUp, WithEveryFileLeavesTheCatalogueAndThePagesReady) {
     EXPECT_TRUE(game->ui.has_value());
     EXPECT_TRUE(game->menus.has_value());
     EXPECT_EQ(game->weaponCards.size(), 10u);
-    EXPECT_EQ(game->run.portals.size(), 2u);
+    EXPECT_EQ(game->world.portals.size(), 2u);
 
     // rand() is seeded with the calendar second of start-up.
     std::srand(1234567);

@@ -10,6 +10,7 @@
 #include <string>
 #include <utility>
 
+#include "app/run_lifecycle.h"
 #include "e2e_screens.h"
 #include "e2e_support.h"
 

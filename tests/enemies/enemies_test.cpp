@@ -19,7 +19,7 @@ Game& freshRun() {
 
 std::vector<int> enemyIds(const Game& g) {
     std::vector<int> ids;
-    for (const Enemy& e : g.run.enemies) ids.push_back(e.id);
+    for (const Enemy& e : g.world.enemies) ids.push_back(e.id);
     return ids;
 }
 
@@ -106,7 +106,7 @@ TEST(EnemyHitbox, IsAThirtyPointCircleOfTheKindsRadiusOnItsPosition) {
         addEnemy(g, c.kind, at);
         const float halfWidth = c.radius * std::cos(6 * 3.14159265f / 180);
         const sf::FloatRect want{{at.x - halfWidth, at.y - c.radius}, {2 * halfWidth, 2 * c.radius}};
-        const sf::FloatRect box = enemyBox(g.run.enemies[0]);
+        const sf::FloatRect box = enemyBox(g.world.enemies[0]);
         EXPECT_NEAR(box.position.x, want.position.x, 1e-3) << static_cast<int>(c.kind);
         EXPECT_NEAR(box.position.y, want.position.y, 1e-3) << static_cast<int>(c.kind);
         EXPECT_NEAR(box.size.x, want.size.x, 1e-3) << static_cast<int>(c.kind);
@@ -130,22 +130,22 @@ TEST(EnemyContact, OrdinaryTouchHurtsOnceAndUsesTheEnemyUp) {
     EXPECT_EQ(enemyIds(g), (std::vector<int>{before, after}));
     EXPECT_TRUE(isPlaying(g, SoundId::Hurt));
     EXPECT_FALSE(isPlaying(g, SoundId::BossHit));
-    EXPECT_FLOAT_EQ(g.run.player.hp, 9);  // damagePlayer with 1
-    EXPECT_EQ(g.run.killCount, 0);
+    EXPECT_FLOAT_EQ(g.world.player.hp, 9);  // damagePlayer with 1
+    EXPECT_EQ(g.world.killCount, 0);
     (void)toucher;
 }
 
 TEST(EnemyContact, TheBossStaysAndHurtsInEveryFrameOfOverlap) {
     Game& g = freshRun();
     stopAllSounds(g);
-    g.run.player.hp = 1000;
+    g.world.player.hp = 1000;
     const int boss = addEnemy(g, EnemyKind::Boss, playerPos(g));
     updateEnemies(g, testDt);
     updateEnemies(g, testDt);
     EXPECT_EQ(enemyIds(g), (std::vector<int>{boss}));
     EXPECT_TRUE(isPlaying(g, SoundId::BossHit));
     EXPECT_FALSE(isPlaying(g, SoundId::Hurt));
-    EXPECT_FLOAT_EQ(g.run.player.hp, 800);
+    EXPECT_FLOAT_EQ(g.world.player.hp, 800);
 }
 
 // Three enemies on the player in one frame: each costs health and vanishes,
@@ -159,15 +159,15 @@ TEST(EnemyContact, SeveralTouchesInOneFrameStopAtTheKillingOne) {
     };
     for (const Case c : {Case{10, 7, 0, false}, Case{0.5f, -0.5f, 2, true}}) {
         Game& g = freshRun();
-        g.run.player.hp = c.hp;
+        g.world.player.hp = c.hp;
         const sf::Vector2f p = playerPos(g);
         addEnemy(g, EnemyKind::Rat, p);
         const int second = addEnemy(g, EnemyKind::Rat, p);
         const int third = addEnemy(g, EnemyKind::Guard, p);
         updateEnemies(g, testDt);
-        EXPECT_FLOAT_EQ(g.run.player.hp, c.hpAfter) << c.hp;
-        EXPECT_EQ(g.run.player.isDead, c.dead);
-        ASSERT_EQ(g.run.enemies.size(), c.left);
+        EXPECT_FLOAT_EQ(g.world.player.hp, c.hpAfter) << c.hp;
+        EXPECT_EQ(g.world.player.isDead, c.dead);
+        ASSERT_EQ(g.world.enemies.size(), c.left);
         if (c.left == 2) {
             EXPECT_EQ(enemyIds(g), (std::vector<int>{second, third}));
         }
@@ -190,8 +190,8 @@ TEST(EnemyUpdate, RemovesParkedAndFarEnemiesKeepingTheOrder) {
 
 TEST(EnemyUpdate, FrozenWhileThePlayerLiesDead) {
     Game& g = freshRun();
-    g.run.player.isDead = true;
-    g.run.player.hp = -1;
+    g.world.player.isDead = true;
+    g.world.player.hp = -1;
     const sf::Vector2f p = playerPos(g);
     const int onPlayer = addEnemy(g, EnemyKind::Rat, p);
     const int parked = addEnemy(g, EnemyKind::Guard, parkedAt);
@@ -199,7 +199,7 @@ TEST(EnemyUpdate, FrozenWhileThePlayerLiesDead) {
     for (int i = 0; i < 10; ++i) updateEnemies(g, testDt);
     EXPECT_EQ(enemyIds(g), (std::vector<int>{onPlayer, parked, walker}));
     EXPECT_EQ(findEnemy(g, walker)->position, (sf::Vector2f{300, 900}));
-    EXPECT_FLOAT_EQ(g.run.player.hp, -1);
+    EXPECT_FLOAT_EQ(g.world.player.hp, -1);
 }
 
 TEST(EnemyPictures, StandOnTheirEnemyAndFaceThePlayer) {
@@ -216,7 +216,7 @@ TEST(EnemyPictures, StandOnTheirEnemyAndFaceThePlayer) {
     };
     for (const Case& c : cases) {
         Game& g = freshRun();
-        const float playerX = g.run.player.position.x;
+        const float playerX = g.world.player.position.x;
         const sf::Vector2f pos{playerX + c.offset, 700};
         const int id = addEnemy(g, c.kind, pos + sf::Vector2f{0, -100});
         findEnemy(g, id)->position = pos;
@@ -257,9 +257,9 @@ TEST(EnemyPictures, AnimateAtTheirKindsPaceAndWrap) {
           {EnemyKind::Exam, 2, {{76, 0}, {38, 38}}}, {EnemyKind::Boss, 1, {{64, 0}, {64, 64}}}}},
     };
     for (const Checkpoint& cp : checkpoints) {
-        for (int i = 0; i < cp.steps; ++i) animateEnemies(g.run, 0.13f);
+        for (int i = 0; i < cp.steps; ++i) animateEnemies(g.world, 0.13f);
         for (const Case& c : cp.cases) {
-            const Enemy& e = g.run.enemies[static_cast<std::size_t>(c.kind)];
+            const Enemy& e = g.world.enemies[static_cast<std::size_t>(c.kind)];
             EXPECT_EQ(e.frame, c.frame) << static_cast<int>(c.kind) << " after " << cp.steps;
             sf::Sprite v(texture(g.assets, TextureId::Portal));
             dressEnemy(v, g.assets, e, 0);

@@ -5,7 +5,7 @@
 #include "enemies/spawner.h"  // addEnemy
 
 inline Enemy* findEnemy(Game& g, int id) {
-    for (Enemy& e : g.run.enemies)
+    for (Enemy& e : g.world.enemies)
         if (e.id == id) return &e;
     return nullptr;
 }
@@ -14,7 +14,7 @@ inline Enemy* findEnemy(Game& g, int id) {
 // update removes it.
 inline constexpr sf::Vector2f parkedAt{-9000, -9000};
 
-inline sf::Vector2f playerPos(const Game& g) { return g.run.player.position; }
+inline sf::Vector2f playerPos(const Game& g) { return g.world.player.position; }
 
 // The sound has been started and is still playing.
 inline bool isPlaying(Game& g, SoundId id) { return sound(g.assets, id).getStatus() == sf::Sound::Status::Playing; }

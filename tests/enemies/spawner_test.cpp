@@ -41,8 +41,8 @@ const KindRow kindRows[] = {
 Game& runAt(float runTime) {
     Game& g = testGame();
     newRun(g, WeaponKind::Scarf);
-    g.run.runTime = runTime;
-    restartClock(g.run.spawnClock);
+    g.world.runTime = runTime;
+    restartClock(g.world.spawnClock);
     advanceTime(1.01);
     return g;
 }
@@ -61,15 +61,15 @@ TEST(Spawner, IntervalShrinksToItsFloor) {
 TEST(Spawner, WaitsMoreThanTheIntervalAndBringsOneEnemyPerCall) {
     Game& g = testGame();
     newRun(g, WeaponKind::Scarf);
-    restartClock(g.run.spawnClock);
+    restartClock(g.world.spawnClock);
     advanceTime(1.0);  // exactly the interval at t = 0: not yet
     spawnTick(g);
-    EXPECT_TRUE(g.run.enemies.empty());
+    EXPECT_TRUE(g.world.enemies.empty());
     advanceTime(10);  // however long the wait, one enemy
     spawnTick(g);
     spawnTick(g);  // the clock has just restarted
-    EXPECT_EQ(g.run.enemies.size(), 1u);
-    EXPECT_FLOAT_EQ(elapsedSeconds(g.run.spawnClock), 0);
+    EXPECT_EQ(g.world.enemies.size(), 1u);
+    EXPECT_FLOAT_EQ(elapsedSeconds(g.world.spawnClock), 0);
 }
 
 // The kind comes from the first rand() (modulo 100), the side from the lowest bit of the second.
@@ -88,16 +88,16 @@ TEST(Spawner, KindByRunTimeAndRollSideByTheNextValue) {
     };
     for (const Case& c : cases) {
         Game& g = runAt(c.t);
-        g.run.bossSpawned = true;  // keep the boss out of the rolls at 270 s and later
-        g.run.nextEnemyId = 41;
+        g.world.bossSpawned = true;  // keep the boss out of the rolls at 270 s and later
+        g.world.nextEnemyId = 41;
         std::srand(seedFor(c.r, c.right));
         spawnTick(g);
-        ASSERT_EQ(g.run.enemies.size(), 1u);
-        const Enemy& e = g.run.enemies.front();
+        ASSERT_EQ(g.world.enemies.size(), 1u);
+        const Enemy& e = g.world.enemies.front();
         const KindRow& def = kindRows[static_cast<int>(c.kind)];
         const std::string where = std::to_string(c.t) + " r=" + std::to_string(c.r);
         EXPECT_EQ(e.id, 41) << where;
-        EXPECT_EQ(g.run.nextEnemyId, 42);
+        EXPECT_EQ(g.world.nextEnemyId, 42);
         EXPECT_FLOAT_EQ(e.hp, def.hp) << where;
         EXPECT_FLOAT_EQ(e.maxHp, def.hp);
         EXPECT_FLOAT_EQ(e.radius, def.radius) << where;
@@ -120,15 +120,15 @@ TEST(Spawner, KindByRunTimeAndRollSideByTheNextValue) {
 TEST(Spawner, BossComesOnceAt270WithAnOrdinaryEnemy) {
     Game& g = runAt(269.9f);
     spawnTick(g);
-    EXPECT_FALSE(g.run.bossSpawned);
-    EXPECT_TRUE(g.run.enemies.empty() || !isBoss(g.run.enemies[0]));
+    EXPECT_FALSE(g.world.bossSpawned);
+    EXPECT_TRUE(g.world.enemies.empty() || !isBoss(g.world.enemies[0]));
 
     // At 270 s the boss too waits until the spawn interval has passed.
     runAt(270);
-    restartClock(g.run.spawnClock);
+    restartClock(g.world.spawnClock);
     spawnTick(g);
-    EXPECT_TRUE(g.run.enemies.empty());
-    EXPECT_FALSE(g.run.bossSpawned);
+    EXPECT_TRUE(g.world.enemies.empty());
+    EXPECT_FALSE(g.world.bossSpawned);
 
     runAt(270);
     // The boss's side comes from the first value (odd: right), then the
@@ -144,20 +144,20 @@ TEST(Spawner, BossComesOnceAt270WithAnOrdinaryEnemy) {
     const bool ordinaryRight = (std::rand() & 1) != 0;
     std::srand(seed);
     spawnTick(g);
-    ASSERT_EQ(g.run.enemies.size(), 2u);
-    const Enemy& boss = g.run.enemies[0];
+    ASSERT_EQ(g.world.enemies.size(), 2u);
+    const Enemy& boss = g.world.enemies[0];
     EXPECT_TRUE(isBoss(boss));
-    EXPECT_TRUE(g.run.bossSpawned);
+    EXPECT_TRUE(g.world.bossSpawned);
     EXPECT_FLOAT_EQ(boss.hp, 3000);
     EXPECT_FLOAT_EQ(boss.maxHp, 3000);
     EXPECT_FLOAT_EQ(boss.radius, 100);
     const float right = g.assets.fieldWidth - 80;
     EXPECT_EQ(boss.position, (sf::Vector2f{right, 930}));
-    const Enemy& other = g.run.enemies[1];
+    const Enemy& other = g.world.enemies[1];
     EXPECT_FALSE(isBoss(other));
     EXPECT_FLOAT_EQ(other.hp, roll < 50 ? 1 : roll < 80 ? 25 : 60);
     EXPECT_FLOAT_EQ(other.position.x, ordinaryRight ? right : 80);
-    EXPECT_EQ(g.run.enemies[1].id, boss.id + 1);
+    EXPECT_EQ(g.world.enemies[1].id, boss.id + 1);
     sf::Sprite v(texture(g.assets, TextureId::Portal));
     dressEnemy(v, g.assets, boss, right - 10);  // the boss's sheet faces left: right of the player it is not mirrored
     EXPECT_EQ(v.getPosition(), (sf::Vector2f{right, 930}));
@@ -166,45 +166,45 @@ TEST(Spawner, BossComesOnceAt270WithAnOrdinaryEnemy) {
     EXPECT_EQ(v.getTextureRect(), sf::IntRect({0, 0}, {64, 64}));
 
     // Never a second boss in the run, even once the first is gone.
-    g.run.enemies.erase(g.run.enemies.begin());
+    g.world.enemies.erase(g.world.enemies.begin());
     advanceTime(1);
-    g.run.runTime = 280;
+    g.world.runTime = 280;
     spawnTick(g);
-    EXPECT_EQ(g.run.enemies.size(), 2u);
-    for (std::size_t i = 0; i < g.run.enemies.size(); ++i) EXPECT_FALSE(isBoss(g.run.enemies[i]));
+    EXPECT_EQ(g.world.enemies.size(), 2u);
+    for (std::size_t i = 0; i < g.world.enemies.size(); ++i) EXPECT_FALSE(isBoss(g.world.enemies[i]));
 }
 
 TEST(Spawner, EnemiesKeepComingWhileThePlayerLiesDeadAndStandStill) {
     Game& g = runAt(10);
-    g.run.player.isDead = true;
+    g.world.player.isDead = true;
     spawnTick(g);
-    ASSERT_EQ(g.run.enemies.size(), 1u);
-    const sf::Vector2f at = g.run.enemies[0].position;
+    ASSERT_EQ(g.world.enemies.size(), 1u);
+    const sf::Vector2f at = g.world.enemies[0].position;
     updateEnemies(g, testDt);
-    EXPECT_EQ(g.run.enemies[0].position, at);
+    EXPECT_EQ(g.world.enemies[0].position, at);
 }
 
 TEST(Portals, StandAtBothEndsAndAnimate) {
     Game& g = testGame();
-    createPortals(g);
-    ASSERT_EQ(g.run.portals.size(), 2u);
-    EXPECT_EQ(g.run.portals[0].position, (sf::Vector2f{100, 995}));
-    EXPECT_EQ(g.run.portals[1].position, (sf::Vector2f{g.assets.fieldWidth - 100, 995}));
-    for (const Portal& p : g.run.portals) {
+    g.world.portals = makePortals(g.assets.fieldWidth);
+    ASSERT_EQ(g.world.portals.size(), 2u);
+    EXPECT_EQ(g.world.portals[0].position, (sf::Vector2f{100, 995}));
+    EXPECT_EQ(g.world.portals[1].position, (sf::Vector2f{g.assets.fieldWidth - 100, 995}));
+    for (const Portal& p : g.world.portals) {
         EXPECT_EQ(pictureOf(g, p).getOrigin(), (sf::Vector2f{20, 30}));
         EXPECT_EQ(pictureOf(g, p).getScale(), (sf::Vector2f{5, 5}));
         EXPECT_EQ(pictureOf(g, p).getTextureRect(), sf::IntRect({0, 0}, {32, 32}));
         EXPECT_EQ(p.frame, 0);
     }
     updatePortals(g, 0.1f);
-    EXPECT_EQ(g.run.portals[0].frame, 0);
+    EXPECT_EQ(g.world.portals[0].frame, 0);
     updatePortals(g, 0.1f);  // 0.2 s gathered: next frame, the timer starts again from 0
-    EXPECT_EQ(g.run.portals[0].frame, 1);
-    EXPECT_EQ(pictureOf(g, g.run.portals[0]).getTextureRect(), sf::IntRect({32, 0}, {32, 32}));
-    EXPECT_FLOAT_EQ(g.run.portals[0].frameTimer, 0);
+    EXPECT_EQ(g.world.portals[0].frame, 1);
+    EXPECT_EQ(pictureOf(g, g.world.portals[0]).getTextureRect(), sf::IntRect({32, 0}, {32, 32}));
+    EXPECT_FLOAT_EQ(g.world.portals[0].frameTimer, 0);
     updatePortals(g, 0.15f);
-    EXPECT_EQ(pictureOf(g, g.run.portals[0]).getTextureRect(), sf::IntRect({64, 0}, {32, 32}));
+    EXPECT_EQ(pictureOf(g, g.world.portals[0]).getTextureRect(), sf::IntRect({64, 0}, {32, 32}));
     for (int i = 0; i < 4; ++i) updatePortals(g, 0.15f);
-    EXPECT_EQ(g.run.portals[1].frame, 0);  // six frames, then round again
-    EXPECT_EQ(pictureOf(g, g.run.portals[1]).getTextureRect(), sf::IntRect({0, 0}, {32, 32}));
+    EXPECT_EQ(g.world.portals[1].frame, 0);  // six frames, then round again
+    EXPECT_EQ(pictureOf(g, g.world.portals[1]).getTextureRect(), sf::IntRect({0, 0}, {32, 32}));
 }

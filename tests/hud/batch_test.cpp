@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/run_state.h"
+#include "app/run_lifecycle.h"
 #include "bot.h"
 #include "enemies/enemies.h"
 #include "hud/batch.h"
@@ -38,7 +38,7 @@ ExperienceOrb orb(sf::Vector2f pos, bool magnet, bool fromBoss = false) {
 sf::RenderWindow& window(Game& g) { return g.assets.window; }
 
 void fire(Game& g, WeaponKind kind, int level = 7) {
-    g.run.ownedWeapons = {{&weaponDef(kind), level, 0}};
+    g.world.ownedWeapons = {{&weaponDef(kind), level, 0}};
     fireWeapons(g, testDt);
 }
 
@@ -49,7 +49,7 @@ void fire(Game& g, WeaponKind kind, int level = 7) {
 // ways, and pictures cut by the edges of the view.
 void buildSmallWorld(Game& g) {
     newRun(g, WeaponKind::Beer);
-    RunState& run = g.run;
+    World& run = g.world;
     run.ownedWeapons.clear();
     const sf::Vector2f P = run.player.position;
 
@@ -84,7 +84,7 @@ void buildSmallWorld(Game& g) {
     }
     addEnemy(g, EnemyKind::Boss, {P.x + 560, 960});
     addEnemy(g, EnemyKind::Rat, {P.x + 3000, 985});  // far outside the view
-    for (int i = 0; i < 3; ++i) animateEnemies(g.run, 0.13f);  // animated frames
+    for (int i = 0; i < 3; ++i) animateEnemies(g.world, 0.13f);  // animated frames
 
     fire(g, WeaponKind::Lightning);  // strikes on enemies near the player
     run.ownedWeapons.clear();
@@ -105,9 +105,9 @@ void buildSmallWorld(Game& g) {
 // visit(sprite) or visit(shape).
 template <class Visit>
 void forEachPicture(const Game& g, Visit&& visit) {
-    const RunState& run = g.run;
+    const World& run = g.world;
     visit(g.assets.worldBackground);
-    visit(run.groundStrip);
+    visit(g.pictures.groundStrip);
     for (const Portal& p : run.portals) visit(pictureOf(g, p));
     for (const AreaEffect& a : run.areaEffects) visit(pictureOf(g, a));
     for (const LightningStrike& s : run.lightningStrikes) visit(pictureOf(g, s));
@@ -211,7 +211,7 @@ class BatchedWorld : public ::testing::Test {
 protected:
     void SetUp() override {
         buildSmallWorld(g);
-        const sf::Vector2f P = g.run.player.position;
+        const sf::Vector2f P = g.world.player.position;
         const sf::Vector2f size{1920, 1080};
         views = {cameraView(P.x, g.assets.fieldWidth), sf::View({P.x - 1000.5f, 600}, size),
                  sf::View({P.x + 333.25f, 500}, size), sf::View({P.x + 20 + 10.f / 256, 530 + 6.f / 256}, size)};
@@ -225,7 +225,7 @@ protected:
 }  // namespace
 
 TEST_F(BatchedWorld, HasSomethingOfEveryKindToCompare) {
-    const RunState& run = g.run;
+    const World& run = g.world;
     EXPECT_GE(run.areaEffects.size(), 2u);
     EXPECT_FALSE(run.lightningStrikes.empty());
     EXPECT_EQ(run.slashEffects.size(), 2u);
@@ -310,7 +310,7 @@ TEST(BatchedRun, FramesOfARunLookExactlyLikeDrawingEveryPictureOnItsOwn) {
     int checked = 0;
     std::size_t mostEnemies = 0, mostAttacks = 0, mostOrbs = 0, trimmed = 0, sprites = 0;
     bot.onPlayFrame = [&](Bot& b) {
-        const RunState& run = b.game.run;
+        const World& run = b.game.world;
         if (run.runTime < nextCheck || run.gameOver) return;
         nextCheck += 15;
         ++checked;
@@ -374,7 +374,7 @@ TEST(DrawCalls, DoNotGrowWithEnemiesOrOrbsAndEachShapeIsOne) {
     const FrameDrawStats few = lastFrameDrawStats();
 
     // Twenty times as many enemies and orbs, in view, with textures in the same order.
-    RunState& run = g.run;
+    World& run = g.world;
     const sf::Vector2f P = run.player.position;
     for (int i = 0; i < 400; ++i) {
         const float x = P.x - 900 + 4.5f * static_cast<float>(i);

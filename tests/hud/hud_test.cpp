@@ -66,10 +66,10 @@ TEST(BossBar, TheFirstBossSetsTheFillWidth) {
     const std::pair<float, float> cases[] = {{3000, 800}, {1500, 400}, {-20, 0}};
     for (const auto& [hp, width] : cases) {
         boss.hp = hp;
-        g.run.enemies = {rat, boss, Enemy{boss}};
-        g.run.enemies[2].hp = 3000;  // a later boss does not count
+        g.world.enemies = {rat, boss, Enemy{boss}};
+        g.world.enemies[2].hp = 3000;  // a later boss does not count
         drawFrame(g);
-        EXPECT_EQ(g.run.bossBarFill.getSize(), sf::Vector2f(width, 30)) << hp;
+        EXPECT_EQ(g.pictures.bossBarFill.getSize(), sf::Vector2f(width, 30)) << hp;
     }
 }
 
@@ -95,7 +95,7 @@ sf::Image drawnFrame(Game& g) {
 TEST(Hud, TextsAndTheBossBarAreDrawnOverTheBarInTheirOrder) {
     Game& g = testGame();
     newRun(g, WeaponKind::Scarf);
-    RunState& r = g.run;
+    World& r = g.world;
     r.stats.maxHp = 12;
     r.player.hp = 7.9f;
     r.level = 2;
@@ -132,16 +132,16 @@ TEST(Hud, TextsAndTheBossBarAreDrawnOverTheBarInTheirOrder) {
     EXPECT_EQ(image.getPixel({700, 115}), sf::Color(255, 0, 0));
     EXPECT_EQ(image.getPixel({1200, 115}), sf::Color(50, 0, 0));
     EXPECT_EQ(image.getPixel({1200, 99}), white);
-    ASSERT_TRUE(r.bossName.has_value());
-    expectText(*r.bossName, "SAMOCHOD OCHRONY SPECJAL", 24, white, {960, 75}, Anchor::Centre);
-    const int nameWhite = pixelsOf(image, r.bossName->getGlobalBounds(), white);
+    ASSERT_TRUE(g.pictures.bossName.has_value());
+    expectText(*g.pictures.bossName, "SAMOCHOD OCHRONY SPECJAL", 24, white, {960, 75}, Anchor::Centre);
+    const int nameWhite = pixelsOf(image, g.pictures.bossName->getGlobalBounds(), white);
 
     // Without a boss nothing of the bar is drawn.
     r.enemies.clear();
     const sf::Image noBoss = drawnFrame(g);
     EXPECT_NE(noBoss.getPixel({700, 115}), sf::Color(255, 0, 0));
     EXPECT_NE(noBoss.getPixel({1200, 115}), sf::Color(50, 0, 0));
-    EXPECT_GT(nameWhite, pixelsOf(noBoss, r.bossName->getGlobalBounds(), white) + 50) << "the name is not drawn";
+    EXPECT_GT(nameWhite, pixelsOf(noBoss, g.pictures.bossName->getGlobalBounds(), white) + 50) << "the name is not drawn";
 
     // The item lists are drawn with this frame's items: two more weapons and
     // a passive more are two more lines of white text, each in this frame.
@@ -161,10 +161,10 @@ namespace {
 // exactly that texel: 1 when nothing is drawn over the character. The camera
 // is the play camera (screen y = field y).
 double playerShownOnTop(const Game& g, const sf::Image& shot) {
-    const sf::Sprite s = pictureOf(g, g.run.player);
+    const sf::Sprite s = pictureOf(g, g.world.player);
     const sf::Image sheet = s.getTexture().copyToImage();
     const sf::IntRect rect = s.getTextureRect();
-    const float left = cameraCentreX(g.run.player.position.x, g.assets.fieldWidth) - 960;
+    const float left = cameraCentreX(g.world.player.position.x, g.assets.fieldWidth) - 960;
     const sf::FloatRect b = s.getGlobalBounds();
     int opaque = 0, shown = 0;
     for (int y = std::max(0, static_cast<int>(b.position.y)); y < std::min(1080, static_cast<int>(b.position.y + b.size.y)); ++y)
@@ -196,7 +196,7 @@ TEST(Hud, TheCharacterIsDrawnOverTheSlashesAndThePortals) {
     Game& g = testGame();
     newRun(g, WeaponKind::Scarf);
     stepFrames(g, 1);
-    RunState& r = g.run;
+    World& r = g.world;
     const sf::Vector2f at{100, 980};  // in front of the left portal
     placePlayer(r.player, at);
 
@@ -233,10 +233,10 @@ TEST(Hud, TheFrameCountsItsDrawCalls) {
     Enemy boss;
     boss.kind = EnemyKind::Boss;
     boss.hp = boss.maxHp = 3000;
-    g.run.enemies = {boss};
+    g.world.enemies = {boss};
     drawFrame(g);
     EXPECT_EQ(lastFrameDrawStats().hudCalls, 9);  // and the boss bar's frame, fill and name
-    g.run.enemies.clear();
+    g.world.enemies.clear();
 
     std::optional<SharedUi> ui = std::move(g.ui);
     g.ui.reset();

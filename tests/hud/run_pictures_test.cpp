@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "app/run_lifecycle.h"
 #include "bot.h"
 #include "hud/draw_frame.h"
 #include "progression/level_up.h"
@@ -24,11 +25,11 @@ sf::Image drawnRun(Game& g) {
     sf::RenderWindow& window = g.assets.window;
     window.clear({20, 20, 20, 255});
     drawFrame(g);
-    if (g.run.levelUpPending)
+    if (g.world.levelUpPending)
         drawLevelUpOffer(g);
-    else if (g.run.gameOver)
+    else if (g.world.gameOver)
         drawEndScreen(g);
-    else if (g.run.paused)
+    else if (g.world.paused)
         drawPause(g);
     sf::Texture shot(window.getSize());
     shot.update(window);
@@ -70,7 +71,7 @@ TEST(RunPictures, TheStartingWeaponScreenThePlayAndThePauseOverlay) {
     const sf::Image play = drawnRun(g);
     EXPECT_TRUE(varied(play));
     save(play, "play");
-    g.run.paused = true;
+    g.world.paused = true;
     stepFrames(g, 1);
     save(drawnRun(g), "pause");
 }
@@ -89,7 +90,7 @@ TEST(RunPictures, FramesOfAWonAndALostRun) {
         float nextShot = 30;
         bool offerShot = false, endShot = false;
         bot.onRunPass = [&](Bot& b) {
-            const RunState& run = b.game.run;
+            const World& run = b.game.world;
             if (run.levelUpPending && !offerShot) {
                 offerShot = true;
                 save(drawnRun(b.game), std::string(r.name) + "-level-up");

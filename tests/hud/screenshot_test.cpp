@@ -33,7 +33,7 @@ TEST(Screenshot, AFrameOfPlayShowsTheCharacterOnTheGroundUnderTheHud) {
 
     // Screen pixel (sx, sy) shows field pixel (left + sx, sy) of the background.
     const sf::Image background = texture(g.assets, TextureId::Background).copyToImage();
-    const sf::Vector2f player = g.run.player.position;
+    const sf::Vector2f player = g.world.player.position;
     const float left = cameraCentreX(player.x, g.assets.fieldWidth) - 960;
     auto field = [&](unsigned sx, unsigned sy) {
         return background.getPixel({static_cast<unsigned>(left) + sx, sy});

@@ -7,7 +7,7 @@
 
 namespace {
 
-void showSheet(Game& g, PlayerSheet s) { g.run.player.sheet = s; }
+void showSheet(Game& g, PlayerSheet s) { g.world.player.sheet = s; }
 
 sf::IntRect frameRect(int frame) { return sf::IntRect({128 * frame, 0}, {128, 128}); }
 
@@ -144,15 +144,15 @@ TEST(Animation, DeathHoldsItsLastFrameAndOpensTheEndScreen) {
     ASSERT_EQ(currentSheet(g), sheet(PlayerSheet::Death));
     for (int frame = 1; frame < 23; ++frame) updatePlayerAnimation(g, 0.1f);
     EXPECT_EQ(p.animFrame, 22);
-    EXPECT_FALSE(g.run.gameOver);
+    EXPECT_FALSE(g.world.gameOver);
     updatePlayerAnimation(g, 0.1f);  // 23 x 0.1 s after the death
-    EXPECT_TRUE(g.run.gameOver);
+    EXPECT_TRUE(g.world.gameOver);
     for (int i = 0; i < 3; ++i) {
         updatePlayerAnimation(g, 0.1f);
         EXPECT_EQ(p.animFrame, 22);
         EXPECT_EQ(pictureOf(g, p).getTextureRect(), frameRect(22));
     }
-    g.run.gameOver = false;
+    g.world.gameOver = false;
 }
 
 TEST(Animation, AFreshRunShowsTheFallSheetForItsFirstFrame) {

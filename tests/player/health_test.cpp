@@ -27,14 +27,14 @@ TEST(Health, ContactsCostTheirAmountLessArmourButAtLeastATenth) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hpAfter);
         Player& p = standingPlayer(g);
-        g.run.stats.armor = c.armor;
+        g.world.stats.armor = c.armor;
         p.hp = c.hpBefore;
         for (int i = 0; i < c.hits; ++i) damagePlayer(g, c.amount);
         EXPECT_FLOAT_EQ(p.hp, c.hpAfter);
         EXPECT_EQ(p.isDead, c.dead);
         EXPECT_EQ(p.isHurt, !c.dead);
     }
-    g.run.stats.armor = 0;
+    g.world.stats.armor = 0;
 }
 
 TEST(Health, DeathStopsTheMusicAndPlaysTheGameOverSound) {
@@ -50,13 +50,13 @@ TEST(Health, DeathStopsTheMusicAndPlaysTheGameOverSound) {
     EXPECT_FALSE(p.isHurt);
     EXPECT_EQ(g.assets.music.getStatus(), sf::SoundSource::Status::Stopped);
     EXPECT_EQ(sound(g.assets, SoundId::GameOver).getStatus(), sf::SoundSource::Status::Playing);
-    EXPECT_FALSE(g.run.gameOver);  // the death animation opens the end screen later
+    EXPECT_FALSE(g.world.gameOver);  // the death animation opens the end screen later
 }
 
 TEST(Health, RegenerationTicksOncePerWallSecondUpToTheMaximum) {
     Game& g = testGame();
     Player& p = standingPlayer(g);
-    RunState& run = g.run;
+    World& run = g.world;
     run.stats.regenPerSecond = 0.4f;
     p.hp = 5;
     restartClock(run.regenClock);

@@ -127,7 +127,7 @@ TEST(Movement, TheFieldsEdgesHoldTheCharacterWhileItKeepsWalking) {
 TEST(Movement, AFreshRunLandsInItsFirstStep) {
     Game& g = testGame();
     newRun(g, WeaponKind::Scarf);
-    Player& p = g.run.player;
+    Player& p = g.world.player;
     EXPECT_EQ(p.position, sf::Vector2f(g.assets.fieldWidth * 0.5f, 981));
     EXPECT_FALSE(p.onGround);
     updatePlayerMovement(g, testDt);

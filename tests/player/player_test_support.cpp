@@ -6,9 +6,9 @@ Player& standingPlayer(Game& g) {
     newRun(g, WeaponKind::Scarf);
     g.input.keys.reset();
     updatePlayerMovement(g, testDt);
-    return g.run.player;
+    return g.world.player;
 }
 
 int currentSheet(const Game& g) {
-    return static_cast<int>(g.run.player.sheet);
+    return static_cast<int>(g.world.player.sheet);
 }

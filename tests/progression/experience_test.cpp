@@ -13,10 +13,10 @@ TEST(Experience, ThresholdsGrowByAFifthTruncatedInSinglePrecision) {
     constexpr std::array<int, 22> thresholds{50,  60,  72,  86,  103, 123, 147,  176,  211,  253,  303,
                                              363, 435, 522, 626, 751, 901, 1081, 1297, 1556, 1867, 2240};
     for (std::size_t i = 0; i < thresholds.size(); ++i) {
-        EXPECT_EQ(g.run.level, static_cast<int>(i) + 1);
-        EXPECT_EQ(g.run.experienceToNext, thresholds[i]) << "level " << i + 1;
-        addExperience(g, g.run.experienceToNext);  // exactly the threshold counts as reached
-        EXPECT_EQ(g.run.experience, 0);
+        EXPECT_EQ(g.world.level, static_cast<int>(i) + 1);
+        EXPECT_EQ(g.world.experienceToNext, thresholds[i]) << "level " << i + 1;
+        addExperience(g, g.world.experienceToNext);  // exactly the threshold counts as reached
+        EXPECT_EQ(g.world.experience, 0);
     }
 }
 
@@ -29,23 +29,23 @@ TEST(Experience, OneLevelPerCallAndTheSurplusStays) {
     levelUp.stop();
 
     addExperience(g, 49);
-    EXPECT_EQ(g.run.level, 1);
+    EXPECT_EQ(g.world.level, 1);
     EXPECT_FLOAT_EQ(levelUp.getPitch(), 2.0f);
     EXPECT_EQ(levelUp.getStatus(), sf::SoundSource::Status::Stopped);  // no level, no sound
     addExperience(g, 3);
-    EXPECT_EQ(g.run.level, 2);
-    EXPECT_EQ(g.run.experience, 2);
-    EXPECT_EQ(g.run.experienceToNext, 60);
+    EXPECT_EQ(g.world.level, 2);
+    EXPECT_EQ(g.world.experience, 2);
+    EXPECT_EQ(g.world.experienceToNext, 60);
     EXPECT_FLOAT_EQ(levelUp.getPitch(), 1.0f);
     EXPECT_EQ(levelUp.getStatus(), sf::SoundSource::Status::Playing);
 
     newRun(g, WeaponKind::Scarf);
     addExperience(g, 200);
-    EXPECT_EQ(g.run.level, 2);
-    EXPECT_EQ(g.run.experience, 150);
-    EXPECT_EQ(g.run.experienceToNext, 60);
+    EXPECT_EQ(g.world.level, 2);
+    EXPECT_EQ(g.world.experience, 150);
+    EXPECT_EQ(g.world.experienceToNext, 60);
     addExperience(g, 10);
-    EXPECT_EQ(g.run.level, 3);
-    EXPECT_EQ(g.run.experience, 100);
-    EXPECT_EQ(g.run.experienceToNext, 72);
+    EXPECT_EQ(g.world.level, 3);
+    EXPECT_EQ(g.world.experience, 100);
+    EXPECT_EQ(g.world.experienceToNext, 72);
 }

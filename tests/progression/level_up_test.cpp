@@ -22,16 +22,16 @@ Item weaponItem(WeaponKind k) { return {ItemKind::Weapon, static_cast<std::uint3
 Item passiveItem(PassiveKind k) { return {ItemKind::Passive, static_cast<std::uint32_t>(k)}; }
 
 void ownWeapon(Game& g, WeaponKind k, int level) {
-    for (OwnedWeapon& w : g.run.ownedWeapons)
+    for (OwnedWeapon& w : g.world.ownedWeapons)
         if (w.weapon->kind == k) {
             w.level = level;
             return;
         }
-    g.run.ownedWeapons.push_back({&weaponDef(k), level, 0});
+    g.world.ownedWeapons.push_back({&weaponDef(k), level, 0});
 }
 
 void ownPassive(Game& g, PassiveKind k, int level) {
-    g.run.ownedPassives.push_back({passiveCatalogue[static_cast<std::size_t>(k)], level});
+    g.world.ownedPassives.push_back({passiveCatalogue[static_cast<std::size_t>(k)], level});
 }
 
 // A fresh run started with the Scarf that owns these items at these levels
@@ -45,7 +45,7 @@ void runOwning(Game& g, std::initializer_list<std::pair<WeaponKind, int>> weapon
 
 std::vector<Item> offered(const Game& g) {
     std::vector<Item> out;
-    for (const LevelUpCard& c : g.run.levelUpCards) out.push_back({c.kind, c.index});
+    for (const LevelUpCard& c : g.world.levelUpCards) out.push_back({c.kind, c.index});
     return out;
 }
 
@@ -76,8 +76,8 @@ TEST(LevelUpOffer, AStartingWeaponAloneOffersEverythingElseAndItsUpgrade) {
     for (std::size_t i = 0; i < weaponCount; ++i) expected.insert({ItemKind::Weapon, static_cast<std::uint32_t>(i)});
     for (std::size_t i = 0; i < passiveCount; ++i) expected.insert({ItemKind::Passive, static_cast<std::uint32_t>(i)});
     EXPECT_EQ(offeredOverManySeconds(g, 300), expected);
-    EXPECT_EQ(g.run.levelUpCards.size(), 3u);
-    EXPECT_TRUE(g.run.levelUpPending);
+    EXPECT_EQ(g.world.levelUpCards.size(), 3u);
+    EXPECT_TRUE(g.world.levelUpPending);
 
     // New items show "Nowy Przedmiot!" and their description; the owned weapon its next row.
     bool sawNewWeapon = false, sawNewPassive = false, sawUpgrade = false;
@@ -118,7 +118,7 @@ TEST(LevelUpOffer, CardsAreCentredForThreeTwoAndOneCandidates) {
     Game& g = testGame();
     newRun(g, WeaponKind::Scarf);
     buildLevelUpOffer(g);
-    ASSERT_EQ(g.run.levelUpCards.size(), 3u);
+    ASSERT_EQ(g.world.levelUpCards.size(), 3u);
     const float xs[] = {460, 810, 1160};
     for (std::size_t i = 0; i < 3; ++i) {
         const OfferCard c = offerCards(g)[i];
@@ -141,7 +141,7 @@ TEST(LevelUpOffer, CardsAreCentredForThreeTwoAndOneCandidates) {
     runOwning(g, {{WeaponKind::Scarf, 7}, {WeaponKind::Beer, 7}, {WeaponKind::Banana, 3}},
               {{PassiveKind::VitalityHeart, 5}, {PassiveKind::EnergyDrink, 5}, {PassiveKind::Duplicator, 1}});
     buildLevelUpOffer(g);
-    ASSERT_EQ(g.run.levelUpCards.size(), 2u);
+    ASSERT_EQ(g.world.levelUpCards.size(), 2u);
     EXPECT_EQ(offerCards(g)[0].frame.getPosition(), sf::Vector2f(635, 300));
     EXPECT_EQ(offerCards(g)[1].frame.getPosition(), sf::Vector2f(985, 300));
     for (const OfferCard& c : offerCards(g)) {
@@ -152,9 +152,9 @@ TEST(LevelUpOffer, CardsAreCentredForThreeTwoAndOneCandidates) {
     }
 
     // One left: the Banana upgrade, at 810, in the weapon's colour.
-    g.run.ownedPassives.back().level = 2;
+    g.world.ownedPassives.back().level = 2;
     buildLevelUpOffer(g);
-    ASSERT_EQ(g.run.levelUpCards.size(), 1u);
+    ASSERT_EQ(g.world.levelUpCards.size(), 1u);
     const OfferCard only = offerCards(g)[0];
     EXPECT_EQ(offered(g), std::vector<Item>{weaponItem(WeaponKind::Banana)});
     EXPECT_EQ(only.frame.getPosition(), sf::Vector2f(810, 300));
@@ -168,25 +168,25 @@ TEST(LevelUpOffer, NothingLeftRaisesTheLevelButOpensNoOffer) {
               {{PassiveKind::Armor, 5}, {PassiveKind::Magnet, 5}, {PassiveKind::Duplicator, 2}});
     sound(g.assets, SoundId::LevelUp).setPitch(2.0f);
     addExperience(g, 50);
-    EXPECT_EQ(g.run.level, 2);
-    EXPECT_EQ(g.run.experienceToNext, 60);
+    EXPECT_EQ(g.world.level, 2);
+    EXPECT_EQ(g.world.experienceToNext, 60);
     EXPECT_FLOAT_EQ(sound(g.assets, SoundId::LevelUp).getPitch(), 1.0f);
-    EXPECT_TRUE(g.run.levelUpCards.empty());
-    EXPECT_FALSE(g.run.levelUpPending);
+    EXPECT_TRUE(g.world.levelUpCards.empty());
+    EXPECT_FALSE(g.world.levelUpPending);
 }
 
 TEST(LevelUpOffer, ALevelGainedAfterTheRunEndedOpensNoOffer) {
     Game& g = testGame();
     newRun(g, WeaponKind::Scarf);
-    g.run.gameOver = true;
+    g.world.gameOver = true;
     addExperience(g, 50);
-    EXPECT_EQ(g.run.level, 2);
-    EXPECT_EQ(g.run.experience, 0);
-    EXPECT_EQ(g.run.experienceToNext, 60);
-    EXPECT_FALSE(g.run.levelUpPending);
+    EXPECT_EQ(g.world.level, 2);
+    EXPECT_EQ(g.world.experience, 0);
+    EXPECT_EQ(g.world.experienceToNext, 60);
+    EXPECT_FALSE(g.world.levelUpPending);
     // The frame keeps the end screen's branch and draws no offer over it.
     stepFrames(g, 1);
-    EXPECT_FALSE(g.run.levelUpPending);
+    EXPECT_FALSE(g.world.levelUpPending);
 }
 
 TEST(LevelUpOffer, TheOrderDependsOnlyOnTheCalendarSecond) {
@@ -212,34 +212,34 @@ TEST(LevelUpOffer, ChoosingAddsOrRaisesTheItem) {
     Game& g = testGame();
     newRun(g, WeaponKind::Scarf);
     applyLevelUpChoice(g, choice(g, weaponItem(WeaponKind::Chair)));
-    ASSERT_EQ(g.run.ownedWeapons.size(), 2u);
-    EXPECT_EQ(g.run.ownedWeapons[1].weapon, &weaponDef(WeaponKind::Chair));
-    EXPECT_EQ(g.run.ownedWeapons[1].level, 1);
-    EXPECT_EQ(g.run.ownedWeapons[1].cooldownTimer, 0.0f);
+    ASSERT_EQ(g.world.ownedWeapons.size(), 2u);
+    EXPECT_EQ(g.world.ownedWeapons[1].weapon, &weaponDef(WeaponKind::Chair));
+    EXPECT_EQ(g.world.ownedWeapons[1].level, 1);
+    EXPECT_EQ(g.world.ownedWeapons[1].cooldownTimer, 0.0f);
     applyLevelUpChoice(g, choice(g, weaponItem(WeaponKind::Chair)));
-    EXPECT_EQ(g.run.ownedWeapons[1].level, 2);
-    g.run.ownedWeapons[0].level = 7;
+    EXPECT_EQ(g.world.ownedWeapons[1].level, 2);
+    g.world.ownedWeapons[0].level = 7;
     applyLevelUpChoice(g, choice(g, weaponItem(WeaponKind::Scarf)));
-    EXPECT_EQ(g.run.ownedWeapons[0].level, 7);
-    EXPECT_EQ(g.run.ownedWeapons.size(), 2u);
-    EXPECT_EQ(g.run.stats.maxHp, 10);
+    EXPECT_EQ(g.world.ownedWeapons[0].level, 7);
+    EXPECT_EQ(g.world.ownedWeapons.size(), 2u);
+    EXPECT_EQ(g.world.stats.maxHp, 10);
 
     // A passive that raises the maximum keeps the health fraction: 5 of 10, then 6 of 12.
-    g.run.player.hp = 5;
+    g.world.player.hp = 5;
     applyLevelUpChoice(g, choice(g, passiveItem(PassiveKind::VitalityHeart)));
-    ASSERT_EQ(g.run.ownedPassives.size(), 1u);
-    EXPECT_EQ(g.run.ownedPassives[0].def.kind, PassiveKind::VitalityHeart);
-    EXPECT_EQ(g.run.ownedPassives[0].level, 1);
-    EXPECT_EQ(g.run.stats.maxHp, 12);
-    EXPECT_FLOAT_EQ(g.run.player.hp, 6.0f);
+    ASSERT_EQ(g.world.ownedPassives.size(), 1u);
+    EXPECT_EQ(g.world.ownedPassives[0].def.kind, PassiveKind::VitalityHeart);
+    EXPECT_EQ(g.world.ownedPassives[0].level, 1);
+    EXPECT_EQ(g.world.stats.maxHp, 12);
+    EXPECT_FLOAT_EQ(g.world.player.hp, 6.0f);
     applyLevelUpChoice(g, choice(g, passiveItem(PassiveKind::VitalityHeart)));
-    EXPECT_EQ(g.run.ownedPassives[0].level, 2);
-    EXPECT_EQ(g.run.stats.maxHp, 14);
-    EXPECT_FLOAT_EQ(g.run.player.hp, 7.0f);
+    EXPECT_EQ(g.world.ownedPassives[0].level, 2);
+    EXPECT_EQ(g.world.stats.maxHp, 14);
+    EXPECT_FLOAT_EQ(g.world.player.hp, 7.0f);
     applyLevelUpChoice(g, choice(g, passiveItem(PassiveKind::Magnet)));
-    EXPECT_EQ(g.run.ownedPassives.size(), 2u);
-    EXPECT_EQ(g.run.stats.magnetRadius, 150.0f);
-    EXPECT_EQ(g.run.stats.maxHp, 14);
+    EXPECT_EQ(g.world.ownedPassives.size(), 2u);
+    EXPECT_EQ(g.world.stats.magnetRadius, 150.0f);
+    EXPECT_EQ(g.world.stats.maxHp, 14);
 }
 
 // Through real frames: two level-ups in one frame, the frozen world, the hover
@@ -247,19 +247,19 @@ TEST(LevelUpOffer, ChoosingAddsOrRaisesTheItem) {
 TEST(LevelUpOffer, TwoLevelUpsInOneFrameLeaveOneOfferChosenByTheHeldButton) {
     Game& g = testGame(4);
     newRun(g, WeaponKind::Scarf);
-    g.run.experience = 49;
-    const sf::Vector2f at = g.run.player.position;
+    g.world.experience = 49;
+    const sf::Vector2f at = g.world.player.position;
     dropLoot(g, at, false, false);
     dropLoot(g, at, false, false);
-    g.run.orbs[1].value = 100;
+    g.world.orbs[1].value = 100;
     dropLoot(g, at + sf::Vector2f(60, -60), false, false);  // inside the radius, not yet touching
     stepFrames(g, 1);
-    EXPECT_EQ(g.run.level, 3);
-    EXPECT_EQ(g.run.experience, 49 + 10 - 50 + 100 - 60);
-    EXPECT_TRUE(g.run.levelUpPending);
-    ASSERT_EQ(g.run.levelUpCards.size(), 3u);
-    ASSERT_EQ(g.run.orbs.size(), 1u);
-    const sf::Vector2f frozen = g.run.orbs[0].position;
+    EXPECT_EQ(g.world.level, 3);
+    EXPECT_EQ(g.world.experience, 49 + 10 - 50 + 100 - 60);
+    EXPECT_TRUE(g.world.levelUpPending);
+    ASSERT_EQ(g.world.levelUpCards.size(), 3u);
+    ASSERT_EQ(g.world.orbs.size(), 1u);
+    const sf::Vector2f frozen = g.world.orbs[0].position;
 
     // Hover the middle card: yellow outline there, white on the others; nothing moves.
     g.input.mouse = {960, 500};
@@ -267,21 +267,21 @@ TEST(LevelUpOffer, TwoLevelUpsInOneFrameLeaveOneOfferChosenByTheHeldButton) {
     EXPECT_EQ(offerCards(g)[0].frame.getOutlineColor(), sf::Color::White);
     EXPECT_EQ(offerCards(g)[1].frame.getOutlineColor(), sf::Color::Yellow);
     EXPECT_EQ(offerCards(g)[2].frame.getOutlineColor(), sf::Color::White);
-    EXPECT_EQ(g.run.orbs[0].position, frozen);
-    EXPECT_TRUE(g.run.levelUpPending);
+    EXPECT_EQ(g.world.orbs[0].position, frozen);
+    EXPECT_TRUE(g.world.levelUpPending);
 
-    const Item chosen{g.run.levelUpCards[1].kind, g.run.levelUpCards[1].index};
-    const std::size_t items = g.run.ownedWeapons.size() + g.run.ownedPassives.size();
-    const int scarfLevel = g.run.ownedWeapons[0].level;
+    const Item chosen{g.world.levelUpCards[1].kind, g.world.levelUpCards[1].index};
+    const std::size_t items = g.world.ownedWeapons.size() + g.world.ownedPassives.size();
+    const int scarfLevel = g.world.ownedWeapons[0].level;
     g.input.leftButton = true;
-    const float runTime = g.run.runTime;
+    const float runTime = g.world.runTime;
     stepFrames(g, 1);
-    EXPECT_FALSE(g.run.levelUpPending);
+    EXPECT_FALSE(g.world.levelUpPending);
     if (chosen == weaponItem(WeaponKind::Scarf))
-        EXPECT_EQ(g.run.ownedWeapons[0].level, scarfLevel + 1);
+        EXPECT_EQ(g.world.ownedWeapons[0].level, scarfLevel + 1);
     else
-        EXPECT_EQ(g.run.ownedWeapons.size() + g.run.ownedPassives.size(), items + 1);
-    EXPECT_EQ(g.run.runTime, runTime);  // the frame of the choice does not advance the world
+        EXPECT_EQ(g.world.ownedWeapons.size() + g.world.ownedPassives.size(), items + 1);
+    EXPECT_EQ(g.world.runTime, runTime);  // the frame of the choice does not advance the world
 }
 
 // The choice restarts the frame clock: the time the player spent over the
@@ -290,25 +290,25 @@ TEST(LevelUpOffer, TimeSpentChoosingIsNotFrameTime) {
     Game& g = testGame();
     newRun(g, WeaponKind::Scarf);
     buildLevelUpOffer(g);
-    ASSERT_TRUE(g.run.levelUpPending);
+    ASSERT_TRUE(g.world.levelUpPending);
     stepFrames(g, 1);  // the offer is up; this frame's clock read is done
-    const float runTime = g.run.runTime;
+    const float runTime = g.world.runTime;
     advanceTime(20);   // a long think
     g.input.leftButton = true;
     handleLevelUpOffer(g, 960, 500);
-    ASSERT_FALSE(g.run.levelUpPending);
-    EXPECT_EQ(elapsedSeconds(g.run.frameClock), 0);
+    ASSERT_FALSE(g.world.levelUpPending);
+    EXPECT_EQ(elapsedSeconds(g.frameClock), 0);
 
     g.input.leftButton = false;
     stepFrames(g, 1);
-    EXPECT_NEAR(g.run.runTime - runTime, testDt, 1e-4);
+    EXPECT_NEAR(g.world.runTime - runTime, testDt, 1e-4);
 }
 
 TEST(LevelUpOffer, DrawsTheDimTheHeadingAndTheCards) {
     Game& g = testGame();
     newRun(g, WeaponKind::Scarf);
     buildLevelUpOffer(g);
-    ASSERT_EQ(g.run.levelUpCards.size(), 3u);
+    ASSERT_EQ(g.world.levelUpCards.size(), 3u);
     sf::RenderWindow& window = g.assets.window;
     window.setView(window.getDefaultView());
     window.clear({100, 100, 100, 255});

@@ -41,8 +41,8 @@ TEST(Orbs, AKillPopsAnOrbThatFallsAndRestsOnTheGround) {
     const sf::Vector2f start = playerPos(g) + sf::Vector2f(800, -300);
     dropLoot(g, start, false, false);
 
-    ASSERT_EQ(g.run.orbs.size(), 1u);
-    const ExperienceOrb& orb = g.run.orbs[0];
+    ASSERT_EQ(g.world.orbs.size(), 1u);
+    const ExperienceOrb& orb = g.world.orbs[0];
     EXPECT_EQ(orb.value, 10);
     EXPECT_FALSE(orb.isMagnet);
     EXPECT_EQ(orb.velocity, sf::Vector2f(static_cast<float>(d - 100), -400));
@@ -52,25 +52,25 @@ TEST(Orbs, AKillPopsAnOrbThatFallsAndRestsOnTheGround) {
 
     float highest = start.y;
     int frames = 0;
-    while (!g.run.orbs[0].landed && frames < 1000) {
+    while (!g.world.orbs[0].landed && frames < 1000) {
         updateOrbs(g, testDt);
-        highest = std::min(highest, g.run.orbs[0].position.y);
+        highest = std::min(highest, g.world.orbs[0].position.y);
         ++frames;
     }
     // Up at 400 px/s against 1500 px/s^2: about 53 px of rise, then the fall to y 1005.
     EXPECT_NEAR(start.y - highest, 400.0f * 400.0f / (2 * 1500.0f), 2.0f);
-    ASSERT_TRUE(g.run.orbs[0].landed);
-    const sf::Vector2f rest = g.run.orbs[0].position;
+    ASSERT_TRUE(g.world.orbs[0].landed);
+    const sf::Vector2f rest = g.world.orbs[0].position;
     EXPECT_EQ(rest.y, 1005.0f);
     EXPECT_NEAR(rest.x, start.x + static_cast<float>(d - 100) * static_cast<float>(frames) * testDt, 0.1f);
-    EXPECT_EQ(g.run.orbs[0].velocity, sf::Vector2f(0, 0));
+    EXPECT_EQ(g.world.orbs[0].velocity, sf::Vector2f(0, 0));
 
     // At rest it stays, and keeps animating at 0.1 s per frame.
-    const int frameBefore = g.run.orbs[0].frame;
+    const int frameBefore = g.world.orbs[0].frame;
     for (int i = 0; i < 15; ++i) updateOrbs(g, testDt);
-    EXPECT_EQ(g.run.orbs[0].position, rest);
-    EXPECT_NE(g.run.orbs[0].frame, frameBefore);
-    EXPECT_EQ(pictureOf(g, g.run.orbs[0]).getTextureRect().position.x, 16 * g.run.orbs[0].frame);
+    EXPECT_EQ(g.world.orbs[0].position, rest);
+    EXPECT_NE(g.world.orbs[0].frame, frameBefore);
+    EXPECT_EQ(pictureOf(g, g.world.orbs[0]).getTextureRect().position.x, 16 * g.world.orbs[0].frame);
 }
 
 TEST(Orbs, AnOrbDroppedInsideTheRadiusFliesFromItsFirstUpdate) {
@@ -78,16 +78,16 @@ TEST(Orbs, AnOrbDroppedInsideTheRadiusFliesFromItsFirstUpdate) {
     const sf::Vector2f offset(60, -30);  // 67 px away: inside the base radius of 100
     dropLoot(g, playerPos(g) + offset, false, false);
     updateOrbs(g, testDt);
-    ASSERT_EQ(g.run.orbs.size(), 1u);
-    const sf::Vector2f v = g.run.orbs[0].velocity;
+    ASSERT_EQ(g.world.orbs.size(), 1u);
+    const sf::Vector2f v = g.world.orbs[0].velocity;
     const float len = std::hypot(offset.x, offset.y);
     EXPECT_NEAR(v.x, -offset.x / len * 1200, 0.01f);
     EXPECT_NEAR(v.y, -offset.y / len * 1200, 0.01f);
-    EXPECT_FALSE(g.run.orbs[0].landed);
+    EXPECT_FALSE(g.world.orbs[0].landed);
 
-    for (int i = 0; i < 20 && !g.run.orbs.empty(); ++i) updateOrbs(g, testDt);
-    EXPECT_TRUE(g.run.orbs.empty());
-    EXPECT_EQ(g.run.experience, 10);
+    for (int i = 0; i < 20 && !g.world.orbs.empty(); ++i) updateOrbs(g, testDt);
+    EXPECT_TRUE(g.world.orbs.empty());
+    EXPECT_EQ(g.world.experience, 10);
 }
 
 TEST(Orbs, TwoOrbsCollectedInOneFrameEachGiveTheirValueAndPitch) {
@@ -95,7 +95,7 @@ TEST(Orbs, TwoOrbsCollectedInOneFrameEachGiveTheirValueAndPitch) {
     dropLoot(g, playerPos(g), false, false);
     dropLoot(g, playerPos(g), false, false);
     dropLoot(g, playerPos(g) + sf::Vector2f(900, 0), false, false);  // stays behind, keeps its place
-    g.run.orbs[2].value = 77;
+    g.world.orbs[2].value = 77;
 
     // A seed whose second draw gives a pitch above 1.1, at the top of the range.
     unsigned seed = 11;
@@ -111,9 +111,9 @@ TEST(Orbs, TwoOrbsCollectedInOneFrameEachGiveTheirValueAndPitch) {
     std::srand(seed);
     updateOrbs(g, testDt);
 
-    EXPECT_EQ(g.run.experience, 20);
-    ASSERT_EQ(g.run.orbs.size(), 1u);
-    EXPECT_EQ(g.run.orbs[0].value, 77);
+    EXPECT_EQ(g.world.experience, 20);
+    ASSERT_EQ(g.world.orbs.size(), 1u);
+    EXPECT_EQ(g.world.orbs[0].value, 77);
     EXPECT_FLOAT_EQ(sound(g.assets, SoundId::Exp).getPitch(), 0.8f + static_cast<float>(second) / 100.0f);
 }
 
@@ -122,19 +122,19 @@ TEST(Orbs, TheBossOrbIsRedWorthTenThousandAndGivesOneLevelPerPickup) {
     sf::Sound& bossDead = sound(g.assets, SoundId::BossDead);
     bossDead.stop();
     dropLoot(g, playerPos(g), true, false);
-    ASSERT_EQ(g.run.orbs.size(), 1u);
-    EXPECT_EQ(g.run.orbs[0].value, 10000);
-    EXPECT_EQ(pictureOf(g, g.run.orbs[0]).getColor(), sf::Color(255, 0, 0, 255));
+    ASSERT_EQ(g.world.orbs.size(), 1u);
+    EXPECT_EQ(g.world.orbs[0].value, 10000);
+    EXPECT_EQ(pictureOf(g, g.world.orbs[0]).getColor(), sf::Color(255, 0, 0, 255));
     EXPECT_EQ(bossDead.getStatus(), sf::SoundSource::Status::Playing);
 
     updateOrbs(g, testDt);
-    EXPECT_EQ(g.run.level, 2);
-    EXPECT_EQ(g.run.experience, 9950);
-    g.run.levelUpPending = false;
+    EXPECT_EQ(g.world.level, 2);
+    EXPECT_EQ(g.world.experience, 9950);
+    g.world.levelUpPending = false;
     dropLoot(g, playerPos(g), false, false);
     updateOrbs(g, testDt);
-    EXPECT_EQ(g.run.level, 3);
-    EXPECT_EQ(g.run.experience, 9950 + 10 - 60);
+    EXPECT_EQ(g.world.level, 3);
+    EXPECT_EQ(g.world.experience, 9950 + 10 - 60);
 }
 
 TEST(Orbs, AMagnetDropsBeforeItsOrbAndPullsEveryOrbForThreeSeconds) {
@@ -143,34 +143,34 @@ TEST(Orbs, AMagnetDropsBeforeItsOrbAndPullsEveryOrbForThreeSeconds) {
     const sf::Vector2f far = playerPos(g) + sf::Vector2f(-1500, 0);
     std::srand(seed);
     dropLoot(g, playerPos(g), false, true);
-    ASSERT_EQ(g.run.orbs.size(), 2u);
-    const ExperienceOrb& magnet = g.run.orbs[0];
+    ASSERT_EQ(g.world.orbs.size(), 2u);
+    const ExperienceOrb& magnet = g.world.orbs[0];
     EXPECT_TRUE(magnet.isMagnet);
     EXPECT_EQ(magnet.value, 0);
     EXPECT_EQ(magnet.velocity, sf::Vector2f(0, -800));
     EXPECT_EQ(pictureOf(g, magnet).getTexture().getSize(), texture(g.assets, TextureId::Magnet).getSize());
-    EXPECT_FALSE(g.run.orbs[1].isMagnet);
+    EXPECT_FALSE(g.world.orbs[1].isMagnet);
 
     dropLoot(g, far, false, false);
     updateOrbs(g, testDt);
     // The magnet and its orb are collected; the far orb, later in the same walk,
     // already flies at the magnet's speed.
-    EXPECT_EQ(g.run.magnetsCollected, 1);
-    EXPECT_FLOAT_EQ(g.run.magnetTimer, 3.0f);
+    EXPECT_EQ(g.world.magnetsCollected, 1);
+    EXPECT_FLOAT_EQ(g.world.magnetTimer, 3.0f);
     EXPECT_FLOAT_EQ(sound(g.assets, SoundId::LevelUp).getPitch(), 2.0f);
-    EXPECT_EQ(g.run.experience, 10);
-    ASSERT_EQ(g.run.orbs.size(), 1u);
-    EXPECT_NEAR(std::hypot(g.run.orbs[0].velocity.x, g.run.orbs[0].velocity.y), 2000.0f, 0.01f);
+    EXPECT_EQ(g.world.experience, 10);
+    ASSERT_EQ(g.world.orbs.size(), 1u);
+    EXPECT_NEAR(std::hypot(g.world.orbs[0].velocity.x, g.world.orbs[0].velocity.y), 2000.0f, 0.01f);
 
     // A second magnet during the effect sets the timer back to 3; it does not add up.
     for (int i = 0; i < 140; ++i) updateOrbs(g, testDt);
-    EXPECT_TRUE(g.run.orbs.empty());
-    EXPECT_NEAR(g.run.magnetTimer, 2.0f, 0.01f);
+    EXPECT_TRUE(g.world.orbs.empty());
+    EXPECT_NEAR(g.world.magnetTimer, 2.0f, 0.01f);
     std::srand(seed);
     dropLoot(g, playerPos(g), false, true);
     updateOrbs(g, testDt);
-    EXPECT_FLOAT_EQ(g.run.magnetTimer, 3.0f);
-    EXPECT_EQ(g.run.magnetsCollected, 2);
+    EXPECT_FLOAT_EQ(g.world.magnetTimer, 3.0f);
+    EXPECT_EQ(g.world.magnetsCollected, 2);
 }
 
 // A landed orb that the radius reached flies up to the player; once the
@@ -179,16 +179,16 @@ TEST(Orbs, ALandedOrbLeftBehindInTheAirFallsAgain) {
     Game& g = orbRun();
     const sf::Vector2f p = playerPos(g);
     dropLoot(g, {p.x + 400, 1005}, false, false);
-    ExperienceOrb& orb = g.run.orbs.at(0);
+    ExperienceOrb& orb = g.world.orbs.at(0);
     orb.landed = true;
     orb.velocity = {0, 0};
-    g.run.player.position = {p.x + 400, 920};  // above it, 85 away
+    g.world.player.position = {p.x + 400, 920};  // above it, 85 away
     for (int i = 0; i < 3; ++i) updateOrbs(g, testDt);
-    ASSERT_EQ(g.run.orbs.size(), 1u);
+    ASSERT_EQ(g.world.orbs.size(), 1u);
     ASSERT_LT(orb.position.y, 1005);
     EXPECT_FALSE(orb.landed);
 
-    g.run.player.position = p;  // far away again
+    g.world.player.position = p;  // far away again
     const float vy = orb.velocity.y;
     updateOrbs(g, testDt);
     EXPECT_NEAR(orb.velocity.y, vy + 1500 * testDt, 1e-3);
@@ -200,13 +200,13 @@ TEST(Orbs, AMagnetPickupIsNotAnimated) {
     Game& g = orbRun(seed);
     std::srand(seed);
     dropLoot(g, playerPos(g) + sf::Vector2f(900, 0), false, true);
-    ASSERT_TRUE(g.run.orbs.at(0).isMagnet);
+    ASSERT_TRUE(g.world.orbs.at(0).isMagnet);
     const sf::IntRect whole({0, 0}, sf::Vector2i(texture(g.assets, TextureId::Magnet).getSize()));
     for (int i = 0; i < 30; ++i) updateOrbs(g, testDt);
-    ASSERT_EQ(g.run.orbs.size(), 2u);
-    EXPECT_EQ(pictureOf(g, g.run.orbs[0]).getTextureRect(), whole);
-    EXPECT_EQ(g.run.orbs[0].frame, 0);
-    EXPECT_EQ(g.run.orbs[1].frame, 2);  // 30 frames of 1/140 s: two orb frames of 0.1 s
+    ASSERT_EQ(g.world.orbs.size(), 2u);
+    EXPECT_EQ(pictureOf(g, g.world.orbs[0]).getTextureRect(), whole);
+    EXPECT_EQ(g.world.orbs[0].frame, 0);
+    EXPECT_EQ(g.world.orbs[1].frame, 2);  // 30 frames of 1/140 s: two orb frames of 0.1 s
 }
 
 // Each of the four frames lasts a tenth of a second (a tenth exactly is
@@ -214,13 +214,13 @@ TEST(Orbs, AMagnetPickupIsNotAnimated) {
 TEST(Orbs, FramesLastATenthOfASecondAndWrapAfterFour) {
     Game& g = orbRun();
     dropLoot(g, playerPos(g) + sf::Vector2f(900, 0), false, false);
-    ExperienceOrb& orb = g.run.orbs.at(0);
+    ExperienceOrb& orb = g.world.orbs.at(0);
     orb.position = {orb.position.x, 1005};
     orb.landed = true;
     orb.velocity = {0, 0};
     for (const int frame : {1, 2, 3, 0, 1}) {
         updateOrbs(g, 0.1f);
-        ASSERT_EQ(g.run.orbs.size(), 1u);
+        ASSERT_EQ(g.world.orbs.size(), 1u);
         EXPECT_EQ(orb.frame, frame);
         EXPECT_EQ(pictureOf(g, orb).getTextureRect(), sf::IntRect({16 * frame, 0}, {16, 16}));
     }
@@ -231,7 +231,7 @@ TEST(Orbs, FramesLastATenthOfASecondAndWrapAfterFour) {
 TEST(Orbs, LandsOnlyWhenItsStepWouldTakeItBelowTheRestLine) {
     Game& g = orbRun();
     dropLoot(g, {playerPos(g).x + 900, 1004.2f}, false, false);
-    ExperienceOrb& orb = g.run.orbs.at(0);
+    ExperienceOrb& orb = g.world.orbs.at(0);
     orb.velocity = {0, 0};
     updateOrbs(g, testDt);  // one step's gravity: 0.08 px down
     EXPECT_FALSE(orb.landed);
@@ -245,18 +245,18 @@ TEST(Orbs, AfterTheMagnetFlyingOrbsFallWhereTheyAre) {
     Game& g = orbRun();
     const sf::Vector2f start = playerPos(g) + sf::Vector2f(1800, -200);
     dropLoot(g, start, false, false);
-    g.run.magnetTimer = 0.1f;
+    g.world.magnetTimer = 0.1f;
     for (int i = 0; i < 14; ++i) updateOrbs(g, testDt);
-    ASSERT_EQ(g.run.orbs.size(), 1u);
-    const sf::Vector2f when = g.run.orbs[0].position;
+    ASSERT_EQ(g.world.orbs.size(), 1u);
+    const sf::Vector2f when = g.world.orbs[0].position;
     EXPECT_LT(when.x, start.x - 150);  // it flew towards the player
 
     for (int i = 0; i < 280; ++i) updateOrbs(g, testDt);
-    EXPECT_LE(g.run.magnetTimer, 0.0f);
-    ASSERT_EQ(g.run.orbs.size(), 1u);
-    EXPECT_TRUE(g.run.orbs[0].landed);
-    EXPECT_EQ(g.run.orbs[0].position.y, 1005.0f);
-    EXPECT_GT(g.run.orbs[0].position.x, playerPos(g).x + 100);
+    EXPECT_LE(g.world.magnetTimer, 0.0f);
+    ASSERT_EQ(g.world.orbs.size(), 1u);
+    EXPECT_TRUE(g.world.orbs[0].landed);
+    EXPECT_EQ(g.world.orbs[0].position.y, 1005.0f);
+    EXPECT_GT(g.world.orbs[0].position.x, playerPos(g).x + 100);
 }
 
 // Kills by the aura and by a puddle: each kill draws only the orb's sideways
@@ -267,7 +267,7 @@ TEST(Orbs, AreaKillsNeverDropAMagnetAndDrawOneValueEach) {
         Game& g = orbRun();
         const sf::Vector2f at = playerPos(g) + sf::Vector2f(40, 0);
         if (kind == WeaponKind::Stench) {
-            g.run.ownedWeapons = {{&weaponDef(WeaponKind::Stench), 1, 0}};
+            g.world.ownedWeapons = {{&weaponDef(WeaponKind::Stench), 1, 0}};
             fireWeapons(g, testDt);  // the aura
         } else {
             Attack flask;
@@ -275,8 +275,8 @@ TEST(Orbs, AreaKillsNeverDropAMagnetAndDrawOneValueEach) {
             flask.damage = 5;
             leavePuddle(g, flask);
         }
-        ASSERT_EQ(g.run.areaEffects.size(), 1u);
-        g.run.areaEffects[0].tickTimer = 0.2f;
+        ASSERT_EQ(g.world.areaEffects.size(), 1u);
+        g.world.areaEffects[0].tickTimer = 0.2f;
         for (int i = 0; i < 5; ++i) addEnemy(g, EnemyKind::Rat, at);
         // The aura's hit sound draws its pitch first; then the first kill's orb,
         // then the draw a magnet chance would take, a multiple of 500 here.
@@ -284,10 +284,10 @@ TEST(Orbs, AreaKillsNeverDropAMagnetAndDrawOneValueEach) {
         unsigned seed = 1;
         while (nthRand(seed, before + 2) % 500 != 0) ++seed;
         const int draws = randDrawsOf(seed, [&] { updateAreaEffects(g, testDt); });
-        EXPECT_EQ(g.run.killCount, 5);
+        EXPECT_EQ(g.world.killCount, 5);
         EXPECT_EQ(draws, before + 5);
-        ASSERT_EQ(g.run.orbs.size(), 5u);
-        for (const ExperienceOrb& o : g.run.orbs) EXPECT_FALSE(o.isMagnet);
+        ASSERT_EQ(g.world.orbs.size(), 5u);
+        for (const ExperienceOrb& o : g.world.orbs) EXPECT_FALSE(o.isMagnet);
     }
 }
 
@@ -296,10 +296,10 @@ TEST(Orbs, AreaKillsNeverDropAMagnetAndDrawOneValueEach) {
 TEST(Orbs, PickupIsTheExactBoundingBoxOverlap) {
     const unsigned seed = magnetSeed();
     Game& g = orbRun(seed);
-    g.run.stats.magnetRadius = 0;  // nothing flies: orbs stay where they are put
-    g.run.experienceToNext = 1000000;
+    g.world.stats.magnetRadius = 0;  // nothing flies: orbs stay where they are put
+    g.world.experienceToNext = 1000000;
     const sf::Vector2f p = playerPos(g);
-    const sf::FloatRect box = playerBox(g.run.player);
+    const sf::FloatRect box = playerBox(g.world.player);
     for (int k = -160; k <= 160; ++k) {
         const float x = p.x + static_cast<float>(k) * 0.25f;
         dropLoot(g, {x, 1005}, false, false);
@@ -308,7 +308,7 @@ TEST(Orbs, PickupIsTheExactBoundingBoxOverlap) {
     }
     dropLoot(g, {p.x + 3000, 1005}, false, false);
     std::vector<bool> expected;
-    for (ExperienceOrb& o : g.run.orbs) {
+    for (ExperienceOrb& o : g.world.orbs) {
         o.landed = true;
         o.velocity = {0, 0};
         o.isMagnet = false;  // count magnets as orbs here: no timer to widen the radius
@@ -316,9 +316,9 @@ TEST(Orbs, PickupIsTheExactBoundingBoxOverlap) {
         expected.push_back(pictureOf(g, o).getGlobalBounds().findIntersection(box).has_value());
     }
     std::vector<float> xs;
-    for (const ExperienceOrb& o : g.run.orbs) xs.push_back(o.position.x);
+    for (const ExperienceOrb& o : g.world.orbs) xs.push_back(o.position.x);
 
-    const std::size_t total = g.run.orbs.size();
+    const std::size_t total = g.world.orbs.size();
     updateOrbs(g, testDt);
     std::size_t kept = 0, collected = 0;
     for (std::size_t i = 0; i < total; ++i) {
@@ -326,11 +326,11 @@ TEST(Orbs, PickupIsTheExactBoundingBoxOverlap) {
             ++collected;
             continue;
         }
-        ASSERT_LT(kept, g.run.orbs.size());
-        EXPECT_EQ(g.run.orbs[kept].position.x, xs[i]) << "orb " << i;
+        ASSERT_LT(kept, g.world.orbs.size());
+        EXPECT_EQ(g.world.orbs[kept].position.x, xs[i]) << "orb " << i;
         ++kept;
     }
-    EXPECT_EQ(kept, g.run.orbs.size());
+    EXPECT_EQ(kept, g.world.orbs.size());
     EXPECT_GT(collected, 0u);
-    EXPECT_EQ(g.run.experience, static_cast<int>(collected));
+    EXPECT_EQ(g.world.experience, static_cast<int>(collected));
 }

@@ -1,7 +1,7 @@
 // The controls page and its key-binding dialog.
 #include <vector>
 
-#include "app/run_state.h"
+#include "app/run_lifecycle.h"
 #include "menu_fixture.h"
 
 namespace {

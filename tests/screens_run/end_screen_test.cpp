@@ -16,7 +16,7 @@ const sf::Color red{255, 0, 0, 255};
 Game& runNearItsEnd() {
     Game& g = testGame();
     newRun(g, WeaponKind::Scarf);
-    g.run.runTime = 299.5f;
+    g.world.runTime = 299.5f;
     g.input.mouse = {100, 900};
     return g;
 }
@@ -42,14 +42,14 @@ TEST(Victory, JustBeforeAndAtThreeHundredSeconds) {
     levelUp.setPitch(2.0f);    // as a magnet pickup leaves it
 
     stepFrames(g, 1, 0.25f);
-    EXPECT_EQ(g.run.runTime, 299.75f);
-    EXPECT_FALSE(g.run.gameOver);
+    EXPECT_EQ(g.world.runTime, 299.75f);
+    EXPECT_FALSE(g.world.gameOver);
     EXPECT_EQ(g.assets.music.getStatus(), sf::SoundSource::Status::Playing);
     EXPECT_EQ(g.ui->endTitle.getString().toAnsiString(), "GAME OVER");
 
     stepFrames(g, 1, 0.25f);
-    EXPECT_EQ(g.run.runTime, 300.0f);
-    EXPECT_TRUE(g.run.gameOver);
+    EXPECT_EQ(g.world.runTime, 300.0f);
+    EXPECT_TRUE(g.world.gameOver);
     EXPECT_EQ(g.assets.music.getStatus(), sf::SoundSource::Status::Stopped);
     EXPECT_EQ(levelUp.getStatus(), sf::SoundSource::Status::Playing);
     EXPECT_EQ(levelUp.getPitch(), 2.0f);
@@ -61,11 +61,11 @@ TEST(Victory, JustBeforeAndAtThreeHundredSeconds) {
 
     // The world stands still from now on; the button follows the pointer.
     stepFrames(g, 1, 0.25f);
-    EXPECT_EQ(g.run.runTime, 300.0f);
+    EXPECT_EQ(g.world.runTime, 300.0f);
     g.input.mouse = textPoint(g.ui->endRestart);
     stepFrames(g, 1);
     EXPECT_EQ(g.ui->endRestart.getFillColor(), green);
-    EXPECT_TRUE(g.run.gameOver);
+    EXPECT_TRUE(g.world.gameOver);
     drawEndScreenShot(g, "end_victory");
     g.input.mouse = {100, 900};
     stepFrames(g, 1);
@@ -74,39 +74,39 @@ TEST(Victory, JustBeforeAndAtThreeHundredSeconds) {
 
 TEST(Victory, NotWhileThePlayerIsDying) {
     Game& g = runNearItsEnd();
-    g.run.player.isDead = true;
+    g.world.player.isDead = true;
     advanceRunTimer(g, 1.0f);
-    EXPECT_EQ(g.run.runTime, 300.5f);
-    EXPECT_FALSE(g.run.gameOver);
+    EXPECT_EQ(g.world.runTime, 300.5f);
+    EXPECT_FALSE(g.world.gameOver);
     EXPECT_EQ(g.ui->endTitle.getString().toAnsiString(), "GAME OVER");
     EXPECT_EQ(g.assets.music.getStatus(), sf::SoundSource::Status::Playing);
 }
 
 TEST(EndScreen, RestartAfterAVictoryStartsANewRunAndADefeatShowsGameOver) {
     Game& g = runNearItsEnd();
-    g.run.killCount = 50;
-    g.run.level = 5;
-    g.run.enemies.emplace_back();
+    g.world.killCount = 50;
+    g.world.level = 5;
+    g.world.enemies.emplace_back();
     advanceRunTimer(g, 0.5f);
-    ASSERT_TRUE(g.run.gameOver);
+    ASSERT_TRUE(g.world.gameOver);
     ASSERT_EQ(g.ui->endTitle.getString().toAnsiString(), "ZWYCIESTWO!");
 
     // Held before the pointer reaches RESTART: nothing; then it enters the button.
     g.input.leftButton = true;
     stepFrames(g, 1);
-    ASSERT_TRUE(g.run.gameOver);
+    ASSERT_TRUE(g.world.gameOver);
     g.input.mouse = textPoint(g.ui->endRestart);
 
     // Pass 1 is the frame of play; the starting-weapon screen runs inside it.
     scriptPasses(g, [&](int pass) {
         if (pass != 2) return;
-        EXPECT_FALSE(g.run.runActive);
-        EXPECT_FALSE(g.run.gameOver);
-        EXPECT_EQ(g.run.level, 1);
-        EXPECT_EQ(g.run.killCount, 0);
-        EXPECT_EQ(g.run.runTime, 0.0f);
-        EXPECT_TRUE(g.run.enemies.empty());
-        EXPECT_TRUE(g.run.ownedWeapons.empty());
+        EXPECT_FALSE(g.world.runActive);
+        EXPECT_FALSE(g.world.gameOver);
+        EXPECT_EQ(g.world.level, 1);
+        EXPECT_EQ(g.world.killCount, 0);
+        EXPECT_EQ(g.world.runTime, 0.0f);
+        EXPECT_TRUE(g.world.enemies.empty());
+        EXPECT_TRUE(g.world.ownedWeapons.empty());
         EXPECT_EQ(g.assets.music.getStatus(), sf::SoundSource::Status::Stopped);
         EXPECT_EQ(g.ui->endTitle.getString().toAnsiString(), "GAME OVER");
         EXPECT_EQ(g.ui->endTitle.getFillColor(), red);
@@ -118,17 +118,17 @@ TEST(EndScreen, RestartAfterAVictoryStartsANewRunAndADefeatShowsGameOver) {
     });
     stepFrames(g, 1);
     endScript(g);
-    EXPECT_TRUE(g.run.runActive);
-    EXPECT_FALSE(g.run.gameOver);
-    ASSERT_EQ(g.run.ownedWeapons.size(), 1u);
-    EXPECT_EQ(g.run.ownedWeapons[0].weapon->kind, WeaponKind::Pencil);
+    EXPECT_TRUE(g.world.runActive);
+    EXPECT_FALSE(g.world.gameOver);
+    ASSERT_EQ(g.world.ownedWeapons.size(), 1u);
+    EXPECT_EQ(g.world.ownedWeapons[0].weapon->kind, WeaponKind::Pencil);
     EXPECT_EQ(g.assets.music.getStatus(), sf::SoundSource::Status::Playing);
     g.input.leftButton = false;
 
     // Play goes on; the next end of the run is a defeat (the end of the death animation).
     stepFrames(g, 3);
-    EXPECT_GT(g.run.runTime, 0.0f);
-    g.run.gameOver = true;
+    EXPECT_GT(g.world.runTime, 0.0f);
+    g.world.gameOver = true;
     stepFrames(g, 1);
     EXPECT_EQ(g.ui->endTitle.getString().toAnsiString(), "GAME OVER");
     EXPECT_EQ(g.ui->endTitle.getFillColor(), red);

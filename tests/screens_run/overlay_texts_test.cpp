@@ -46,7 +46,7 @@ TEST(OverlayTexts, AsStartUpMakesThem) {
 TEST(OverlayTexts, PauseIsDrawnOverTheDimmedRun) {
     Game& g = testGame();
     newRun(g, WeaponKind::Scarf);
-    g.run.paused = true;
+    g.world.paused = true;
     g.input.mouse = {100, 900};
     stepFrames(g, 1);
     const SharedUi& ui = *g.ui;
@@ -69,7 +69,7 @@ TEST(OverlayTexts, PauseIsDrawnOverTheDimmedRun) {
 TEST(OverlayTexts, EndScreenInDefeatAndVictory) {
     Game& g = testGame();
     newRun(g, WeaponKind::Scarf);
-    g.run.gameOver = true;
+    g.world.gameOver = true;
     g.input.mouse = {100, 900};
     stepFrames(g, 1);
     const SharedUi& ui = *g.ui;
@@ -78,9 +78,9 @@ TEST(OverlayTexts, EndScreenInDefeatAndVictory) {
     EXPECT_GT(pixelsOf(image, ui.endRestart.getGlobalBounds(), white), 200);
 
     newRun(g, WeaponKind::Scarf);
-    g.run.runTime = 299.9f;
+    g.world.runTime = 299.9f;
     advanceRunTimer(g, 0.1f);
-    ASSERT_TRUE(g.run.gameOver);
+    ASSERT_TRUE(g.world.gameOver);
     expectText(ui.endTitle, "ZWYCIESTWO!", 100, green, {960, 440}, Anchor::Centre);
     image = drawn(g, drawEndScreen);
     EXPECT_GT(pixelsOf(image, ui.endTitle.getGlobalBounds(), green), 500);

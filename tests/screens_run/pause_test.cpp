@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/assets.h"
-#include "app/run_state.h"
+#include "app/run_lifecycle.h"
 #include "hud/draw_frame.h"
 #include "screen_script.h"
 #include "screens/pause.h"
@@ -16,7 +16,7 @@ Game& pausedRun() {
     Game& g = testGame();
     newRun(g, WeaponKind::Scarf);
     stepFrames(g, 2);
-    g.run.paused = true;
+    g.world.paused = true;
     g.input.mouse = {100, 900};
     return g;
 }
@@ -98,9 +98,9 @@ TEST(Statistics, RegenerationIsCutToThreeCharacters) {
 
 TEST(Pause, OverlayShowsTheRunsStatistics) {
     Game& g = pausedRun();
-    g.run.killCount = 17;
-    g.run.magnetsCollected = 2;
-    g.run.stats.cooldown = 0.6f;
+    g.world.killCount = 17;
+    g.world.magnetsCollected = 2;
+    g.world.stats.cooldown = 0.6f;
     g.input.mouse = textPoint(g.ui->pauseRestart);
     stepFrames(g, 1);
     EXPECT_EQ(g.ui->statistics.getString().toAnsiString(),
@@ -119,7 +119,7 @@ TEST(Pause, OverlayShowsTheRunsStatistics) {
               "Zasieg: 100\n");
     EXPECT_EQ(g.ui->pauseRestart.getFillColor(), sf::Color::Red);
     EXPECT_EQ(g.ui->pauseMenu.getFillColor(), sf::Color::White);
-    EXPECT_TRUE(g.run.runActive);
+    EXPECT_TRUE(g.world.runActive);
 
     sf::RenderWindow& window = g.assets.window;
     window.clear({20, 20, 20, 255});
@@ -131,29 +131,25 @@ TEST(Pause, OverlayShowsTheRunsStatistics) {
 
 TEST(Pause, RestartGameEndsTheRunAtOnceWhenThePointerEntersItHeld) {
     Game& g = pausedRun();
-    g.run.killCount = 9;
-    g.run.magnetsCollected = 4;
     ASSERT_EQ(g.assets.music.getStatus(), sf::SoundSource::Status::Playing);
     listenFor(g, SoundId::Click);
 
     // The button held down before the pointer reaches RESTART GAME: nothing yet.
     g.input.leftButton = true;
     stepFrames(g, 1);
-    ASSERT_TRUE(g.run.runActive);
-    ASSERT_TRUE(g.run.paused);
+    ASSERT_TRUE(g.world.runActive);
+    ASSERT_TRUE(g.world.paused);
 
     // The pointer enters the button with it still held: the run ends at once.
     g.input.mouse = textPoint(g.ui->pauseRestart);
     stepFrames(g, 1);
-    EXPECT_FALSE(g.run.runActive);
-    EXPECT_FALSE(g.run.paused);
-    EXPECT_EQ(g.run.killCount, 0);
-    EXPECT_EQ(g.run.magnetsCollected, 0);
+    EXPECT_FALSE(g.world.runActive);
+    EXPECT_FALSE(g.world.paused);
     EXPECT_EQ(g.assets.music.getStatus(), sf::SoundSource::Status::Stopped);
     EXPECT_TRUE(wasPlayed(g, SoundId::Click));
 
-    // The fresh run that the outer loop starts next is checked through runMainLoop
-    // in tests/app/run_lifecycle_test.cpp.
+    // The fresh run that the outer loop starts next, with its counters at
+    // zero, is checked through runMainLoop in tests/app/run_lifecycle_test.cpp.
 }
 
 TEST(Pause, MenuGlowneStopsTheMusicAndShowsTheMenu) {
@@ -163,13 +159,13 @@ TEST(Pause, MenuGlowneStopsTheMusicAndShowsTheMenu) {
     stepFrames(g, 1);
     EXPECT_EQ(g.ui->pauseMenu.getFillColor(), sf::Color::Red);
     EXPECT_EQ(g.ui->pauseRestart.getFillColor(), sf::Color::White);
-    ASSERT_TRUE(g.run.runActive);
+    ASSERT_TRUE(g.world.runActive);
 
     listenFor(g, SoundId::Click);
     g.input.leftButton = true;
     stepFrames(g, 1);
-    EXPECT_FALSE(g.run.runActive);
-    EXPECT_FALSE(g.run.paused);
+    EXPECT_FALSE(g.world.runActive);
+    EXPECT_FALSE(g.world.paused);
     EXPECT_TRUE(g.menuActive);
     EXPECT_EQ(g.assets.music.getStatus(), sf::SoundSource::Status::Stopped);
     EXPECT_TRUE(wasPlayed(g, SoundId::Click));

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/run_state.h"
+#include "app/run_lifecycle.h"
 #include "app/window.h"
 #include "progression/level_up.h"
 #include "screens/level_up_offer.h"
@@ -67,19 +67,19 @@ const struct Button {
 } buttons[] = {
     {"RESTART GAME",
      [](Game& g) {
-         g.run.paused = true;
+         g.world.paused = true;
          return centreOf(g.ui->pauseRestart.getGlobalBounds());
      },
      false},
     {"MENU GLOWNE",
      [](Game& g) {
-         g.run.paused = true;
+         g.world.paused = true;
          return centreOf(g.ui->pauseMenu.getGlobalBounds());
      },
      false},
     {"RESTART",
      [](Game& g) {
-         g.run.gameOver = true;
+         g.world.gameOver = true;
          return centreOf(g.ui->endRestart.getGlobalBounds());
      },
      true},
@@ -132,7 +132,7 @@ void expectTheClickTakenOnce(Game& g, const Button& b, PressArrives arrives) {
         stepFrames(g, 1);
         g.input.onPass = nullptr;
         ASSERT_TRUE(g.assets.window.isOpen()) << "the starting-weapon screen did not end";
-        ASSERT_TRUE(g.run.runActive);
+        ASSERT_TRUE(g.world.runActive);
     } else {
         stepFrames(g, 1);
         nextScreen();
@@ -162,7 +162,7 @@ TEST(PolledClick, TheNextScreenNeverSeesTheClickAgain) {
 // the main menu as a click on it, closing the game.
 TEST(PolledClick, MenuGlowneWithItsPressArrivingAfterThePollShowsTheMainMenu) {
     Game& g = runStarted();
-    g.run.paused = true;
+    g.world.paused = true;
     const sf::Vector2i at = centreOf(g.ui->pauseMenu.getGlobalBounds());
     g.input.mouse = at;
     g.input.leftButton = true;
@@ -172,7 +172,7 @@ TEST(PolledClick, MenuGlowneWithItsPressArrivingAfterThePollShowsTheMainMenu) {
     };
     stepFrames(g, 1);
     g.input.onButtonPoll = nullptr;
-    ASSERT_FALSE(g.run.runActive);
+    ASSERT_FALSE(g.world.runActive);
     ASSERT_TRUE(g.menuActive);
     releaseRun(g);
 

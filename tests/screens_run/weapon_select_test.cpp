@@ -2,6 +2,7 @@
 // second press in one pass after a RESTART.
 #include <gtest/gtest.h>
 
+#include "app/run_lifecycle.h"
 #include "app/sound.h"
 #include "app/window.h"
 #include "screen_script.h"
@@ -83,13 +84,13 @@ TEST(WeaponScreen, HoverThickensAndOnlyALeftPressOnACardChooses) {
                 break;
             case 3:
                 EXPECT_EQ(thickness(3), 2.0f);
-                EXPECT_FALSE(g.run.runActive);
+                EXPECT_FALSE(g.world.runActive);
                 g.input.mouse = cardPoint(g, 0);
                 queueEvent(g.input, sf::Event::MouseButtonPressed{sf::Mouse::Button::Right, g.input.mouse});
                 break;
             case 4: {
-                EXPECT_FALSE(g.run.runActive);
-                EXPECT_TRUE(g.run.ownedWeapons.empty());
+                EXPECT_FALSE(g.world.runActive);
+                EXPECT_TRUE(g.world.ownedWeapons.empty());
                 EXPECT_EQ(g.assets.music.getStatus(), sf::SoundSource::Status::Stopped);
                 // What the last pass drew: card 0 hovered (outline 4), the others 2.
                 drawWeaponScreen(g);
@@ -106,13 +107,13 @@ TEST(WeaponScreen, HoverThickensAndOnlyALeftPressOnACardChooses) {
                 ADD_FAILURE() << "pass " << pass << " after the choice";
         }
     });
-    EXPECT_TRUE(g.run.runActive);
-    ASSERT_EQ(g.run.ownedWeapons.size(), 1u);
-    EXPECT_EQ(g.run.ownedWeapons[0].weapon->kind, WeaponKind::Lightning);
-    EXPECT_EQ(g.run.ownedWeapons[0].level, 1);
-    EXPECT_EQ(g.run.ownedWeapons[0].cooldownTimer, 0.0f);
+    EXPECT_TRUE(g.world.runActive);
+    ASSERT_EQ(g.world.ownedWeapons.size(), 1u);
+    EXPECT_EQ(g.world.ownedWeapons[0].weapon->kind, WeaponKind::Lightning);
+    EXPECT_EQ(g.world.ownedWeapons[0].level, 1);
+    EXPECT_EQ(g.world.ownedWeapons[0].cooldownTimer, 0.0f);
     EXPECT_EQ(g.assets.music.getStatus(), sf::SoundSource::Status::Playing);
-    EXPECT_EQ(g.run.player.hp, 10.0f);
+    EXPECT_EQ(g.world.player.hp, 10.0f);
 }
 
 TEST(WeaponScreen, F11SwitchesTheDisplayModeOnlyOnAFreshSetUp) {
@@ -134,7 +135,7 @@ TEST(WeaponScreen, F11SwitchesTheDisplayModeOnlyOnAFreshSetUp) {
                 queueLeftPress(g.input, g.input.mouse);
             }
         });
-        EXPECT_TRUE(g.run.runActive);
+        EXPECT_TRUE(g.world.runActive);
         EXPECT_FALSE(g.assets.fullscreen);
         EXPECT_EQ(g.assets.window.getSize(), sf::Vector2u(1920, 1080));
     }
@@ -155,8 +156,8 @@ TEST(WeaponScreen, TwoPressesInOnePassChooseOneWeapon) {
             queueLeftPress(g.input, g.input.mouse);
             queueLeftPress(g.input, g.input.mouse);
         });
-        ASSERT_EQ(g.run.ownedWeapons.size(), 1u);
-        EXPECT_EQ(g.run.ownedWeapons[0].weapon->kind, WeaponKind::Beer);
+        ASSERT_EQ(g.world.ownedWeapons.size(), 1u);
+        EXPECT_EQ(g.world.ownedWeapons[0].weapon->kind, WeaponKind::Beer);
     }
 }
 
@@ -169,7 +170,7 @@ TEST(WeaponScreen, ClosingTheWindowLeavesWithoutAWeapon) {
             ADD_FAILURE() << "the screen went on after the window closed";
         }
     });
-    EXPECT_FALSE(g.run.runActive);
-    EXPECT_TRUE(g.run.ownedWeapons.empty());
+    EXPECT_FALSE(g.world.runActive);
+    EXPECT_TRUE(g.world.ownedWeapons.empty());
     EXPECT_EQ(g.assets.music.getStatus(), sf::SoundSource::Status::Stopped);
 }

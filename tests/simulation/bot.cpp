@@ -64,7 +64,7 @@ void Bot::attach(std::int64_t startMicros, std::int64_t calendar) {
 }
 
 void Bot::detach() {
-    if (recording && !recording->passes.empty()) recording->passes.back().worldChecksum = worldChecksum(game.run);
+    if (recording && !recording->passes.empty()) recording->passes.back().worldChecksum = worldChecksum(game.world);
     game.input.onPass = nullptr;
 }
 
@@ -86,8 +86,8 @@ void Bot::hold(sf::Keyboard::Scancode key) { holdKey(game.input, key); }
 
 void Bot::pass() {
     ++passes;
-    if (recording && !recording->passes.empty()) recording->passes.back().worldChecksum = worldChecksum(game.run);
-    if (game.run.runActive && !game.menuActive) checkInvariants();
+    if (recording && !recording->passes.empty()) recording->passes.back().worldChecksum = worldChecksum(game.world);
+    if (game.world.runActive && !game.menuActive) checkInvariants();
     moveClock();
 
     Input& in = game.input;
@@ -102,16 +102,16 @@ void Bot::pass() {
         closeQueued_ = true;
     } else if (game.menuActive) {
         mainMenuPass();
-    } else if (!game.run.runActive) {
+    } else if (!game.world.runActive) {
         weaponScreenPass();
     } else {
         onWeaponScreen_ = false;
         if (onRunPass) onRunPass(*this);
-        if (game.run.gameOver)
+        if (game.world.gameOver)
             endScreenPass();
-        else if (game.run.levelUpPending)
+        else if (game.world.levelUpPending)
             levelUpPass();
-        else if (game.run.paused)
+        else if (game.world.paused)
             pausePass();
         else
             playPass();
@@ -149,7 +149,7 @@ void Bot::weaponScreenPass() {
 void Bot::noteRunEnd() {
     if (endNoted_) return;
     endNoted_ = true;
-    const RunState& run = game.run;
+    const World& run = game.world;
     RunOutcome o;
     o.title = game.ui->endTitle.getString().toAnsiString();
     o.runTime = run.runTime;
@@ -171,7 +171,7 @@ void Bot::endScreenPass() {
 }
 
 std::size_t Bot::rankOf(const LevelUpCard& card, std::size_t position) const {
-    const RunState& run = game.run;
+    const World& run = game.world;
     int owned = 0;
     if (card.kind == ItemKind::Weapon) {
         for (const OwnedWeapon& w : run.ownedWeapons)
@@ -190,7 +190,7 @@ std::size_t Bot::rankOf(const LevelUpCard& card, std::size_t position) const {
 }
 
 void Bot::levelUpPass() {
-    const std::vector<LevelUpCard>& cards = game.run.levelUpCards;
+    const std::vector<LevelUpCard>& cards = game.world.levelUpCards;
     std::size_t best = 0, bestRank = SIZE_MAX;
     for (std::size_t c = 0; c < cards.size(); ++c) {
         const std::size_t rank = rankOf(cards[c], c);
@@ -215,7 +215,7 @@ void Bot::pausePass() {
 
 void Bot::playPass() {
     ++playFrames;
-    const RunState& run = game.run;
+    const World& run = game.world;
     if (run.player.isDead && deathTime_ < 0) deathTime_ = run.runTime;
     bossSeen_ = bossSeen_ || run.bossSpawned;
     if (onPlayFrame) onPlayFrame(*this);
@@ -240,8 +240,8 @@ void Bot::playPass() {
 }
 
 bool Bot::enemyAhead(int direction, float reach, float aboveHp) const {
-    const float px = game.run.player.position.x;
-    for (const Enemy& e : game.run.enemies) {
+    const float px = game.world.player.position.x;
+    for (const Enemy& e : game.world.enemies) {
         const float ahead = (e.position.x - px) * static_cast<float>(direction);
         if (!isParked(e) && ahead > 0 && ahead < reach && e.hp > aboveHp) return true;
     }
@@ -249,7 +249,7 @@ bool Bot::enemyAhead(int direction, float reach, float aboveHp) const {
 }
 
 void Bot::patrol() {
-    const Player& p = game.run.player;
+    const Player& p = game.world.player;
     const float px = p.position.x;
     const float middle = game.assets.fieldWidth / 2;
     if (patrolRight_ && px >= middle + plan.patrolHalfWidth) patrolRight_ = false;
@@ -262,7 +262,7 @@ void Bot::patrol() {
 // Run away from the boss; near a wall turn round, run at it and jump over it
 // (it turns the moment the player passes its centre, so the jump starts early).
 void Bot::dodgeBoss(float bossX) {
-    const Player& p = game.run.player;
+    const Player& p = game.world.player;
     const float px = p.position.x;
     const int away = px >= bossX ? 1 : -1;
     if (!charging_) {
@@ -289,10 +289,10 @@ void Bot::dodgeBoss(float bossX) {
 }
 
 void Bot::checkInvariants() {
-    const std::string broken = brokenInvariant(game.run);
+    const std::string broken = brokenInvariant(game.world);
     if (!broken.empty()) {
         std::ostringstream what;
-        what << "pass " << passes << " (run " << runsStarted << ", t " << game.run.runTime << "): " << broken;
+        what << "pass " << passes << " (run " << runsStarted << ", t " << game.world.runTime << "): " << broken;
         fail(what.str());
     }
 }
@@ -309,7 +309,7 @@ void Bot::recordPass() {
     p.events.assign(in.events.begin(), in.events.end());
 }
 
-std::string brokenInvariant(const RunState& run) {
+std::string brokenInvariant(const World& run) {
     std::ostringstream out;
     if (run.level < 1) out << "level " << run.level << "; ";
     if (run.experience < 0) out << "experience " << run.experience << "; ";

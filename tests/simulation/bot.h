@@ -139,7 +139,7 @@ private:
 };
 
 // The first broken invariant of a run in play, or an empty string.
-std::string brokenInvariant(const RunState& run);
+std::string brokenInvariant(const World& run);
 
 // Open the window again (windowed) if the bot closed it.
 void reopenWindow(Game& game);

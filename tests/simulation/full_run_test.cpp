@@ -84,7 +84,7 @@ TEST(RunInvariants, EachBrokenRuleIsReported) {
         return e;
     };
     const auto valid = [&] {
-        RunState run;
+        World run;
         run.enemies = {enemy(1), enemy(2, true)};
         run.ownedWeapons = {{&weaponDef(WeaponKind::Scarf), 7, 0}};
         run.ownedPassives = {{passiveCatalogue[static_cast<int>(PassiveKind::Duplicator)], 2}};
@@ -94,31 +94,31 @@ TEST(RunInvariants, EachBrokenRuleIsReported) {
 
     const struct {
         const char* what;
-        std::function<void(RunState&)> breakIt;
+        std::function<void(World&)> breakIt;
         const char* reported;  // empty: nothing is broken
     } cases[] = {
-        {"two enemies with one id", [](RunState& r) { r.enemies[1].id = 1; }, "two enemies with id 1"},
-        {"a picture past its sheet", [](RunState& r) { r.enemies[1].frame = 5; }, "enemy 2 at frame 5"},
+        {"two enemies with one id", [](World& r) { r.enemies[1].id = 1; }, "two enemies with id 1"},
+        {"a picture past its sheet", [](World& r) { r.enemies[1].frame = 5; }, "enemy 2 at frame 5"},
         {"a dead enemy left in the list",
-         [](RunState& r) {
+         [](World& r) {
              r.enemies[0].position = parkedPosition;
          },
          "still parked"},
         {"a dead enemy while the player lies dead",
-         [](RunState& r) {
+         [](World& r) {
              r.enemies[0].position = parkedPosition;
              r.player.isDead = true;
          },
          ""},
-        {"negative experience", [](RunState& r) { r.experience = -1; }, "experience -1"},
-        {"level 0", [](RunState& r) { r.level = 0; }, "level 0"},
-        {"a fourth weapon", [](RunState& r) { r.ownedWeapons.resize(4, r.ownedWeapons[0]); }, "4 weapons"},
-        {"a weapon at level 8", [](RunState& r) { r.ownedWeapons[0].level = 8; }, "weapon level 8"},
-        {"a passive past its maximum", [](RunState& r) { r.ownedPassives[0].level = 3; }, "level 3"},
-        {"a fourth passive", [](RunState& r) { r.ownedPassives.resize(4, r.ownedPassives[0]); }, "4 passives"},
+        {"negative experience", [](World& r) { r.experience = -1; }, "experience -1"},
+        {"level 0", [](World& r) { r.level = 0; }, "level 0"},
+        {"a fourth weapon", [](World& r) { r.ownedWeapons.resize(4, r.ownedWeapons[0]); }, "4 weapons"},
+        {"a weapon at level 8", [](World& r) { r.ownedWeapons[0].level = 8; }, "weapon level 8"},
+        {"a passive past its maximum", [](World& r) { r.ownedPassives[0].level = 3; }, "level 3"},
+        {"a fourth passive", [](World& r) { r.ownedPassives.resize(4, r.ownedPassives[0]); }, "4 passives"},
     };
     for (const auto& c : cases) {
-        RunState run = valid();
+        World run = valid();
         c.breakIt(run);
         const std::string broken = brokenInvariant(run);
         if (*c.reported)

@@ -55,9 +55,9 @@ Replay recordEveryWeapon(std::set<WeaponKind>& fired) {
             b.plan.preference.push_back(weaponChoice(static_cast<WeaponKind>((b.runsStarted + k) % weaponCount)));
     };
     bot.onPlayFrame = [&](Bot& b) {
-        for (const Attack& a : b.game.run.attacks) fired.insert(a.kind);
-        for (const AreaEffect& a : b.game.run.areaEffects) fired.insert(a.kind);
-        if (b.game.run.runTime >= 15) b.leaveByPause();
+        for (const Attack& a : b.game.world.attacks) fired.insert(a.kind);
+        for (const AreaEffect& a : b.game.world.areaEffects) fired.insert(a.kind);
+        if (b.game.world.runTime >= 15) b.leaveByPause();
     };
     EXPECT_EQ(playMainLoop(bot, replay.seed, replay.startMicros, replay.seed), 0);
     EXPECT_EQ(bot.runsStarted, plan.runs);

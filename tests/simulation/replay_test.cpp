@@ -53,8 +53,8 @@ const Replay& botRecording() {
     bot.microsecondClock = true;
     bot.recording = &replay;
     bot.onPlayFrame = [&replay](Bot& b) {
-        passesByRunTime().emplace_back(b.game.run.runTime, replay.passes.size());
-        if (b.game.run.runTime >= recordedSeconds) b.closeWindow();
+        passesByRunTime().emplace_back(b.game.world.runTime, replay.passes.size());
+        if (b.game.world.runTime >= recordedSeconds) b.closeWindow();
     };
     EXPECT_EQ(playMainLoop(bot, recordingSeed, recordingStartMicros, recordingSeed), 0);
     EXPECT_EQ(bot.invariantFailures, 0) << bot.firstFailure;

@@ -50,7 +50,7 @@ TEST(Soak, AHundredRestartedRunsKeepTheResidentMemoryFlat) {
     };
     bot.onPlayFrame = [&](Bot& b) {
         const int run = b.runsStarted;
-        const RunState& r = b.game.run;
+        const World& r = b.game.world;
         if (r.runTime < playSeconds(run) || leaving) return;
         leaving = true;
         if (run % 2 == 1) {

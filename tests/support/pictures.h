@@ -29,7 +29,7 @@ inline sf::Sprite pictureOf(const Game& g, const SlashEffect& slash) {
 // Facing the player of the game's run.
 inline sf::Sprite pictureOf(const Game& g, const Enemy& enemy) {
     sf::Sprite s(g.assets.worldBackground.getTexture());
-    dressEnemy(s, g.assets, enemy, g.run.player.position.x);
+    dressEnemy(s, g.assets, enemy, g.world.player.position.x);
     return s;
 }
 inline sf::CircleShape pictureOf(const Game& g, const Attack& attack) {
@@ -44,6 +44,6 @@ inline sf::CircleShape pictureOf(const Game&, const AreaEffect& area) {
 }
 inline sf::Sprite pictureOf(const Game& g, const Player& player) {
     sf::Sprite s(g.assets.worldBackground.getTexture());
-    dressPlayer(s, g.run.playerSheets, player);
+    dressPlayer(s, g.pictures.playerSheets, player);
     return s;
 }

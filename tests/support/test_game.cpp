@@ -8,11 +8,10 @@
 
 #include "app/clock.h"
 #include "app/frame.h"
-#include "app/run_state.h"
+#include "app/run_lifecycle.h"
 #include "app/sound.h"
 #include "app/startup.h"
 #include "app/window.h"
-#include "enemies/spawner.h"
 #include "screens/menu_pages.h"
 
 namespace {
@@ -59,8 +58,7 @@ void resetGame(Game& game, unsigned seed) {
     assets.music.stop();
     assets.music.setVolume(startUpMusicVolume);
 
-    game.run = RunState();
-    createPortals(game);
+    game.world = freshWorld(assets.fieldWidth);
     game.ui.emplace(assets.font);
     buildMenuPages(game);  // also the weapon cards and the default key bindings
 

@@ -15,7 +15,7 @@ Game& testGame(unsigned seed = 1);
 // Put the started game back as start-up leaves it: a windowed open window,
 // the main menu due, fresh shared texts, menu pages, cards and default key
 // bindings, every sound and the music stopped at the volume start-up gave it
-// and pitch 1, an empty RunState with new portals, and an empty input script;
+// and pitch 1, an empty World with new portals, and an empty input script;
 // srand(seed).
 void resetGame(Game& game, unsigned seed);
 // A fresh run, as after the menu's play button, with this weapon chosen

@@ -11,7 +11,7 @@ namespace {
 
 std::size_t auraCount(const Game& g) {
     std::size_t n = 0;
-    for (const AreaEffect& a : g.run.areaEffects) n += a.kind == WeaponKind::Stench;
+    for (const AreaEffect& a : g.world.areaEffects) n += a.kind == WeaponKind::Stench;
     return n;
 }
 
@@ -20,25 +20,25 @@ std::size_t auraCount(const Game& g) {
 TEST(Aura, OneAuraFollowsTheLevelAndTheStats) {
     Game& g = armedRun(WeaponKind::Stench);
     fireWeapons(g, testDt);
-    ASSERT_EQ(g.run.areaEffects.size(), 1u);
-    const AreaEffect& aura = g.run.areaEffects[0];
+    ASSERT_EQ(g.world.areaEffects.size(), 1u);
+    const AreaEffect& aura = g.world.areaEffects[0];
     EXPECT_EQ(aura.kind, WeaponKind::Stench);
     EXPECT_FLOAT_EQ(aura.radius, 100);
     EXPECT_EQ(pictureOf(g, aura).getOrigin(), (sf::Vector2f{100, 100}));
     EXPECT_EQ(pictureOf(g, aura).getFillColor(), (sf::Color{0, 150, 0, 100}));
     EXPECT_FLOAT_EQ(aura.damage, 5);
     EXPECT_FLOAT_EQ(aura.lifetime, 99999);
-    EXPECT_TRUE(g.run.attacks.empty());
+    EXPECT_TRUE(g.world.attacks.empty());
 
-    g.run.ownedWeapons[0].level = 7;
-    g.run.stats.area = 1.5f;
-    g.run.stats.damage = 2;
+    g.world.ownedWeapons[0].level = 7;
+    g.world.stats.area = 1.5f;
+    g.world.stats.damage = 2;
     fireWeapons(g, testDt);
     fireWeapons(g, testDt);
     EXPECT_EQ(auraCount(g), 1u);
-    EXPECT_FLOAT_EQ(g.run.areaEffects[0].radius, 300);
-    EXPECT_EQ(pictureOf(g, g.run.areaEffects[0]).getOrigin(), (sf::Vector2f{300, 300}));
-    EXPECT_FLOAT_EQ(g.run.areaEffects[0].damage, 26);
+    EXPECT_FLOAT_EQ(g.world.areaEffects[0].radius, 300);
+    EXPECT_EQ(pictureOf(g, g.world.areaEffects[0]).getOrigin(), (sf::Vector2f{300, 300}));
+    EXPECT_FLOAT_EQ(g.world.areaEffects[0].damage, 26);
 }
 
 // The aura's hit area is its bounding square, so a corner outside the circle still hurts.
@@ -53,7 +53,7 @@ TEST(Aura, HitsEverythingUnderItsBoundingSquare) {
         const int id = addEnemy(g, EnemyKind::Exam, playerPos(g) + c.offset);
         findEnemy(g, id)->radius = 25;
         fireWeapons(g, testDt);
-        g.run.areaEffects[0].tickTimer = 0.2f;
+        g.world.areaEffects[0].tickTimer = 0.2f;
         updateAreaEffects(g, testDt);
         EXPECT_FLOAT_EQ(findEnemy(g, id)->hp, c.hit ? 55 : 60) << c.offset.x << "," << c.offset.y;
     }
@@ -96,12 +96,12 @@ TEST(Aura, MovesWithThePlayerAndKillsWithoutAMagnet) {
     Game& g = armedRun(WeaponKind::Stench);
     fireWeapons(g, testDt);
     const sf::Vector2f to{700, 980};
-    g.run.player.position = to;
+    g.world.player.position = to;
     const int id = addEnemy(g, EnemyKind::Rat, to + sf::Vector2f{50, 0});
-    g.run.areaEffects[0].tickTimer = 0.2f;
+    g.world.areaEffects[0].tickTimer = 0.2f;
     updateAreaEffects(g, testDt);
-    EXPECT_EQ(g.run.areaEffects[0].position, to);
-    EXPECT_EQ(g.run.killCount, 1);
+    EXPECT_EQ(g.world.areaEffects[0].position, to);
+    EXPECT_EQ(g.world.killCount, 1);
     EXPECT_EQ(findEnemy(g, id)->position, parkedAt);
 }
 
@@ -115,7 +115,7 @@ TEST(Puddle, LastsThreeSecondsAndHurtsNoSound) {
     flask.damage = 2;
     leavePuddle(g, flask);
     int frames = 0;
-    while (!g.run.areaEffects.empty() && frames < 1000) {
+    while (!g.world.areaEffects.empty() && frames < 1000) {
         updateAreaEffects(g, 1.0f / 16);
         ++frames;
     }
@@ -127,33 +127,33 @@ TEST(Puddle, LastsThreeSecondsAndHurtsNoSound) {
 // An area, a strike or a slash that ends leaves the ones after it as they were.
 TEST(Puddle, EndedAreasAndPicturesLeaveTheOthersAsTheyWere) {
     Game& g = armedRun(WeaponKind::Pencil);
-    g.run.lightningStrikes.clear();
-    g.run.slashEffects.clear();
+    g.world.lightningStrikes.clear();
+    g.world.slashEffects.clear();
     Attack flask;
     for (const float x : {300.f, 500.f}) {
         flask.position = {x, 985};
         leavePuddle(g, flask);
     }
-    g.run.areaEffects[0].elapsed = 3;  // at its end
+    g.world.areaEffects[0].elapsed = 3;  // at its end
     updateAreaEffects(g, 0.01f);
-    ASSERT_EQ(g.run.areaEffects.size(), 1u);
-    EXPECT_EQ(g.run.areaEffects[0].position, (sf::Vector2f{500, 985}));
+    ASSERT_EQ(g.world.areaEffects.size(), 1u);
+    EXPECT_EQ(g.world.areaEffects[0].position, (sf::Vector2f{500, 985}));
 
     for (const int last : {1, 0}) {
         LightningStrike strike;
         strike.frame = last ? 12 : 3;
         strike.frameTimer = 0.035f;
-        g.run.lightningStrikes.push_back(std::move(strike));
+        g.world.lightningStrikes.push_back(std::move(strike));
         SlashEffect s;
         s.frame = last ? 4 : 1;
         s.frameTimer = 0.075f;
-        g.run.slashEffects.push_back(std::move(s));
+        g.world.slashEffects.push_back(std::move(s));
     }
     updateWeaponVisuals(g, 0.01f);  // the first of each ends
-    ASSERT_EQ(g.run.lightningStrikes.size(), 1u);
-    EXPECT_EQ(g.run.lightningStrikes[0].frame, 4);
-    ASSERT_EQ(g.run.slashEffects.size(), 1u);
-    EXPECT_EQ(g.run.slashEffects[0].frame, 2);
+    ASSERT_EQ(g.world.lightningStrikes.size(), 1u);
+    EXPECT_EQ(g.world.lightningStrikes[0].frame, 4);
+    ASSERT_EQ(g.world.slashEffects.size(), 1u);
+    EXPECT_EQ(g.world.slashEffects[0].frame, 2);
 }
 
 // A tick kills an enemy that it brings to 0 or below, and only that one.
@@ -171,9 +171,9 @@ TEST(Puddle, ATickKillsOnlyWhatItBringsToZero) {
         flask.position = at;
         flask.damage = 2;
         leavePuddle(g, flask);
-        g.run.areaEffects[0].tickTimer = 0.2f;
+        g.world.areaEffects[0].tickTimer = 0.2f;
         updateAreaEffects(g, testDt);
-        EXPECT_EQ(g.run.killCount, c.killed ? 1 : 0) << c.hp;
+        EXPECT_EQ(g.world.killCount, c.killed ? 1 : 0) << c.hp;
         EXPECT_EQ(findEnemy(g, id)->position, c.killed ? parkedAt : at) << c.hp;
     }
 }

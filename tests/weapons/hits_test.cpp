@@ -10,7 +10,7 @@ namespace {
 // A run with no weapon firing (the owned one cools down for a long time).
 Game& quietRun() {
     Game& g = armedRun(WeaponKind::Pencil);
-    g.run.ownedWeapons.front().cooldownTimer = 1000;
+    g.world.ownedWeapons.front().cooldownTimer = 1000;
     return g;
 }
 
@@ -25,8 +25,8 @@ TEST(Hits, EachRecordHitsAnEnemyOnceHoweverLongItOverlaps) {
     addRecord(g, WeaponKind::SteelShards, spot, 100, 3);
     for (int i = 0; i < 20; ++i) updateAttacks(g, testDt);
     EXPECT_FLOAT_EQ(findEnemy(g, id)->hp, 60 - 2 * 3);
-    EXPECT_EQ(g.run.attacks.size(), 2u);
-    EXPECT_EQ(g.run.attacks[0].hitEnemies, (std::vector<int>{id}));
+    EXPECT_EQ(g.world.attacks.size(), 2u);
+    EXPECT_EQ(g.world.attacks[0].hitEnemies, (std::vector<int>{id}));
 }
 
 // Three enemies under one record in the same frame are hit in list order until pierce runs out.
@@ -45,7 +45,7 @@ TEST(Hits, PierceDecidesHowManyEnemiesOneRecordHits) {
         for (int i = 0; i < 3; ++i)
             EXPECT_FLOAT_EQ(findEnemy(g, ids[static_cast<std::size_t>(i)])->hp, i < c.hits ? 55 : 60)
                 << "pierce " << c.pierce << " enemy " << i;
-        EXPECT_EQ(g.run.attacks.size(), c.kept ? 1u : 0u) << c.pierce;
+        EXPECT_EQ(g.world.attacks.size(), c.kept ? 1u : 0u) << c.pierce;
     }
 }
 
@@ -78,7 +78,7 @@ TEST(Hits, OnlyAMovingRecordPushesASurvivorAlongItsPath) {
 TEST(Hits, TextbookHitsPlayTheirSoundAndPushNothing) {
     Game& g = armedRun(WeaponKind::Textbook);
     stopAllSounds(g);
-    g.run.runTime = 0;
+    g.world.runTime = 0;
     const sf::Vector2f P = playerPos(g);
     const sf::Vector2f bookAt = P + sf::Vector2f{120, 0};  // angle 0 at run time 0
     const int id = addEnemy(g, EnemyKind::Exam, bookAt);
@@ -100,11 +100,11 @@ TEST(Kills, AreCountedParkedAndDropTheirLoot) {
         findEnemy(g, id)->hp = 2;
         addRecord(g, WeaponKind::SteelShards, spot, 0, 2);
         updateAttacks(g, testDt);
-        EXPECT_EQ(g.run.killCount, 1);
+        EXPECT_EQ(g.world.killCount, 1);
         EXPECT_EQ(findEnemy(g, id)->position, parkedAt);
-        ASSERT_FALSE(g.run.orbs.empty());
-        EXPECT_EQ(g.run.orbs.back().value, c.orbValue);
-        EXPECT_EQ(g.run.orbs.back().position, spot);
+        ASSERT_FALSE(g.world.orbs.empty());
+        EXPECT_EQ(g.world.orbs.back().value, c.orbValue);
+        EXPECT_EQ(g.world.orbs.back().position, spot);
     }
 }
 
@@ -125,31 +125,31 @@ TEST(Kills, OnlyRecordKillsMayDropAMagnet) {
             flask.position = spot;
             flask.damage = 5;
             leavePuddle(g, flask);
-            g.run.areaEffects.back().tickTimer = 0.2f;
+            g.world.areaEffects.back().tickTimer = 0.2f;
             std::srand(seed);
             updateAreaEffects(g, testDt);
         }
         EXPECT_EQ(findEnemy(g, id)->position, parkedAt);
-        ASSERT_EQ(g.run.orbs.size(), byRecord ? 2u : 1u) << byRecord;
-        EXPECT_EQ(g.run.orbs.front().isMagnet, byRecord);
+        ASSERT_EQ(g.world.orbs.size(), byRecord ? 2u : 1u) << byRecord;
+        EXPECT_EQ(g.world.orbs.front().isMagnet, byRecord);
     }
 }
 
 TEST(Hits, FlaskBurstsAtItsFirstHitIntoAPuddleThere) {
     Game& g = quietRun();
-    g.run.stats.area = 1.5f;
+    g.world.stats.area = 1.5f;
     const int a = addEnemy(g, EnemyKind::Exam, spot);
     const int b = addEnemy(g, EnemyKind::Exam, spot);
     addRecord(g, WeaponKind::Flask, spot, 5, 15);
-    const sf::Vector2f at = g.run.attacks.back().position;
+    const sf::Vector2f at = g.world.attacks.back().position;
     updateAttacks(g, 0);  // no flight in this frame
-    EXPECT_TRUE(g.run.attacks.empty());
+    EXPECT_TRUE(g.world.attacks.empty());
     EXPECT_FLOAT_EQ(findEnemy(g, a)->hp, 45);
     EXPECT_FLOAT_EQ(findEnemy(g, b)->hp, 60);
-    ASSERT_EQ(g.run.areaEffects.size(), 1u);
-    EXPECT_EQ(g.run.areaEffects[0].position, at);
-    EXPECT_FLOAT_EQ(g.run.areaEffects[0].radius, 90);
-    EXPECT_FLOAT_EQ(g.run.areaEffects[0].damage, 15);
+    ASSERT_EQ(g.world.areaEffects.size(), 1u);
+    EXPECT_EQ(g.world.areaEffects[0].position, at);
+    EXPECT_FLOAT_EQ(g.world.areaEffects[0].radius, 90);
+    EXPECT_FLOAT_EQ(g.world.areaEffects[0].damage, 15);
 }
 
 // Through whole frames of play: the killed guard is gone in the frame of the
@@ -160,19 +160,19 @@ TEST(Kills, AKilledEnemyLeavesInTheSameFrame) {
     const int id = addEnemy(g, EnemyKind::Guard, {P.x + 250, 985});
     findEnemy(g, id)->hp = 1;
     int frames = 0;
-    while (g.run.killCount == 0 && frames < 140) {
+    while (g.world.killCount == 0 && frames < 140) {
         stepFrames(g, 1);
         ++frames;
-        if (g.run.killCount == 0) {
+        if (g.world.killCount == 0) {
             ASSERT_NE(findEnemy(g, id), nullptr) << "frame " << frames;
         }
     }
-    ASSERT_EQ(g.run.killCount, 1);
+    ASSERT_EQ(g.world.killCount, 1);
     EXPECT_EQ(findEnemy(g, id), nullptr);
-    const float hp = g.run.player.hp;
+    const float hp = g.world.player.hp;
     stepFrames(g, 20);
-    EXPECT_EQ(g.run.killCount, 1);
-    EXPECT_FLOAT_EQ(g.run.player.hp, hp);
+    EXPECT_EQ(g.world.killCount, 1);
+    EXPECT_FLOAT_EQ(g.world.player.hp, hp);
 }
 
 // The push of a hit moves the enemy and its hit area, which the aiming, the
@@ -183,12 +183,12 @@ TEST(Hits, AKnockBackMovesTheEnemyAndItWalksOnFromThere) {
     const int id = addEnemy(g, EnemyKind::Guard, spot);
     const sf::Vector2f v{700, 0};
     addRecord(g, WeaponKind::Pencil, spot - v * testDt, 100, 1, v);
-    const float boxLeft = enemyBox(g.run.enemies.at(0)).position.x - spot.x;  // the box beside the centre
+    const float boxLeft = enemyBox(g.world.enemies.at(0)).position.x - spot.x;  // the box beside the centre
     updateAttacks(g, testDt);
     const sf::Vector2f pushed = spot + v * testDt * 0.5f;
-    ASSERT_EQ(g.run.enemies.size(), 1u);
-    EXPECT_NEAR(g.run.enemies[0].position.x, pushed.x, 1e-3);
-    EXPECT_NEAR(enemyBox(g.run.enemies[0]).position.x, pushed.x + boxLeft, 1e-3);
+    ASSERT_EQ(g.world.enemies.size(), 1u);
+    EXPECT_NEAR(g.world.enemies[0].position.x, pushed.x, 1e-3);
+    EXPECT_NEAR(enemyBox(g.world.enemies[0]).position.x, pushed.x + boxLeft, 1e-3);
 
     // The player is to the right: the guard walks right from the pushed place.
     updateEnemies(g, testDt);
@@ -210,7 +210,7 @@ TEST(Hits, ARecordPastItsLifetimeNeverHits) {
         a.elapsed = c.elapsed;
         updateAttacks(g, 0.25f);
         EXPECT_FLOAT_EQ(findEnemy(g, id)->hp, c.hits ? 55 : 60) << c.elapsed;
-        EXPECT_EQ(g.run.attacks.size(), c.hits ? 1u : 0u) << c.elapsed;
+        EXPECT_EQ(g.world.attacks.size(), c.hits ? 1u : 0u) << c.elapsed;
     }
 }
 
@@ -221,10 +221,10 @@ TEST(Hits, RemovedRecordsLeaveTheOthersInOrder) {
     addEnemy(g, EnemyKind::Exam, spot);
     const float damages[] = {1, 2, 3, 4, 5};
     for (const float d : damages) addRecord(g, WeaponKind::SteelShards, {200, 300}, 0, d);
-    g.run.attacks[0].lifetime = 0;                  // expires
-    g.run.attacks[2].position = spot;      // used up by its hit
+    g.world.attacks[0].lifetime = 0;                  // expires
+    g.world.attacks[2].position = spot;      // used up by its hit
     updateAttacks(g, testDt);
     std::vector<float> left;
-    for (const Attack& a : g.run.attacks) left.push_back(a.damage);
+    for (const Attack& a : g.world.attacks) left.push_back(a.damage);
     EXPECT_EQ(left, (std::vector<float>{2, 4, 5}));
 }

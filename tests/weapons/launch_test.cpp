@@ -24,15 +24,15 @@ bool hasTexture(const Game& g, const Attack& a, TextureId id) {
 
 TEST(Volley, BuildsEachRecordFromTheRowAndTheStats) {
     Game& g = armedRun(WeaponKind::Pencil, 3);
-    g.run.stats.damage = 1.5f;
-    g.run.stats.duration = 2;
-    g.run.stats.projectileSpeed = 1.2f;
-    g.run.stats.area = 1.5f;
-    g.run.stats.cooldown = 0.6f;
+    g.world.stats.damage = 1.5f;
+    g.world.stats.duration = 2;
+    g.world.stats.projectileSpeed = 1.2f;
+    g.world.stats.area = 1.5f;
+    g.world.stats.cooldown = 0.6f;
     fireWeapons(g, testDt);
     // Pencil level 3: damage 8, cooldown 1, duration 1, speed 900, area 1, amount 3, pierce 1.
-    ASSERT_EQ(g.run.attacks.size(), 3u);
-    for (const Attack& a : g.run.attacks) {
+    ASSERT_EQ(g.world.attacks.size(), 3u);
+    for (const Attack& a : g.world.attacks) {
         EXPECT_EQ(a.kind, WeaponKind::Pencil);
         EXPECT_FLOAT_EQ(a.damage, 12);
         EXPECT_FLOAT_EQ(a.lifetime, 2);
@@ -44,30 +44,30 @@ TEST(Volley, BuildsEachRecordFromTheRowAndTheStats) {
         EXPECT_FLOAT_EQ(a.elapsed, 0);
         EXPECT_TRUE(a.hitEnemies.empty());
     }
-    EXPECT_FLOAT_EQ(g.run.ownedWeapons.front().cooldownTimer, 0.6f);
+    EXPECT_FLOAT_EQ(g.world.ownedWeapons.front().cooldownTimer, 0.6f);
 }
 
 // With a cooldown of 0.6 and frames of 0.25 s the timer goes 0.6, 0.35, 0.1,
 // -0.15: a volley every third frame, the overshoot dropped.
 TEST(Volley, CooldownRestartsFreshWithoutTheOvershoot) {
     Game& g = armedRun(WeaponKind::Pencil);
-    g.run.stats.cooldown = 0.6f;
+    g.world.stats.cooldown = 0.6f;
     std::vector<int> volleyFrames;
     for (int frame = 1; frame <= 10; ++frame) {
-        const std::size_t before = g.run.attacks.size();
+        const std::size_t before = g.world.attacks.size();
         fireWeapons(g, 0.25f);
-        if (g.run.attacks.size() > before) volleyFrames.push_back(frame);
+        if (g.world.attacks.size() > before) volleyFrames.push_back(frame);
     }
     EXPECT_EQ(volleyFrames, (std::vector<int>{1, 4, 7, 10}));
 
     // A timer that reaches exactly 0 fires: 0.5 in frames of 0.25 s is a volley every second frame.
     Game& h = armedRun(WeaponKind::Pencil);
-    h.run.stats.cooldown = 0.5f;
+    h.world.stats.cooldown = 0.5f;
     volleyFrames.clear();
     for (int frame = 1; frame <= 6; ++frame) {
-        const std::size_t before = h.run.attacks.size();
+        const std::size_t before = h.world.attacks.size();
         fireWeapons(h, 0.25f);
-        if (h.run.attacks.size() > before) volleyFrames.push_back(frame);
+        if (h.world.attacks.size() > before) volleyFrames.push_back(frame);
     }
     EXPECT_EQ(volleyFrames, (std::vector<int>{1, 3, 5}));
 }
@@ -100,10 +100,10 @@ TEST(Beer, VolleyStartsFurtherBackAlongTheLineToTheNearestEnemy) {
     addEnemy(g, EnemyKind::Guard, P + sf::Vector2f{-300, -400});  // nearest, 500 away
     addEnemy(g, EnemyKind::Rat, P + sf::Vector2f{0, -500});       // as near: the earlier one wins
     fireWeapons(g, testDt);
-    ASSERT_EQ(g.run.attacks.size(), 3u);
+    ASSERT_EQ(g.world.attacks.size(), 3u);
     const sf::Vector2f d{-0.6f, -0.8f};
     for (int i = 0; i < 3; ++i) {
-        const Attack& a = g.run.attacks[static_cast<std::size_t>(i)];
+        const Attack& a = g.world.attacks[static_cast<std::size_t>(i)];
         expectNear(a.position, P - d * (25.f * static_cast<float>(i)), "beer " + std::to_string(i));
         expectNear(a.velocity, d * 600.f);
         EXPECT_EQ(a.scale, (sf::Vector2f{1.7f, 1.7f}));
@@ -112,7 +112,7 @@ TEST(Beer, VolleyStartsFurtherBackAlongTheLineToTheNearestEnemy) {
     }
     // In flight it keeps spinning at 360 degrees a second: 0.25 s more is 90 degrees more.
     for (int i = 0; i < 35; ++i) updateAttacks(g, testDt);
-    EXPECT_NEAR(g.run.attacks.at(0).rotation.asDegrees(), 36 * testDt * 360, 0.05f);
+    EXPECT_NEAR(g.world.attacks.at(0).rotation.asDegrees(), 36 * testDt * 360, 0.05f);
 }
 
 TEST(Beer, WithoutAnEnemyNearerThan10000ItFliesRight) {
@@ -124,8 +124,8 @@ TEST(Beer, WithoutAnEnemyNearerThan10000ItFliesRight) {
         Game& g = armedRun(WeaponKind::Beer, 1, -1);
         if (c.enemyDx != 0) addEnemy(g, EnemyKind::Rat, playerPos(g) + sf::Vector2f{c.enemyDx, 0});
         fireWeapons(g, testDt);
-        ASSERT_EQ(g.run.attacks.size(), 1u);
-        expectNear(g.run.attacks[0].velocity, {c.vx, 0}, std::to_string(c.enemyDx));
+        ASSERT_EQ(g.world.attacks.size(), 1u);
+        expectNear(g.world.attacks[0].velocity, {c.vx, 0}, std::to_string(c.enemyDx));
     }
 }
 
@@ -134,17 +134,17 @@ TEST(Pencil, FliesTheFacingWayAndMirrorsItsPicture) {
         Game& g = armedRun(WeaponKind::Pencil, 3, f);
         const sf::Vector2f P = playerPos(g);
         fireWeapons(g, testDt);
-        ASSERT_EQ(g.run.attacks.size(), 3u);
+        ASSERT_EQ(g.world.attacks.size(), 3u);
         const float ff = static_cast<float>(f);
         for (std::size_t i = 0; i < 3; ++i) {
-            const Attack& a = g.run.attacks[i];
+            const Attack& a = g.world.attacks[i];
             expectNear(a.position, P - sf::Vector2f{ff * 30.f * static_cast<float>(i), 0});
             expectNear(a.velocity, {ff * 900, 0});
             EXPECT_EQ(a.scale, (sf::Vector2f{2 * ff, 2}));
             EXPECT_TRUE(hasTexture(g, a, TextureId::Pencil));
         }
         updateAttacks(g, testDt);
-        expectNear(g.run.attacks[0].position, P + sf::Vector2f{ff * 900 * testDt, 0});
+        expectNear(g.world.attacks[0].position, P + sf::Vector2f{ff * 900 * testDt, 0});
     }
 }
 
@@ -153,11 +153,11 @@ TEST(Chair, VelocitiesPerIndexAndAnArcAtItsTimeScale) {
         Game& g = armedRun(WeaponKind::Chair, 4, f);
         const sf::Vector2f P = playerPos(g);
         fireWeapons(g, testDt);
-        ASSERT_EQ(g.run.attacks.size(), 3u);
+        ASSERT_EQ(g.world.attacks.size(), 3u);
         const float ff = static_cast<float>(f);
         const sf::Vector2f v[] = {{350 * ff, -1100}, {450 * ff, -1150}, {550 * ff, -1200}};
         for (std::size_t i = 0; i < 3; ++i) {
-            const Attack& a = g.run.attacks[i];
+            const Attack& a = g.world.attacks[i];
             EXPECT_EQ(a.velocity, v[i]) << f << " " << i;
             EXPECT_FLOAT_EQ(a.speed, 500.f / 600.f);
             EXPECT_EQ(a.position, P);
@@ -169,7 +169,7 @@ TEST(Chair, VelocitiesPerIndexAndAnArcAtItsTimeScale) {
     Game& g = armedRun(WeaponKind::Chair);
     fireWeapons(g, testDt);
     float t = 0;
-    while (g.run.attacks.at(0).velocity.y < 0) {
+    while (g.world.attacks.at(0).velocity.y < 0) {
         updateAttacks(g, testDt);
         t += testDt;
     }
@@ -180,18 +180,18 @@ TEST(Banana, FliesTheFacingWayTurnsBackOnceAndExpires) {
     Game& g = armedRun(WeaponKind::Banana, 1, -1);
     const sf::Vector2f P = playerPos(g);
     fireWeapons(g, testDt);
-    ASSERT_EQ(g.run.attacks.size(), 1u);
-    EXPECT_EQ(g.run.attacks[0].scale, (sf::Vector2f{2, 2}));
-    EXPECT_TRUE(hasTexture(g, g.run.attacks[0], TextureId::Banana));
-    expectNear(g.run.attacks[0].velocity, {-600, 0});
+    ASSERT_EQ(g.world.attacks.size(), 1u);
+    EXPECT_EQ(g.world.attacks[0].scale, (sf::Vector2f{2, 2}));
+    EXPECT_TRUE(hasTexture(g, g.world.attacks[0], TextureId::Banana));
+    expectNear(g.world.attacks[0].velocity, {-600, 0});
 
     float turnedAt = -1;
     int frames = 0;
-    while (!g.run.attacks.empty() && frames < 1000) {
+    while (!g.world.attacks.empty() && frames < 1000) {
         updateAttacks(g, testDt);
         ++frames;
-        if (g.run.attacks.empty()) break;
-        const Attack& b = g.run.attacks[0];
+        if (g.world.attacks.empty()) break;
+        const Attack& b = g.world.attacks[0];
         if (turnedAt < 0 && b.returning) turnedAt = b.elapsed;
         // Out at 600 to the left, then straight back at 600, spinning 720 degrees a second.
         expectNear(b.velocity, {b.returning ? 600.f : -600.f, 0}, "frame " + std::to_string(frames));
@@ -211,11 +211,11 @@ TEST(Banana, VolleyAimsAtTheNearestEnemyOneBehindTheOther) {
     const sf::Vector2f P = playerPos(g);
     addEnemy(g, EnemyKind::Rat, P + sf::Vector2f{-400, -300});
     fireWeapons(g, testDt);
-    ASSERT_EQ(g.run.attacks.size(), 3u);
+    ASSERT_EQ(g.world.attacks.size(), 3u);
     const sf::Vector2f d{-0.8f, -0.6f};
     for (std::size_t i = 0; i < 3; ++i) {
-        expectNear(g.run.attacks[i].position, P - d * (45.f * static_cast<float>(i)));
-        expectNear(g.run.attacks[i].velocity, d * 937.5f);
+        expectNear(g.world.attacks[i].position, P - d * (45.f * static_cast<float>(i)));
+        expectNear(g.world.attacks[i].velocity, d * 937.5f);
     }
 }
 
@@ -226,14 +226,14 @@ TEST(Textbook, BooksAreSpreadEvenlyAroundTheOrbit) {
     };
     for (const Case& c : {Case{1, {0}}, Case{2, {0, 180}}, Case{5, {0, 120, 240}}}) {
         Game& g = armedRun(WeaponKind::Textbook, c.level);
-        g.run.runTime = 1.25f;
-        g.run.stats.area = 1.5f;
+        g.world.runTime = 1.25f;
+        g.world.stats.area = 1.5f;
         const sf::Vector2f P = playerPos(g);
         fireWeapons(g, testDt);
         updateAttacks(g, testDt);
-        ASSERT_EQ(g.run.attacks.size(), c.angles.size());
+        ASSERT_EQ(g.world.attacks.size(), c.angles.size());
         for (std::size_t i = 0; i < c.angles.size(); ++i) {
-            const Attack& a = g.run.attacks[i];
+            const Attack& a = g.world.attacks[i];
             EXPECT_FLOAT_EQ(a.orbitAngle, c.angles[i]);
             EXPECT_EQ(a.scale, (sf::Vector2f{2, 2}));
             EXPECT_TRUE(hasTexture(g, a, TextureId::Textbook));
@@ -249,11 +249,11 @@ TEST(SteelShards, EachShardFliesAtItsOwnRolledAngle) {
     const sf::Vector2f P = playerPos(g);
     std::srand(5);
     fireWeapons(g, testDt);
-    ASSERT_EQ(g.run.attacks.size(), 6u);
+    ASSERT_EQ(g.world.attacks.size(), 6u);
     for (std::size_t i = 0; i < 6; ++i) {
         // Draws: pitch, angle, pitch, angle, ...
         const float a = static_cast<float>(nthRand(5, static_cast<int>(2 * i + 2)) % 360) * 3.14f / 180.0f;
-        const Attack& s = g.run.attacks[i];
+        const Attack& s = g.world.attacks[i];
         expectNear(s.velocity, sf::Vector2f{std::cos(a), std::sin(a)} * 288.f, "shard " + std::to_string(i));
         EXPECT_EQ(s.position, P);
         EXPECT_EQ(s.scale, (sf::Vector2f{2.5f, 2.5f}));
@@ -263,28 +263,28 @@ TEST(SteelShards, EachShardFliesAtItsOwnRolledAngle) {
 
 TEST(Flask, FliesOneSecondAtAnyLevelThenLeavesItsPuddle) {
     Game& g = armedRun(WeaponKind::Flask, 7);
-    g.run.stats.duration = 1.5f;
+    g.world.stats.duration = 1.5f;
     std::srand(9);
     fireWeapons(g, testDt);
-    ASSERT_EQ(g.run.attacks.size(), 4u);
+    ASSERT_EQ(g.world.attacks.size(), 4u);
     const float a = static_cast<float>(nthRand(9, 2) % 360);  // whole degrees used as radians
-    const Attack& first = g.run.attacks[0];
+    const Attack& first = g.world.attacks[0];
     expectNear(first.velocity, sf::Vector2f{std::cos(a), std::sin(a)} * 175.f);
     EXPECT_FLOAT_EQ(first.lifetime, 1);
     EXPECT_EQ(first.scale, (sf::Vector2f{2, 2}));
     EXPECT_TRUE(hasTexture(g, first, TextureId::Flask));
 
-    g.run.attacks.resize(1);
+    g.world.attacks.resize(1);
     sf::Vector2f last;
     int frames = 0;
-    while (!g.run.attacks.empty()) {
-        last = g.run.attacks[0].position;
+    while (!g.world.attacks.empty()) {
+        last = g.world.attacks[0].position;
         updateAttacks(g, 1.0f / 16);
         ++frames;
     }
     EXPECT_EQ(frames, 17);  // removed in the first frame past 1 s, where it stood
-    ASSERT_EQ(g.run.areaEffects.size(), 1u);
-    const AreaEffect& puddle = g.run.areaEffects[0];
+    ASSERT_EQ(g.world.areaEffects.size(), 1u);
+    const AreaEffect& puddle = g.world.areaEffects[0];
     EXPECT_EQ(puddle.kind, WeaponKind::Flask);
     EXPECT_EQ(puddle.position, last);
     EXPECT_FLOAT_EQ(puddle.radius, 60);
@@ -359,14 +359,14 @@ TEST(Chair, FollowsItsArcAtItsTimeScale) {
         fireWeapons(g, testDt);
         const float dt = 0.24f / 48;
         for (int i = 0; i < 48; ++i) updateAttacks(g, dt);
-        const Attack& chair = g.run.attacks.at(0);
+        const Attack& chair = g.world.attacks.at(0);
         const float ff = static_cast<float>(f);
         EXPECT_NEAR(chair.position.x, P.x + ff * 70, 0.01f) << f;
         EXPECT_NEAR(chair.position.y, P.y - 170, 1.5f) << f;
         EXPECT_NEAR(chair.rotation.asDegrees(), 72, 0.05f) << f;
 
-        while (g.run.attacks.at(0).velocity.y < 0) updateAttacks(g, dt);
-        EXPECT_NEAR(g.run.attacks[0].position.x, P.x + ff * 154, 2) << f;
-        EXPECT_NEAR(g.run.attacks[0].position.y, P.y - 242, 3) << f;  // within a step's rise
+        while (g.world.attacks.at(0).velocity.y < 0) updateAttacks(g, dt);
+        EXPECT_NEAR(g.world.attacks[0].position.x, P.x + ff * 154, 2) << f;
+        EXPECT_NEAR(g.world.attacks[0].position.y, P.y - 242, 3) << f;  // within a step's rise
     }
 }

@@ -28,17 +28,17 @@ TEST(Scarf, BoxesOnBothSidesAndAtMostTwoSlashes) {
     };
     for (const Case& c : cases) {
         Game& g = armedRun(WeaponKind::Scarf, c.level, c.facing);
-        g.run.stats.extraAmount = c.extra;
-        g.run.slashEffects.clear();
+        g.world.stats.extraAmount = c.extra;
+        g.world.slashEffects.clear();
         const sf::Vector2f P = playerPos(g);
         fireWeapons(g, testDt);
         const std::string what = "level " + std::to_string(c.level) + " extra " + std::to_string(c.extra) +
                                  " facing " + std::to_string(c.facing);
-        ASSERT_EQ(g.run.attacks.size(), static_cast<std::size_t>(c.front + c.behind)) << what;
+        ASSERT_EQ(g.world.attacks.size(), static_cast<std::size_t>(c.front + c.behind)) << what;
         // Front and behind as the boxes lie in the field; even records sweep the front.
         int front = 0, behind = 0;
-        for (std::size_t i = 0; i < g.run.attacks.size(); ++i) {
-            const Attack& a = g.run.attacks[i];
+        for (std::size_t i = 0; i < g.world.attacks.size(); ++i) {
+            const Attack& a = g.world.attacks[i];
             const sf::FloatRect box = attackBox(a);
             const bool rightOfPlayer = box.position.x >= P.x - 1e-3f;
             const bool inFront = rightOfPlayer == (c.facing > 0);
@@ -52,12 +52,12 @@ TEST(Scarf, BoxesOnBothSidesAndAtMostTwoSlashes) {
         }
         EXPECT_EQ(front, c.front) << what;
         EXPECT_EQ(behind, c.behind) << what;
-        ASSERT_EQ(g.run.slashEffects.size(), c.behind > 0 ? 2u : 1u) << what;
-        EXPECT_EQ(g.run.slashEffects[0].side, 1);
+        ASSERT_EQ(g.world.slashEffects.size(), c.behind > 0 ? 2u : 1u) << what;
+        EXPECT_EQ(g.world.slashEffects[0].side, 1);
         if (c.behind > 0) {
-            EXPECT_EQ(g.run.slashEffects[1].side, -1);
+            EXPECT_EQ(g.world.slashEffects[1].side, -1);
         }
-        for (const SlashEffect& s : g.run.slashEffects) {
+        for (const SlashEffect& s : g.world.slashEffects) {
             EXPECT_FLOAT_EQ(s.area, c.area);
             EXPECT_EQ(pictureOf(g, s).getTextureRect(), sf::IntRect({0, 0}, {1024, 1024}));
             EXPECT_EQ(pictureOf(g, s).getOrigin(), (sf::Vector2f{512, 512}));
@@ -68,7 +68,7 @@ TEST(Scarf, BoxesOnBothSidesAndAtMostTwoSlashes) {
 // With Duplicator the front has two boxes, so an enemy there is hit twice per volley.
 TEST(Scarf, EachBoxHitsEachEnemyInsideOnce) {
     Game& g = armedRun(WeaponKind::Scarf, 2, 1);
-    g.run.stats.extraAmount = 1;
+    g.world.stats.extraAmount = 1;
     const sf::Vector2f P = playerPos(g);
     const int front = addEnemy(g, EnemyKind::Exam, P + sf::Vector2f{100, 0});
     const int behind = addEnemy(g, EnemyKind::Exam, P + sf::Vector2f{-100, 0});
@@ -78,23 +78,23 @@ TEST(Scarf, EachBoxHitsEachEnemyInsideOnce) {
     }
     EXPECT_FLOAT_EQ(findEnemy(g, front)->hp, 60 - 2 * 10);
     EXPECT_FLOAT_EQ(findEnemy(g, behind)->hp, 60 - 10);
-    EXPECT_TRUE(g.run.attacks.empty());
+    EXPECT_TRUE(g.world.attacks.empty());
 }
 
 TEST(Scarf, BoxMovesWithThePlayerButKeepsItsSideWhileTheSlashTurns) {
     Game& g = armedRun(WeaponKind::Scarf, 1, 1);
-    g.run.slashEffects.clear();
+    g.world.slashEffects.clear();
     fireWeapons(g, testDt);
     const sf::Vector2f to{1000, 900};
-    g.run.player.position = to;
-    g.run.player.facing = -1;
+    g.world.player.position = to;
+    g.world.player.facing = -1;
     updateAttacks(g, testDt);
-    const Attack& box = g.run.attacks.at(0);
+    const Attack& box = g.world.attacks.at(0);
     EXPECT_EQ(box.position, to);
     EXPECT_EQ(box.scale, (sf::Vector2f{1.5f, 1.5f}));
 
     updateWeaponVisuals(g, 0.01f);
-    const SlashEffect& s = g.run.slashEffects.at(0);
+    const SlashEffect& s = g.world.slashEffects.at(0);
     EXPECT_EQ(s.position, (to + sf::Vector2f{-85, 0}));
     EXPECT_FLOAT_EQ(pictureOf(g, s).getScale().x, -0.175f);
     EXPECT_FLOAT_EQ(pictureOf(g, s).getScale().y, 0.175f);
@@ -104,68 +104,68 @@ TEST(Scarf, BoxMovesWithThePlayerButKeepsItsSideWhileTheSlashTurns) {
 // the frame, the rest of the time turns it.
 TEST(WeaponVisuals, SlashAndStrikeFramesLastTheirTime) {
     Game& g = armedRun(WeaponKind::Scarf);
-    g.run.slashEffects.clear();
-    g.run.lightningStrikes.clear();
+    g.world.slashEffects.clear();
+    g.world.lightningStrikes.clear();
     fireWeapons(g, testDt);
     addEnemy(g, EnemyKind::Rat, playerPos(g) + sf::Vector2f{100, 0});
-    g.run.ownedWeapons = {{&weaponDef(WeaponKind::Lightning), 1, 0}};
+    g.world.ownedWeapons = {{&weaponDef(WeaponKind::Lightning), 1, 0}};
     fireWeapons(g, testDt);
-    ASSERT_EQ(g.run.slashEffects.size(), 1u);
-    ASSERT_EQ(g.run.lightningStrikes.size(), 1u);
+    ASSERT_EQ(g.world.slashEffects.size(), 1u);
+    ASSERT_EQ(g.world.lightningStrikes.size(), 1u);
     updateWeaponVisuals(g, 0.03f);
-    EXPECT_EQ(g.run.lightningStrikes[0].frame, 0);
+    EXPECT_EQ(g.world.lightningStrikes[0].frame, 0);
     updateWeaponVisuals(g, 0.011f);  // 0.041 s
-    EXPECT_EQ(g.run.lightningStrikes[0].frame, 1);
-    EXPECT_EQ(g.run.slashEffects[0].frame, 0);
+    EXPECT_EQ(g.world.lightningStrikes[0].frame, 1);
+    EXPECT_EQ(g.world.slashEffects[0].frame, 0);
     updateWeaponVisuals(g, 0.029f);  // 0.07 s; the strike's new frame has shown 0.029 s
-    EXPECT_EQ(g.run.slashEffects[0].frame, 0);
-    EXPECT_EQ(g.run.lightningStrikes[0].frame, 1);
+    EXPECT_EQ(g.world.slashEffects[0].frame, 0);
+    EXPECT_EQ(g.world.lightningStrikes[0].frame, 1);
     updateWeaponVisuals(g, 0.011f);  // 0.081 s
-    EXPECT_EQ(g.run.slashEffects[0].frame, 1);
-    EXPECT_EQ(g.run.lightningStrikes[0].frame, 2);
+    EXPECT_EQ(g.world.slashEffects[0].frame, 1);
+    EXPECT_EQ(g.world.lightningStrikes[0].frame, 2);
     updateWeaponVisuals(g, 0.07f);   // the slash's new frame has shown 0.07 s
-    EXPECT_EQ(g.run.slashEffects[0].frame, 1);
+    EXPECT_EQ(g.world.slashEffects[0].frame, 1);
 }
 
 TEST(Scarf, SlashShowsFiveFramesThenGoes) {
     Game& g = armedRun(WeaponKind::Scarf);
-    g.run.slashEffects.clear();
+    g.world.slashEffects.clear();
     fireWeapons(g, testDt);
     for (int step = 1; step <= 4; ++step) {
         updateWeaponVisuals(g, 0.1f);
-        ASSERT_EQ(g.run.slashEffects.size(), 1u);
-        EXPECT_EQ(pictureOf(g, g.run.slashEffects[0]).getTextureRect(), sf::IntRect({1024 * step, 0}, {1024, 1024}));
+        ASSERT_EQ(g.world.slashEffects.size(), 1u);
+        EXPECT_EQ(pictureOf(g, g.world.slashEffects[0]).getTextureRect(), sf::IntRect({1024 * step, 0}, {1024, 1024}));
     }
     updateWeaponVisuals(g, 0.1f);
-    EXPECT_TRUE(g.run.slashEffects.empty());
+    EXPECT_TRUE(g.world.slashEffects.empty());
 }
 
 TEST(Lightning, WaitsItsCooldownWithNobodyAndRetriesSoonWithNobodyInReach) {
     Game& g = armedRun(WeaponKind::Lightning);
-    g.run.lightningStrikes.clear();
+    g.world.lightningStrikes.clear();
     fireWeapons(g, testDt);
-    EXPECT_TRUE(g.run.attacks.empty());
-    EXPECT_FLOAT_EQ(g.run.ownedWeapons[0].cooldownTimer, 1.2f);
+    EXPECT_TRUE(g.world.attacks.empty());
+    EXPECT_FLOAT_EQ(g.world.ownedWeapons[0].cooldownTimer, 1.2f);
 
-    g.run.ownedWeapons[0].cooldownTimer = 0;
+    g.world.ownedWeapons[0].cooldownTimer = 0;
     const sf::Vector2f P = playerPos(g);
     const int id = addEnemy(g, EnemyKind::Rat, P + sf::Vector2f{480, -640.5f});  // 800.4 away
     fireWeapons(g, testDt);
-    EXPECT_TRUE(g.run.attacks.empty());
-    EXPECT_TRUE(g.run.lightningStrikes.empty());
-    EXPECT_FLOAT_EQ(g.run.ownedWeapons[0].cooldownTimer, 0.05f);
+    EXPECT_TRUE(g.world.attacks.empty());
+    EXPECT_TRUE(g.world.lightningStrikes.empty());
+    EXPECT_FLOAT_EQ(g.world.ownedWeapons[0].cooldownTimer, 0.05f);
 
     const sf::Vector2f target = P + sf::Vector2f{480, -640};  // exactly 800 away
     findEnemy(g, id)->position = target;
     fireWeapons(g, 0.03f);
-    EXPECT_TRUE(g.run.attacks.empty());  // 0.02 s still to wait
+    EXPECT_TRUE(g.world.attacks.empty());  // 0.02 s still to wait
     fireWeapons(g, 0.03f);
-    ASSERT_EQ(g.run.attacks.size(), 1u);
-    const Attack& a = g.run.attacks[0];
+    ASSERT_EQ(g.world.attacks.size(), 1u);
+    const Attack& a = g.world.attacks[0];
     expectRect(attackBox(a), {{target.x - 20, target.y - 100}, {40, 100}}, "strike box");
     EXPECT_FLOAT_EQ(a.lifetime, 0.2f);
-    ASSERT_EQ(g.run.lightningStrikes.size(), 1u);
-    const LightningStrike& s = g.run.lightningStrikes[0];
+    ASSERT_EQ(g.world.lightningStrikes.size(), 1u);
+    const LightningStrike& s = g.world.lightningStrikes[0];
     EXPECT_EQ(s.position, target);
     EXPECT_EQ(pictureOf(g, s).getOrigin(), (sf::Vector2f{16, 56}));
     EXPECT_EQ(pictureOf(g, s).getScale(), (sf::Vector2f{4, 4}));
@@ -188,7 +188,7 @@ TEST(Lightning, HitsEverythingUnderItsBoxOnce) {
         fireWeapons(g, testDt);
         updateAttacks(g, testDt);
         ++frames;
-    } while (!g.run.attacks.empty() && frames < 100);
+    } while (!g.world.attacks.empty() && frames < 100);
     EXPECT_NEAR(static_cast<float>(frames) * testDt, 0.2f, testDt);
     EXPECT_FLOAT_EQ(findEnemy(g, chosen)->hp, 55);
     EXPECT_FLOAT_EQ(findEnemy(g, under)->hp, 55);
@@ -197,17 +197,17 @@ TEST(Lightning, HitsEverythingUnderItsBoxOnce) {
 
 TEST(Lightning, StrikeShowsThirteenFramesThenGoes) {
     Game& g = armedRun(WeaponKind::Lightning);
-    g.run.lightningStrikes.clear();
+    g.world.lightningStrikes.clear();
     addEnemy(g, EnemyKind::Rat, playerPos(g) + sf::Vector2f{100, 0});
     fireWeapons(g, testDt);
-    ASSERT_EQ(g.run.lightningStrikes.size(), 1u);
+    ASSERT_EQ(g.world.lightningStrikes.size(), 1u);
     for (int step = 1; step <= 12; ++step) {
         updateWeaponVisuals(g, 0.05f);
-        ASSERT_EQ(g.run.lightningStrikes.size(), 1u);
-        EXPECT_EQ(pictureOf(g, g.run.lightningStrikes[0]).getTextureRect(), sf::IntRect({64 * step, 0}, {64, 64}));
+        ASSERT_EQ(g.world.lightningStrikes.size(), 1u);
+        EXPECT_EQ(pictureOf(g, g.world.lightningStrikes[0]).getTextureRect(), sf::IntRect({64 * step, 0}, {64, 64}));
     }
     updateWeaponVisuals(g, 0.05f);
-    EXPECT_TRUE(g.run.lightningStrikes.empty());
+    EXPECT_TRUE(g.world.lightningStrikes.empty());
 }
 
 // Only enemies within 800 of the player are candidates, wherever they stand in
@@ -222,16 +222,16 @@ TEST(Lightning, StrikesOnlyEnemiesWithinReach) {
     for (const sf::Vector2f at : {far1, near1, far2, near2, far3}) addEnemy(g, EnemyKind::Rat, at);
     int onNear1 = 0, onNear2 = 0;
     for (unsigned seed = 1; seed <= 40; ++seed) {
-        g.run.attacks.clear();
-        g.run.ownedWeapons[0].cooldownTimer = 0;
+        g.world.attacks.clear();
+        g.world.ownedWeapons[0].cooldownTimer = 0;
         std::srand(seed);
         fireWeapons(g, testDt);
-        ASSERT_EQ(g.run.attacks.size(), 1u) << seed;
-        const sf::Vector2f at = g.run.attacks[0].position;
+        ASSERT_EQ(g.world.attacks.size(), 1u) << seed;
+        const sf::Vector2f at = g.world.attacks[0].position;
         onNear1 += at == near1;
         onNear2 += at == near2;
         EXPECT_TRUE(at == near1 || at == near2) << "seed " << seed << " struck " << at.x << "," << at.y;
-        EXPECT_FLOAT_EQ(g.run.ownedWeapons[0].cooldownTimer, 1.2f);
+        EXPECT_FLOAT_EQ(g.world.ownedWeapons[0].cooldownTimer, 1.2f);
     }
     EXPECT_GT(onNear1, 0);
     EXPECT_GT(onNear2, 0);

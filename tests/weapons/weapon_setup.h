@@ -12,8 +12,8 @@
 inline Game& armedRun(WeaponKind kind, int level = 1, int facing = 1, unsigned seed = 1) {
     Game& g = testGame(seed);
     newRun(g, kind);
-    g.run.ownedWeapons.front().level = level;
-    g.run.player.facing = facing;
+    g.world.ownedWeapons.front().level = level;
+    g.world.player.facing = facing;
     return g;
 }
 
@@ -29,8 +29,8 @@ inline Attack& addRecord(Game& g, WeaponKind kind, sf::Vector2f pos, int pierce,
     a.pierce = pierce;
     a.damage = damage;
     a.lifetime = 100;
-    g.run.attacks.push_back(a);
-    return g.run.attacks.back();
+    g.world.attacks.push_back(a);
+    return g.world.attacks.back();
 }
 
 // The n-th value (from 1) that rand() gives after srand(seed).

@@ -19,7 +19,7 @@
 #include "app/clock.h"
 #include "app/game.h"
 #include "app/frame.h"
-#include "app/run_state.h"
+#include "app/run_lifecycle.h"
 #include "app/startup.h"
 #include "support/test_game.h"
 #include "screens/screens.h"
@@ -82,7 +82,7 @@ void playJob(Game& game, const RunJob& job, Slot& slot) {
     Bot bot(game, balancePlan(job.weapon));
     float deathTime = -1;  // as the bot measures it: the run time when the player is first seen dead
     bot.onPlayFrame = [&deathTime](Bot& b) {
-        if (b.game.run.player.isDead && deathTime < 0) deathTime = b.game.run.runTime;
+        if (b.game.world.player.isDead && deathTime < 0) deathTime = b.game.world.runTime;
     };
     bot.attach();
     std::srand(job.seed);
@@ -90,9 +90,9 @@ void playJob(Game& game, const RunJob& job, Slot& slot) {
     while (window.isOpen() && game.menuActive) showMainMenu(game);
     const bool started = window.isOpen() && startRun(game);
     if (started) chooseStartingWeapon(game, false);
-    while (window.isOpen() && game.run.runActive && !game.run.gameOver) playFrame(game);
-    const bool ended = started && window.isOpen() && game.run.gameOver;
-    const RunState& run = game.run;
+    while (window.isOpen() && game.world.runActive && !game.world.gameOver) playFrame(game);
+    const bool ended = started && window.isOpen() && game.world.gameOver;
+    const World& run = game.world;
     RunResult& r = slot.result;
     r.weapon = job.weapon;
     r.seed = job.seed;

@@ -1,13 +1,12 @@
-// Everything a run changes, in one record, and the resets that start a run.
+// Everything the simulation of a run changes, as plain data: a snapshot is a
+// copy. The only places that write a run's start values are freshWorld and
+// restartWorld.
 #pragma once
 
-#include <SFML/Graphics.hpp>
+#include <SFML/System/Vector2.hpp>
 
-#include <array>
-#include <optional>
 #include <vector>
 
-#include "app/asset_tables.h"
 #include "app/clock.h"
 #include "enemies/enemy.h"
 #include "enemies/orb.h"
@@ -17,9 +16,7 @@
 #include "progression/level_up_card.h"
 #include "weapons/attack.h"
 
-struct Game;
-
-struct RunState {
+struct World {
     bool runActive = false;       // true once the starting weapon is chosen
     bool paused = false;
     bool levelUpPending = false;  // the level-up offer is open
@@ -44,33 +41,24 @@ struct RunState {
     std::vector<ExperienceOrb> orbs;          // orbs and magnets, in drop order
     std::vector<LevelUpCard> levelUpCards;    // the current offer, left to right
 
-    // Created at start-up and alive for the whole process: the portals and
-    // the lightning and slash visuals are kept across runs (their entries
-    // expire by themselves).
+    // Made with the first world and kept from run to run: the portals, and
+    // the lightning and slash pictures (their entries expire by themselves).
     std::vector<Portal> portals;
     std::vector<LightningStrike> lightningStrikes;
     std::vector<SlashEffect> slashEffects;
 
-    GameClock frameClock;   // the world's only time source: dt
     GameClock spawnClock;   // wall time since the last spawn
     GameClock regenClock;   // wall time since the last regeneration tick
-
-    sf::RectangleShape groundStrip;  // fieldWidth x 100 at (0, 1010), transparent
-    sf::RectangleShape bossBarFrame;
-    sf::RectangleShape bossBarFill;
-    std::optional<sf::Text> bossName;
-    std::array<sf::Texture, playerSheetCount> playerSheets;
 };
 
 // The player's start position: (fieldWidth x 0.5, 981).
 sf::Vector2f playerStartPosition(float fieldWidth);
-// Empty every list a run fills: items, enemies, attacks, areas, orbs and the offer.
-void clearRunLists(RunState& run);
-// Fresh run set-up; false when a player sheet does not load.
-bool startRun(Game& game);
-// The end screen's RESTART reset (partial: the magnet timer and nextEnemyId stay).
-void restartRun(Game& game);
-// What happens when a weapon is chosen: owned, runActive, music, stats, health, frame clock.
-void beginPlay(Game& game, WeaponKind weapon);
-// Release the run's per-run objects when a run is left.
-void releaseRun(Game& game);
+// A fresh run's world on a field of this width: nothing in the field but the
+// player at its start with 10 health and the two portals, level 1 with 50
+// experience to the next, every flag and counter at zero, the clocks started now.
+World freshWorld(float fieldWidth);
+// The end screen's RESTART: the same start values again, with the
+// statistics from no passives and full health, but the magnet timer, the
+// next enemy id, the player's motion, facing and animation, the portals and
+// the pictures that expire by themselves kept.
+void restartWorld(World& world, float fieldWidth);

@@ -1,0 +1,47 @@
+#include "app/run_lifecycle.h"
+
+#include "app/game.h"
+#include "app/sound.h"
+
+bool startRun(Game& game) {
+    World& run = game.world;
+    // Whatever the last run ended on, a fresh run ends on "GAME OVER" until it is won.
+    resetEndTitle(*game.ui);
+    if (!makeRunPictures(game.pictures, game.assets.font, game.assets.fieldWidth)) return false;
+    World fresh = freshWorld(game.assets.fieldWidth);
+    fresh.portals = std::move(run.portals);
+    fresh.lightningStrikes = std::move(run.lightningStrikes);
+    fresh.slashEffects = std::move(run.slashEffects);
+    fresh.stats = run.stats;  // recomputed when play begins
+    run = std::move(fresh);
+    restartClock(game.frameClock);
+    return true;
+}
+
+void restartRun(Game& game) {
+    restartWorld(game.world, game.assets.fieldWidth);
+    game.menuActive = false;
+}
+
+void beginPlay(Game& game, WeaponKind weapon) {
+    World& run = game.world;
+    run.ownedWeapons.push_back({&weaponDef(weapon), 1, 0});
+    run.runActive = true;
+    startMusic(game.assets);
+    run.stats = computePlayerStats(run.ownedPassives);
+    run.player.hp = static_cast<float>(run.stats.maxHp);
+    restartClock(game.frameClock);
+}
+
+void releaseRun(Game& game) {
+    World& run = game.world;
+    run.ownedWeapons.clear();
+    run.ownedPassives.clear();
+    run.enemies.clear();
+    run.attacks.clear();
+    run.areaEffects.clear();
+    run.orbs.clear();
+    run.levelUpCards.clear();
+    run.player.sheet = PlayerSheet::Idle;  // its sheets are released
+    releaseRunPictures(game.pictures);
+}
