@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <span>
 
 #include "app/run_lifecycle.h"
 #include "bot.h"
@@ -364,6 +366,11 @@ TEST(TexelCover, FindsTheBoxOfTheTexelsThatAreNotTransparent) {
                               << k.rect.size.y;
     }
     EXPECT_TRUE(texelCoverOf(sf::Image({3, 2}, sf::Color::White)).opaque);
+
+    // A new cover asked first for frames one column wide.
+    const TexelCover fresh = texelCoverOf(image);
+    EXPECT_EQ(visibleTexels(fresh, {{2, 0}, {1, 4}}), sf::IntRect({2, 1}, {1, 1}));
+    EXPECT_EQ(visibleTexels(fresh, {{0, 0}, {1, 4}}), sf::IntRect({0, 0}, {0, 0}));
 }
 
 TEST(DrawCalls, DoNotGrowWithEnemiesOrOrbsAndEachShapeIsOne) {
@@ -408,4 +415,226 @@ TEST(DrawCalls, DoNotGrowWithEnemiesOrOrbsAndEachShapeIsOne) {
     window(g).clear();
     drawFrame(g);
     EXPECT_EQ(lastFrameDrawStats().worldCalls, many.worldCalls + 10);
+}
+
+// The area a view shows: its centre less half its size, whichever way the view
+// is flipped; a turned view (which the game never uses) culls nothing.
+TEST(VisibleArea, IsTheRectangleTheViewShows) {
+    const struct {
+        sf::View view;
+        sf::FloatRect area;
+    } cases[] = {
+        {sf::View({1000, 540}, {1920, 1080}), {{40, 0}, {1920, 1080}}},
+        {sf::View({0, 0}, {-400, 300}), {{-200, -150}, {400, 300}}},
+        {sf::View({10, 20}, {200, -100}), {{-90, -30}, {200, 100}}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(visibleArea(c.view), c.area) << c.view.getCenter().x;
+
+    sf::View turned({500, 500}, {1920, 1080});
+    turned.setRotation(sf::degrees(30));
+    const sf::FloatRect all = visibleArea(turned);
+    for (const sf::Vector2f p : {sf::Vector2f{-1e6f, -1e6f}, {1e6f, 1e6f}, {-1e6f, 1e6f}, {1e6f, -1e6f}, {500, 500}})
+        EXPECT_TRUE(all.contains(p)) << p.x << "," << p.y;
+}
+
+namespace {
+
+// A small target and a picture of its own for the batches' edge cases: an 8
+// by 4 texture whose texels are each of their own colour, transparent but for
+// columns 1 to 4 of rows 1 and 2 (or wholly opaque).
+constexpr unsigned targetWidth = 400, targetHeight = 300;
+
+sf::Image testPicture(bool opaque) {
+    sf::Image image({8, 4}, sf::Color::Transparent);
+    for (unsigned y = 0; y < 4; ++y)
+        for (unsigned x = 0; x < 8; ++x)
+            if (opaque || (x >= 1 && x <= 4 && y >= 1 && y <= 2))
+                image.setPixel({x, y}, sf::Color(static_cast<std::uint8_t>(30 * x + 10),
+                                                 static_cast<std::uint8_t>(60 * y + 20), 200));
+    return image;
+}
+
+sf::Image drawn(sf::RenderTexture& rt, const sf::View& view, const std::function<void()>& draw) {
+    rt.setView(view);
+    rt.clear({20, 20, 20, 255});
+    draw();
+    return capture(rt);
+}
+
+}  // namespace
+
+// Pictures that reach less than a pixel into the view still cover the pixels
+// whose centres they reach, and are kept: straight ones over each edge, and
+// turned ones of which a single corner reaches in (each of the four corners
+// in turn). One wholly outside is left out.
+TEST(BatchCulling, PicturesReachingJustIntoTheViewAreKept) {
+    testGame();  // the window's GL context
+    const sf::Texture tex(testPicture(true));
+    const float W = targetWidth, H = targetHeight;
+    std::vector<sf::Sprite> sprites;
+    auto straight = [&](sf::Vector2f at) {
+        sf::Sprite s(tex);
+        s.setScale({5, 5});  // 40 by 20
+        s.setPosition(at);
+        sprites.push_back(s);
+    };
+    straight({0.75f - 40, 230});  // over the left edge by 0.75 px
+    straight({W - 0.75f, 150});   // the right edge
+    straight({100, 0.75f - 20});  // the top edge
+    straight({200, H - 0.75f});   // the bottom edge
+    for (const float degrees : {45.f, 135.f, 225.f, 315.f}) {
+        // Turned about its centre, then moved so that its rightmost corner
+        // lies 0.75 px inside the left edge, on a pixel centre's row.
+        sf::Sprite s(tex, sf::IntRect({0, 0}, {4, 4}));
+        s.setOrigin({2, 2});
+        s.setScale({5, 5});
+        s.setRotation(sf::degrees(degrees));
+        const sf::FloatRect b = s.getGlobalBounds();
+        const float row = 40 + degrees / 2;
+        s.move({0.75f - (b.position.x + b.size.x), row - (b.position.y + b.size.y / 2)});
+        sprites.push_back(s);
+    }
+    straight({-42, 270});  // wholly outside by 2 px
+
+    const sf::View view({W / 2, H / 2}, {W, H});
+    sf::RenderTexture rt({targetWidth, targetHeight});
+    const sf::Image expected = drawn(rt, view, [&] {
+        for (const sf::Sprite& s : sprites) rt.draw(s);
+    });
+    Batches b;
+    clearBatches(b, visibleArea(view));
+    for (const sf::Sprite& s : sprites) addSprite(b, s);
+    CountingTarget target{rt};
+    const sf::Image actual = drawn(rt, view, [&] { drawBatches(b, target); });
+    const Difference d = compare(expected, actual);
+    if (d.pixels) saveBoth(expected, actual, "edges");
+    EXPECT_EQ(d.pixels, 0) << "worst difference " << d.worst;
+    EXPECT_EQ(b.vertices.size(), 6 * (sprites.size() - 1));
+    // Each kept picture shows in the pixels at the view's edge.
+    EXPECT_NE(actual.getPixel({0, 240}), sf::Color(20, 20, 20));
+    EXPECT_NE(actual.getPixel({targetWidth - 1, 160}), sf::Color(20, 20, 20));
+    EXPECT_NE(actual.getPixel({110, 0}), sf::Color(20, 20, 20));
+    EXPECT_NE(actual.getPixel({210, targetHeight - 1}), sf::Color(20, 20, 20));
+    for (const float degrees : {45.f, 135.f, 225.f, 315.f})
+        EXPECT_NE(actual.getPixel({0, static_cast<unsigned>(40 + degrees / 2)}), sf::Color(20, 20, 20)) << degrees;
+}
+
+// A shape is drawn by SFML itself with a call of its own unless it cannot
+// change a pixel: fewer than three points, a transparent fill without an
+// outline, or wholly outside the view. A transparent fill with an outline
+// shows its outline.
+TEST(BatchShapes, AreLeftOutOnlyWhenTheyShowNothing) {
+    testGame();
+    auto rect = [](sf::Vector2f at, sf::Color fill, float outline) {
+        sf::RectangleShape r({40, 30});
+        r.setPosition(at);
+        r.setFillColor(fill);
+        r.setOutlineColor(sf::Color::White);
+        r.setOutlineThickness(outline);
+        return r;
+    };
+    const sf::Color clear = sf::Color::Transparent, translucent(200, 50, 50, 100);
+    sf::CircleShape twoPoints(20, 2);
+    twoPoints.setPosition({300, 200});
+    const sf::RectangleShape rects[] = {
+        rect({20, 20}, clear, 0), rect({80, 20}, clear, 1),      rect({140, 20}, clear, -2),
+        rect({200, 20}, translucent, 0), rect({260, 20}, sf::Color::Green, 3), rect({500, 20}, translucent, 0),
+    };
+    const struct {
+        const sf::Shape* shape;
+        bool drawn;
+    } cases[] = {
+        {&rects[0], false}, {&rects[1], true}, {&rects[2], true}, {&rects[3], true},
+        {&rects[4], true},  {&rects[5], false},  // outside the view
+        {&twoPoints, false},
+    };
+    const sf::View view({targetWidth / 2.f, targetHeight / 2.f}, {targetWidth, targetHeight});
+    Batches all;
+    clearBatches(all, visibleArea(view));
+    for (const auto& c : cases) {
+        Batches one;
+        clearBatches(one, visibleArea(view));
+        addShape(one, *c.shape);
+        addShape(all, *c.shape);
+        ASSERT_EQ(one.runs.size(), c.drawn ? 1u : 0u) << c.shape->getPosition().x;
+        if (c.drawn) {
+            EXPECT_EQ(one.runs[0].direct, c.shape);
+        }
+        EXPECT_TRUE(one.vertices.empty());
+    }
+    sf::RenderTexture rt({targetWidth, targetHeight});
+    const sf::Image expected = drawn(rt, view, [&] {
+        for (const auto& c : cases) rt.draw(*c.shape);
+    });
+    CountingTarget target{rt};
+    const sf::Image actual = drawn(rt, view, [&] { drawBatches(all, target); });
+    EXPECT_EQ(compare(expected, actual).pixels, 0);
+    EXPECT_EQ(target.calls, 4);
+    EXPECT_EQ(actual.getPixel({79, 35}), sf::Color::White) << "the outline of the transparent rectangle";
+}
+
+// A sprite of a texture with a known cover is drawn as the quad of its visible
+// texels only where no texel boundary of that quad comes near a pixel centre
+// of the target; otherwise it is drawn whole. Either way it gives SFML's
+// pixels. The boundaries are checked from the first to the last, across and
+// down, in the target's pixels (a view of half the target's size doubles
+// them), from the visible area's corner. New batches count from 0 and assume
+// a target of the visible area's size.
+TEST(BatchTrimming, TrimsOnlyWhereNoTexelBoundaryMeetsAPixelCentre) {
+    testGame();
+    const sf::Image picture = testPicture(false);
+    const sf::Texture tex(picture);
+    const TexelCover cover = texelCoverOf(picture);
+    // The visible texels are columns 1 to 4 and rows 1 and 2: at scale s and
+    // position p their boundaries lie at p + s * (1 + k) across and
+    // p + s * (1 + k) down. A boundary at n + 0.5 meets a pixel centre.
+    const struct {
+        const char* what;
+        sf::Vector2f at, scale;
+        sf::FloatRect visible;
+        bool trimmed;
+        sf::IntRect frame{{0, 0}, {8, 4}};
+    } cases[] = {
+        {"whole pixels", {100, 100}, {10, 10}, {{0, 0}, {400, 300}}, true},
+        {"half a pixel across", {100.5f, 100}, {10, 10}, {{0, 0}, {400, 300}}, false},
+        {"half a pixel down", {100, 100.5f}, {10, 10}, {{0, 0}, {400, 300}}, false},
+        // At scale 1.1 the boundaries across lie at 102.1, 103.2, 104.3,
+        // 105.4 and 106.5: only the last meets a centre.
+        {"the last boundary across", {101, 100}, {1.1f, 10}, {{0, 0}, {400, 300}}, false},
+        // Down: 101.3, 102.4 and 103.5.
+        {"the last boundary down", {100, 100.2f}, {10, 1.1f}, {{0, 0}, {400, 300}}, false},
+        {"scale 1.1 off every centre", {100.6f, 100.1f}, {1.1f, 1.1f}, {{0, 0}, {400, 300}}, true},
+        // The visible area a quarter pixel off the target's corner.
+        {"the area's left edge", {100.75f, 100}, {10, 10}, {{0.25f, 0}, {400, 300}}, false},
+        {"the area's top edge", {100, 100.75f}, {10, 10}, {{0, 0.25f}, {400, 300}}, false},
+        {"the area's edge puts it off", {100.25f, 100.25f}, {10, 10}, {{0.25f, 0.25f}, {400, 300}}, true},
+        // Two target pixels per unit: 0.25 units is half a pixel.
+        {"doubled, a quarter across", {100.25f, 100}, {10, 10}, {{0, 0}, {200, 150}}, false},
+        {"doubled, a quarter down", {100, 100.25f}, {10, 10}, {{0, 0}, {200, 150}}, false},
+        {"doubled, half a unit", {100.5f, 100.5f}, {10, 10}, {{0, 0}, {200, 150}}, true},
+        // Frames flipped by a negative size: the visible texels are mirrored
+        // within the frame (columns 3 to 6 of the flipped frame).
+        {"flipped across", {100, 100}, {10, 10}, {{0, 0}, {400, 300}}, true, {{8, 0}, {-8, 4}}},
+        {"flipped down", {100, 100}, {10, 10}, {{0, 0}, {400, 300}}, true, {{0, 4}, {8, -4}}},
+        {"flipped, half a pixel across", {100.5f, 100}, {10, 10}, {{0, 0}, {400, 300}}, false, {{8, 0}, {-8, 4}}},
+    };
+    sf::RenderTexture rt({targetWidth, targetHeight});
+    for (const auto& c : cases) {
+        sf::Sprite s(tex, c.frame);
+        s.setPosition(c.at);
+        s.setScale(c.scale);
+        const sf::View view(c.visible.getCenter(), c.visible.size);
+        Batches b;  // new, not cleared: it counts from 0
+        b.visible = c.visible;
+        b.coveredTextures = std::span<const sf::Texture>(&tex, 1);
+        b.covers = std::span<const TexelCover>(&cover, 1);
+        if (c.visible.size.x != targetWidth) b.pixelScale = {2, 2};
+        addSprite(b, s);
+        EXPECT_EQ(b.trimmed, c.trimmed ? 1u : 0u) << c.what;
+        ASSERT_EQ(b.vertices.size(), 6u) << c.what;
+        const sf::Image expected = drawn(rt, view, [&] { rt.draw(s); });
+        CountingTarget target{rt};
+        const sf::Image actual = drawn(rt, view, [&] { drawBatches(b, target); });
+        EXPECT_EQ(compare(expected, actual).pixels, 0) << c.what;
+    }
 }

@@ -9,6 +9,7 @@
 #include "hud/world_draw.h"
 #include "player/movement.h"
 #include "support/pictures.h"
+#include "support/shown_pixels.h"
 #include "support/test_game.h"
 #include "support/text_checks.h"
 
@@ -157,11 +158,10 @@ TEST(Hud, TextsAndTheBossBarAreDrawnOverTheBarInTheirOrder) {
 
 namespace {
 
-// Of the player sprite's opaque texels, the share whose screen pixel shows
-// exactly that texel: 1 when nothing is drawn over the character. The camera
-// is the play camera (screen y = field y).
-double playerShownOnTop(const Game& g, const sf::Image& shot) {
-    const sf::Sprite s = pictureOf(g, g.world.player);
+// Of a sprite's opaque texels, the share whose screen pixel shows exactly that
+// texel: 1 when nothing is drawn over it. The camera is the play camera
+// (screen y = field y).
+double shownOnTop(const Game& g, const sf::Sprite& s, const sf::Image& shot) {
     const sf::Image sheet = s.getTexture().copyToImage();
     const sf::IntRect rect = s.getTextureRect();
     const float left = cameraCentreX(g.world.player.position.x, g.assets.fieldWidth) - 960;
@@ -177,9 +177,11 @@ double playerShownOnTop(const Game& g, const sf::Image& shot) {
             ++opaque;
             shown += shot.getPixel({static_cast<unsigned>(x), static_cast<unsigned>(y)}) == texel;
         }
-    EXPECT_GT(opaque, 500) << "the character's frame is nearly empty";
+    EXPECT_GT(opaque, 500) << "the picture's frame is nearly empty";
     return opaque > 0 ? static_cast<double>(shown) / opaque : 0;
 }
+
+double playerShownOnTop(const Game& g, const sf::Image& shot) { return shownOnTop(g, pictureOf(g, g.world.player), shot); }
 
 sf::Image capture(sf::RenderWindow& window) {
     sf::Texture shot(window.getSize());
@@ -244,4 +246,55 @@ TEST(Hud, TheFrameCountsItsDrawCalls) {
     g.ui = std::move(ui);
     EXPECT_GE(lastFrameDrawStats().worldCalls, 2);
     EXPECT_EQ(lastFrameDrawStats().hudCalls, 0);
+}
+
+namespace {
+
+// The background's pixel under screen pixel (x, y) with the play camera.
+sf::Color fieldPixel(const Game& g, const sf::Image& background, unsigned x, unsigned y) {
+    const float left = cameraCentreX(g.world.player.position.x, g.assets.fieldWidth) - 960;
+    return background.getPixel({static_cast<unsigned>(left) + x, y});
+}
+
+int brightness(sf::Color c) { return c.r + c.g + c.b; }
+
+}  // namespace
+
+// Behind the starting-weapon cards: the field's background through the
+// camera, the left portal over it and the character over both.
+TEST(Hud, BehindTheWeaponCardsTheBackgroundThePortalAndTheCharacterShow) {
+    Game& g = testGame();
+    newRun(g, nullptr);
+    placePlayer(g.world.player, {700, 980});
+    sf::RenderWindow& window = g.assets.window;
+    window.clear({20, 20, 20, 255});
+    drawWorldBehindCards(g);
+    const sf::Image shot = capture(window);
+    const sf::Image background = texture(g.assets, TextureId::Background).copyToImage();
+    for (const sf::Vector2u p : {sf::Vector2u{700, 300}, {1500, 600}, {300, 50}})
+        EXPECT_EQ(shot.getPixel(p), fieldPixel(g, background, p.x, p.y)) << p.x << "," << p.y;
+    ASSERT_FALSE(g.world.portals.empty());
+    EXPECT_GT(shownOnTop(g, pictureOf(g, g.world.portals[0]), shot), 0.98) << "the left portal";
+    // At the screen's scale of 2.1 some texel edges meet pixel centres, where
+    // the texel a pixel takes is the rasteriser's choice.
+    EXPECT_GT(playerShownOnTop(g, shot), 0.9);
+}
+
+// The floor frame, which every frame of play costs at least: the background
+// through the camera and the HUD over it, presented in the window.
+TEST(Hud, TheFloorFrameIsPresented) {
+    Game& g = testGame();
+    newRun(g, WeaponKind::Scarf);
+    sf::RenderWindow& window = g.assets.window;
+    window.clear(sf::Color::Magenta);
+    window.display();
+    const sf::Image background = texture(g.assets, TextureId::Background).copyToImage();
+    const sf::Color sky = fieldPixel(g, background, 700, 300), underBar = fieldPixel(g, background, 700, 90);
+    ASSERT_GT(brightness(underBar), 100) << "the background is too dark to see the bar";
+    const SharedUi& ui = *g.ui;
+    EXPECT_TRUE(shownSoon(window, [&] { drawFloorFrame(g); }, [&](const sf::Image& shown) {
+        return shown.getSize() == window.getSize() && shown.getPixel({700, 300}) == sky &&
+               brightness(shown.getPixel({700, 90})) < brightness(underBar) * 6 / 10 &&
+               pixelsOf(shown, ui.hudTimer.getGlobalBounds(), white) > 20;
+    }));
 }
