@@ -187,6 +187,7 @@ void BM_UpdateSteps(benchmark::State& state) {
         {"updateEnemies", updateEnemies, {}},
         {"updateOrbs", updateOrbs, {}},
         {"updatePortals", updatePortals, {}},
+        {"drainWorldEvents", [](Game& g, float) { drainWorldEvents(g); }, {}},
         {"animateEnemies", [](Game& g, float dt) { animateEnemies(g.world, dt); }, {}},  // every frame, outside the world update
     };
     std::vector<Step<PlainWorld>> plainSteps = {
@@ -210,7 +211,10 @@ void BM_UpdateSteps(benchmark::State& state) {
 void BM_UpdateOrbs(benchmark::State& state) {
     Game& game = benchGame();
     buildOrbField(game, static_cast<int>(state.range(0)));
-    timeFrames(state, game, [&] { updateOrbs(game, frameDt); });
+    timeFrames(state, game, [&] {
+        updateOrbs(game, frameDt);
+        drainWorldEvents(game);
+    });
 }
 
 // One frame drawn: the CPU time to gather the world's batches, the time to

@@ -1,6 +1,7 @@
 #include "app/frame.h"
 
 #include "app/game.h"
+#include "app/sound.h"
 #include "app/window.h"
 #include "enemies/enemies.h"
 #include "enemies/orbs.h"
@@ -60,18 +61,43 @@ void handlePlayEvent(Game& game, const sf::Event& event) {
     }
 }
 
+void drainWorldEvents(Game& game) {
+    AssetCatalogue& assets = game.assets;
+    for (const WorldEvent& e : game.world.events) {
+        switch (e.kind) {
+            case WorldEventKind::Sound:
+                if (e.pitch)
+                    playSoundAt(assets, e.sound, *e.pitch);
+                else
+                    playSound(assets, e.sound);
+                break;
+            case WorldEventKind::LevelGained: playSoundAt(assets, SoundId::LevelUp, 1.0f); break;
+            case WorldEventKind::PlayerDied:
+                stopMusic(assets);
+                playSound(assets, SoundId::GameOver);
+                break;
+            case WorldEventKind::RunWon: showVictory(game); break;
+        }
+    }
+    game.world.events.clear();
+}
+
 void advanceWorld(Game& game, float dt) {
-    advanceRunTimer(game, dt);
-    regenTick(game);
-    updatePlayerAnimation(game, dt);
-    updatePlayerMovement(game, dt);
-    spawnTick(game);
-    fireWeapons(game, dt);
-    updateAttacks(game, dt);
-    updateAreaEffects(game, dt);
-    updateEnemies(game, dt);
-    updateOrbs(game, dt);
-    updatePortals(game, dt);
+    const auto step = [&game](auto&& run) {
+        run();
+        drainWorldEvents(game);
+    };
+    step([&] { advanceRunTimer(game, dt); });
+    step([&] { regenTick(game); });
+    step([&] { updatePlayerAnimation(game, dt); });
+    step([&] { updatePlayerMovement(game, dt); });
+    step([&] { spawnTick(game); });
+    step([&] { fireWeapons(game, dt); });
+    step([&] { updateAttacks(game, dt); });
+    step([&] { updateAreaEffects(game, dt); });
+    step([&] { updateEnemies(game, dt); });
+    step([&] { updateOrbs(game, dt); });
+    step([&] { updatePortals(game, dt); });
 }
 
 void playFrame(Game& game) {

@@ -11,5 +11,7 @@ void beginPass(Game& game);
 void playFrame(Game& game);
 // A window event during play: close, F11, Escape.
 void handlePlayEvent(Game& game, const sf::Event& event);
-// The world's update, in its fixed order.
+// The world's update, in its fixed order, the world's events drained after each step.
 void advanceWorld(Game& game, float dt);
+// Answer the world's events in their order (sounds, music, the end title) and empty the list.
+void drainWorldEvents(Game& game);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/clock.h"
+#include "app/world_events.h"
 #include "enemies/enemy.h"
 #include "enemies/orb.h"
 #include "enemies/portal.h"
@@ -49,6 +50,8 @@ struct World {
 
     GameClock spawnClock;   // wall time since the last spawn
     GameClock regenClock;   // wall time since the last regeneration tick
+
+    WorldEvents events;     // what the steps of this frame caused, until the frame drains them
 };
 
 // The player's start position: (fieldWidth x 0.5, 981).

@@ -4,7 +4,7 @@
 
 #include "app/bounds.h"
 #include "app/game.h"
-#include "app/sound.h"
+#include "app/world_events.h"
 #include "player/health.h"
 
 namespace {
@@ -58,7 +58,7 @@ void updateEnemies(Game& game, float dt) {
         bool usedUp = false;
         if (!player.isDead && touches(playerBox, e)) {
             const bool boss = isBoss(e);
-            playSound(game.assets, boss ? SoundId::BossHit : SoundId::Hurt);
+            emitSound(game.world.events, boss ? SoundId::BossHit : SoundId::Hurt);
             damagePlayer(game, boss ? bossContactDamage : ordinaryContactDamage);
             usedUp = !boss;
         }

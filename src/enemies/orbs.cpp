@@ -7,7 +7,7 @@
 
 #include "app/bounds.h"
 #include "app/game.h"
-#include "app/sound.h"
+#include "app/world_events.h"
 #include "progression/experience.h"
 
 namespace {
@@ -48,11 +48,11 @@ void collect(Game& game, const ExperienceOrb& orb) {
     if (orb.isMagnet) {
         run.magnetTimer = magnetSeconds;
         ++run.magnetsCollected;
-        playSoundAt(game.assets, SoundId::LevelUp, 2.0f);
+        emitSoundAt(game.world.events, SoundId::LevelUp, 2.0f);
         return;
     }
     const float pitch = 0.8f + static_cast<float>(std::rand() % 40) / 100.0f;
-    playSoundAt(game.assets, SoundId::Exp, pitch);
+    emitSoundAt(game.world.events, SoundId::Exp, pitch);
     addExperience(game, orb.value);
 }
 
@@ -119,7 +119,7 @@ void dropLoot(Game& game, sf::Vector2f position, bool isBoss, bool withMagnetCha
     if (isBoss) {
         orb.value = bossOrbValue;
         orb.fromBoss = true;
-        playSound(game.assets, SoundId::BossDead);
+        emitSound(game.world.events, SoundId::BossDead);
     } else {
         orb.value = orbValue;
     }

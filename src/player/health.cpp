@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "app/game.h"
-#include "app/sound.h"
+#include "app/world_events.h"
 
 namespace {
 
@@ -22,8 +22,7 @@ void damagePlayer(Game& game, float amount) {
         // The death animation runs from here; its end opens the end screen.
         p.isDead = true;
         p.isHurt = false;
-        stopMusic(game.assets);
-        playSound(game.assets, SoundId::GameOver);
+        emit(game.world.events, WorldEventKind::PlayerDied);
     } else {
         p.isHurt = true;
     }

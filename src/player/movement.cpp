@@ -5,7 +5,7 @@
 
 #include "app/game.h"
 #include "app/input.h"
-#include "app/sound.h"
+#include "app/world_events.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ void readControls(Game& game) {
     if (isActionHeld(keys, game.input, KeyAction::ActionJump) && p.onGround) {
         p.velocity.y = jumpVelocity;
         p.isTurning = false;  // a turn cut short by a jump does not reverse the facing
-        playSound(game.assets, SoundId::Jump);
+        emitSound(game.world.events, SoundId::Jump);
     }
 }
 

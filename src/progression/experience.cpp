@@ -1,14 +1,14 @@
 #include "progression/experience.h"
 
 #include "app/game.h"
-#include "app/sound.h"
+#include "app/world_events.h"
 #include "progression/level_up.h"
 
 void addExperience(Game& game, int amount) {
     World& run = game.world;
     run.experience += amount;
     if (run.experience < run.experienceToNext) return;
-    playSoundAt(game.assets, SoundId::LevelUp, 1.0f);
+    emit(game.world.events, WorldEventKind::LevelGained);
     // One level per call: a surplus above the new threshold waits for the next orb.
     run.experience -= run.experienceToNext;
     run.level += 1;

@@ -28,6 +28,10 @@ void advanceRunTimer(Game& game, float dt) {
     // A player already dying loses: the end of the death animation ends the run.
     if (run.runTime < victoryTime || run.player.isDead) return;
     run.gameOver = true;
+    emit(run.events, WorldEventKind::RunWon);
+}
+
+void showVictory(Game& game) {
     stopMusic(game.assets);
     playSound(game.assets, SoundId::LevelUp);  // at whatever pitch it was last given
     setEndTitle(game, "ZWYCIESTWO!", green);

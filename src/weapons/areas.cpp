@@ -3,6 +3,7 @@
 #include "app/bounds.h"
 #include "app/game.h"
 #include "app/sound.h"
+#include "app/world_events.h"
 #include "enemies/enemies.h"
 #include "weapons/weapon_kinds.h"
 #include "weapons/weapons.h"
@@ -25,7 +26,7 @@ void tick(Game& game, AreaEffect& area) {
         if (!touches(box, run.enemies[j])) continue;
         // The aura's hit sound plays once per tick, however many it hurts.
         if (area.kind == WeaponKind::Stench && !sounded) {
-            playSoundAt(game.assets, SoundId::GarlicHit, randomPitch());
+            emitSoundAt(game.world.events, SoundId::GarlicHit, randomPitch());
             sounded = true;
         }
         Enemy& e = run.enemies[j];

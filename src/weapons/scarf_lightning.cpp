@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "app/game.h"
-#include "app/sound.h"
+#include "app/world_events.h"
 #include "weapons/weapon_kinds.h"
 
 namespace {
@@ -32,7 +32,7 @@ void addSlashes(Game& game, int count, float area) {
 }
 
 bool launchScarf(Game& game, Attack& a, const Launch& l) {
-    playSoundAt(game.assets, SoundId::Scarf, l.pitch);
+    emitSoundAt(game.world.events, SoundId::Scarf, l.pitch);
     // Even records sweep the side the player faces, odd ones the other side.
     const float g = (l.index % 2 == 0) ? l.facing : -l.facing;
     a.rectSize = {l.area * 100, l.area * 30};
@@ -69,7 +69,7 @@ bool launchLightning(Game& game, Attack& a, const Launch& l) {
         --pick;
     }
 
-    playSoundAt(game.assets, SoundId::Lightning, l.pitch);
+    emitSoundAt(game.world.events, SoundId::Lightning, l.pitch);
 
     LightningStrike strike;
     strike.position = target;

@@ -5,6 +5,7 @@
 
 #include "app/game.h"
 #include "app/sound.h"
+#include "app/world_events.h"
 #include "weapons/weapon_kinds.h"
 
 namespace {
@@ -57,7 +58,7 @@ bool launchThrown(Game& game, Attack& a, const Launch& l) {
             a.position = P - dir * (25 * i);
             turn(a, sf::degrees(l.dt * 360));
             a.scale = {1.7f, 1.7f};
-            playSoundAt(game.assets, SoundId::Beer, l.pitch);
+            emitSoundAt(game.world.events, SoundId::Beer, l.pitch);
             break;
         }
         case WeaponKind::Pencil: {
@@ -65,14 +66,14 @@ bool launchThrown(Game& game, Attack& a, const Launch& l) {
             a.velocity = dir * a.speed;
             a.position = P - dir * (30 * i);
             a.scale = {l.facing < 0 ? -2.f : 2.f, 2.f};
-            playSoundAt(game.assets, SoundId::Pencil, l.pitch);
+            emitSoundAt(game.world.events, SoundId::Pencil, l.pitch);
             break;
         }
         case WeaponKind::Chair:
             a.velocity = {l.facing * (350 + 100 * i), -1100 - 50 * i};
             a.speed = a.speed / chairTimeScaleDivisor;
             a.scale = {3.5f, 3.5f};
-            playSoundAt(game.assets, SoundId::Chair, l.pitch);
+            emitSoundAt(game.world.events, SoundId::Chair, l.pitch);
             break;
         case WeaponKind::Banana: {
             const sf::Vector2f t = nearestTarget(game.world.enemies, P, P + sf::Vector2f{100 * l.facing, 0});
@@ -81,7 +82,7 @@ bool launchThrown(Game& game, Attack& a, const Launch& l) {
             a.position = P - dir * (45 * i);
             a.scale = {2.f, 2.f};
             // One throw sound per volley, at a pitch of its own.
-            if (l.index == 0) playSoundAt(game.assets, SoundId::Banana, randomPitch());
+            if (l.index == 0) emitSoundAt(game.world.events, SoundId::Banana, randomPitch());
             break;
         }
         case WeaponKind::Textbook:
@@ -92,7 +93,7 @@ bool launchThrown(Game& game, Attack& a, const Launch& l) {
             const float angle = shardAngle();
             a.velocity = sf::Vector2f{std::cos(angle), std::sin(angle)} * a.speed;
             a.scale = {2.5f, 2.5f};
-            playSoundAt(game.assets, SoundId::Steel, l.pitch);
+            emitSoundAt(game.world.events, SoundId::Steel, l.pitch);
             break;
         }
         case WeaponKind::Flask: {
@@ -101,7 +102,7 @@ bool launchThrown(Game& game, Attack& a, const Launch& l) {
             a.velocity = sf::Vector2f{std::cos(angle), std::sin(angle)} * a.speed;
             a.lifetime = flaskFlightTime;
             a.scale = {2.f, 2.f};
-            playSoundAt(game.assets, SoundId::Flask, l.pitch);
+            emitSoundAt(game.world.events, SoundId::Flask, l.pitch);
             break;
         }
         default: return false;

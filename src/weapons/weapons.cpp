@@ -6,6 +6,7 @@
 #include "app/bounds.h"
 #include "app/game.h"
 #include "app/sound.h"
+#include "app/world_events.h"
 #include "enemies/enemies.h"
 #include "enemies/orbs.h"
 #include "weapons/areas.h"
@@ -62,7 +63,7 @@ bool hitEnemies(Game& game, Attack& a, float dt) {
         if (!touches(box, e)) continue;
         if (alreadyHit(a, e.id)) continue;
         a.hitEnemies.push_back(e.id);
-        if (a.kind == WeaponKind::Textbook) playSoundAt(game.assets, SoundId::BibleHit, randomPitch());
+        if (a.kind == WeaponKind::Textbook) emitSoundAt(game.world.events, SoundId::BibleHit, randomPitch());
 
         e.hp -= a.damage;
         if (e.hp <= 0)

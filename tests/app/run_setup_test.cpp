@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/frame.h"
 #include "app/game.h"
 #include "app/run_lifecycle.h"
 #include "screens/screens.h"
@@ -22,6 +23,7 @@ TEST(RunSetup, AFreshRunAfterAVictoryShowsGameOverAgain) {
     Game& g = testGame();
     newRun(g, WeaponKind::Pencil);
     advanceRunTimer(g, 300);
+    drainWorldEvents(g);  // the frame answers the world's events
     ASSERT_EQ(g.ui->endTitle.getString().toAnsiString(), "ZWYCIESTWO!");
 
     newRun(g, nullptr);

@@ -1,6 +1,7 @@
 // Enemies put into the field by hand, with the numbers of their kind.
 #pragma once
 
+#include "app/frame.h"
 #include "app/game.h"
 #include "enemies/spawner.h"  // addEnemy
 
@@ -16,8 +17,11 @@ inline constexpr sf::Vector2f parkedAt{-9000, -9000};
 
 inline sf::Vector2f playerPos(const Game& g) { return g.world.player.position; }
 
-// The sound has been started and is still playing.
-inline bool isPlaying(Game& g, SoundId id) { return sound(g.assets, id).getStatus() == sf::Sound::Status::Playing; }
+// The sound has been started and is still playing, once the frame has answered the world's events.
+inline bool isPlaying(Game& g, SoundId id) {
+    drainWorldEvents(g);
+    return sound(g.assets, id).getStatus() == sf::Sound::Status::Playing;
+}
 inline void stopAllSounds(Game& g) {
     for (auto& s : g.assets.sounds)
         if (s) s->stop();

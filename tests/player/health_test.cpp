@@ -1,6 +1,7 @@
 // Enemy contacts with armour, death, and the wall-time regeneration tick.
 #include <gtest/gtest.h>
 
+#include "app/frame.h"
 #include "app/clock.h"
 #include "player/health.h"
 #include "player_test_support.h"
@@ -46,6 +47,7 @@ TEST(Health, DeathStopsTheMusicAndPlaysTheGameOverSound) {
     damagePlayer(g, 0.5f);
     EXPECT_TRUE(p.isHurt);
     damagePlayer(g, 1);
+    drainWorldEvents(g);  // the frame answers the world's events
     EXPECT_TRUE(p.isDead);
     EXPECT_FALSE(p.isHurt);
     EXPECT_EQ(g.assets.music.getStatus(), sf::SoundSource::Status::Stopped);

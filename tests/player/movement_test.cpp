@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "app/frame.h"
 #include "app/sound.h"
 #include "player/animation.h"
 #include "player/health.h"
@@ -153,6 +154,7 @@ TEST(Movement, AJumpRises242PixelsAndAHeldJumpJumpsAgainAfterLanding) {
     sound(g.assets, SoundId::Jump).stop();
     holdOnly(g, {Scan::Space});
     updatePlayerMovement(g, testDt);
+    drainWorldEvents(g);  // the frame answers the world's events
     EXPECT_FLOAT_EQ(p.velocity.y, -1100 + 2500 * testDt);
     EXPECT_FALSE(p.onGround);
     EXPECT_EQ(sound(g.assets, SoundId::Jump).getStatus(), sf::Sound::Status::Playing);

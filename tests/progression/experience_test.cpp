@@ -3,6 +3,7 @@
 
 #include <array>
 
+#include "app/frame.h"
 #include "app/assets.h"
 #include "progression/experience.h"
 #include "support/test_game.h"
@@ -33,6 +34,7 @@ TEST(Experience, OneLevelPerCallAndTheSurplusStays) {
     EXPECT_FLOAT_EQ(levelUp.getPitch(), 2.0f);
     EXPECT_EQ(levelUp.getStatus(), sf::SoundSource::Status::Stopped);  // no level, no sound
     addExperience(g, 3);
+    drainWorldEvents(g);  // the frame answers the world's events
     EXPECT_EQ(g.world.level, 2);
     EXPECT_EQ(g.world.experience, 2);
     EXPECT_EQ(g.world.experienceToNext, 60);

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/frame.h"
 #include "app/clock.h"
 #include "enemies/orbs.h"
 #include "progression/experience.h"
@@ -168,6 +169,7 @@ TEST(LevelUpOffer, NothingLeftRaisesTheLevelButOpensNoOffer) {
               {{PassiveKind::Armor, 5}, {PassiveKind::Magnet, 5}, {PassiveKind::Duplicator, 2}});
     sound(g.assets, SoundId::LevelUp).setPitch(2.0f);
     addExperience(g, 50);
+    drainWorldEvents(g);  // the frame answers the world's events
     EXPECT_EQ(g.world.level, 2);
     EXPECT_EQ(g.world.experienceToNext, 60);
     EXPECT_FLOAT_EQ(sound(g.assets, SoundId::LevelUp).getPitch(), 1.0f);

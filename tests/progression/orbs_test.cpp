@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "app/frame.h"
 #include "app/assets.h"
 #include "enemies/orbs.h"
 #include "support/test_game.h"
@@ -110,6 +111,7 @@ TEST(Orbs, TwoOrbsCollectedInOneFrameEachGiveTheirValueAndPitch) {
     const int second = std::rand() % 40;
     std::srand(seed);
     updateOrbs(g, testDt);
+    drainWorldEvents(g);  // the frame answers the world's events
 
     EXPECT_EQ(g.world.experience, 20);
     ASSERT_EQ(g.world.orbs.size(), 1u);
@@ -122,6 +124,7 @@ TEST(Orbs, TheBossOrbIsRedWorthTenThousandAndGivesOneLevelPerPickup) {
     sf::Sound& bossDead = sound(g.assets, SoundId::BossDead);
     bossDead.stop();
     dropLoot(g, playerPos(g), true, false);
+    drainWorldEvents(g);  // the frame answers the world's events
     ASSERT_EQ(g.world.orbs.size(), 1u);
     EXPECT_EQ(g.world.orbs[0].value, 10000);
     EXPECT_EQ(pictureOf(g, g.world.orbs[0]).getColor(), sf::Color(255, 0, 0, 255));
@@ -153,6 +156,7 @@ TEST(Orbs, AMagnetDropsBeforeItsOrbAndPullsEveryOrbForThreeSeconds) {
 
     dropLoot(g, far, false, false);
     updateOrbs(g, testDt);
+    drainWorldEvents(g);  // the frame answers the world's events
     // The magnet and its orb are collected; the far orb, later in the same walk,
     // already flies at the magnet's speed.
     EXPECT_EQ(g.world.magnetsCollected, 1);

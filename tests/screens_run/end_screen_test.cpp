@@ -1,6 +1,7 @@
 // The end of a run: victory at 300 s, the end screen and RESTART.
 #include <gtest/gtest.h>
 
+#include "app/frame.h"
 #include "app/assets.h"
 #include "app/window.h"
 #include "hud/draw_frame.h"
@@ -88,6 +89,7 @@ TEST(EndScreen, RestartAfterAVictoryStartsANewRunAndADefeatShowsGameOver) {
     g.world.level = 5;
     g.world.enemies.emplace_back();
     advanceRunTimer(g, 0.5f);
+    drainWorldEvents(g);  // the frame answers the world's events
     ASSERT_TRUE(g.world.gameOver);
     ASSERT_EQ(g.ui->endTitle.getString().toAnsiString(), "ZWYCIESTWO!");
 

@@ -2,6 +2,7 @@
 // starting-weapon title) and as they are drawn over the dimmed run.
 #include <gtest/gtest.h>
 
+#include "app/frame.h"
 #include "hud/draw_frame.h"
 #include "screens/screens.h"
 #include "support/test_game.h"
@@ -80,6 +81,7 @@ TEST(OverlayTexts, EndScreenInDefeatAndVictory) {
     newRun(g, WeaponKind::Scarf);
     g.world.runTime = 299.9f;
     advanceRunTimer(g, 0.1f);
+    drainWorldEvents(g);  // the frame answers the world's events
     ASSERT_TRUE(g.world.gameOver);
     expectText(ui.endTitle, "ZWYCIESTWO!", 100, green, {960, 440}, Anchor::Centre);
     image = drawn(g, drawEndScreen);
