@@ -115,9 +115,9 @@ void buildLateWorld(Game& game, int enemyCount, int orbCount, bool withMagnets) 
         float x = 100 + (width - 200) * (static_cast<float>(i) + 0.5f) / static_cast<float>(enemyCount);
         // Nobody stands on the player yet; they walk in over the frames.
         if (x > playerX - 80 && x < playerX + 80) x += x < playerX ? -160 : 160;
-        addEnemy(game, kindOf(i), {x, 985});
+        addEnemy(game.world, kindOf(i), {x, 985});
     }
-    addEnemy(game, EnemyKind::Boss, {playerX + 900, 960});
+    addEnemy(game.world, EnemyKind::Boss, {playerX + 900, 960});
     run.bossSpawned = true;
 
     // 30 records of mixed kinds, each launched by its own weapon's volley at level 7.
@@ -126,7 +126,7 @@ void buildLateWorld(Game& game, int enemyCount, int orbCount, bool withMagnets) 
                                  WeaponKind::Flask,    WeaponKind::Scarf,       WeaponKind::Lightning};
     for (const WeaponKind k : thrown) {
         run.ownedWeapons = {{&weaponDef(k), 7, 0}};
-        fireWeapons(game, 0);
+        fireWeapons(game.world, 0);
     }
     if (run.attacks.size() > 30) run.attacks.resize(30);
 
@@ -134,6 +134,6 @@ void buildLateWorld(Game& game, int enemyCount, int orbCount, bool withMagnets) 
     run.ownedWeapons = {{&weaponDef(WeaponKind::Textbook), 7, 0.3f},
                         {&weaponDef(WeaponKind::Stench), 7, 0},
                         {&weaponDef(WeaponKind::Lightning), 7, 0.6f}};
-    fireWeapons(game, 0);
+    fireWeapons(game.world, 0);
     addOrbs(game, orbCount, withMagnets);
 }

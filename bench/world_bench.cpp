@@ -174,19 +174,19 @@ void BM_UpdateSteps(benchmark::State& state) {
     std::vector<Step<Game>> steps = {
         {"timer_regen_player_spawn",
          [](Game& g, float dt) {
-             advanceRunTimer(g, dt);
-             regenTick(g);
-             updatePlayerAnimation(g, dt);
+             advanceRunTimer(g.world, dt);
+             regenTick(g.world);
+             updatePlayerAnimation(g.world, dt);
              updatePlayerMovement(g, dt);
-             spawnTick(g);
+             spawnTick(g.world);
          },
          {}},
-        {"fireWeapons", fireWeapons, {}},
-        {"updateAttacks", updateAttacks, {}},
-        {"updateAreaEffects", updateAreaEffects, {}},
-        {"updateEnemies", updateEnemies, {}},
-        {"updateOrbs", updateOrbs, {}},
-        {"updatePortals", updatePortals, {}},
+        {"fireWeapons", [](Game& g, float dt) { fireWeapons(g.world, dt); }, {}},
+        {"updateAttacks", [](Game& g, float dt) { updateAttacks(g.world, dt); }, {}},
+        {"updateAreaEffects", [](Game& g, float dt) { updateAreaEffects(g.world, dt); }, {}},
+        {"updateEnemies", [](Game& g, float dt) { updateEnemies(g.world, dt); }, {}},
+        {"updateOrbs", [](Game& g, float dt) { updateOrbs(g.world, dt); }, {}},
+        {"updatePortals", [](Game& g, float dt) { updatePortals(g.world, dt); }, {}},
         {"drainWorldEvents", [](Game& g, float) { drainWorldEvents(g); }, {}},
         {"animateEnemies", [](Game& g, float dt) { animateEnemies(g.world, dt); }, {}},  // every frame, outside the world update
     };
@@ -212,7 +212,7 @@ void BM_UpdateOrbs(benchmark::State& state) {
     Game& game = benchGame();
     buildOrbField(game, static_cast<int>(state.range(0)));
     timeFrames(state, game, [&] {
-        updateOrbs(game, frameDt);
+        updateOrbs(game.world, frameDt);
         drainWorldEvents(game);
     });
 }
@@ -267,7 +267,7 @@ void playFrames(benchmark::State& state, Game& game) {
     sf::RenderWindow& window = game.assets.window;
     timeFrames(state, game, [&] {
         advanceWorld(game, frameDt);
-        updateWeaponVisuals(game, frameDt);
+        updateWeaponVisuals(game.world, frameDt);
         animateEnemies(game.world, frameDt);
         window.clear({20, 20, 20, 255});
         drawFrame(game);

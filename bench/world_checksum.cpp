@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
         for (int frame = 1; frame <= 420; ++frame) {
             advanceTime(dt);
             advanceWorld(game, dt);
-            updateWeaponVisuals(game, dt);
+            updateWeaponVisuals(game.world, dt);
             animateEnemies(game.world, dt);
             const std::uint64_t h = worldChecksum(game.world);
             all.add(h);

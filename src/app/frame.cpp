@@ -87,17 +87,18 @@ void advanceWorld(Game& game, float dt) {
         run();
         drainWorldEvents(game);
     };
-    step([&] { advanceRunTimer(game, dt); });
-    step([&] { regenTick(game); });
-    step([&] { updatePlayerAnimation(game, dt); });
-    step([&] { updatePlayerMovement(game, dt); });
-    step([&] { spawnTick(game); });
-    step([&] { fireWeapons(game, dt); });
-    step([&] { updateAttacks(game, dt); });
-    step([&] { updateAreaEffects(game, dt); });
-    step([&] { updateEnemies(game, dt); });
-    step([&] { updateOrbs(game, dt); });
-    step([&] { updatePortals(game, dt); });
+    World& w = game.world;
+    step([&] { advanceRunTimer(w, dt); });
+    step([&] { regenTick(w); });
+    step([&] { updatePlayerAnimation(w, dt); });
+    step([&] { updatePlayerMovement(game, dt); });  // the keys are read here
+    step([&] { spawnTick(w); });
+    step([&] { fireWeapons(w, dt); });
+    step([&] { updateAttacks(w, dt); });
+    step([&] { updateAreaEffects(w, dt); });
+    step([&] { updateEnemies(w, dt); });
+    step([&] { updateOrbs(w, dt); });
+    step([&] { updatePortals(w, dt); });
 }
 
 void playFrame(Game& game) {
@@ -116,7 +117,7 @@ void playFrame(Game& game) {
     else
         advanceWorld(game, game.dt);
 
-    updateWeaponVisuals(game, game.dt);
+    updateWeaponVisuals(game.world, game.dt);
     animateEnemies(game.world, game.dt);
 
     if (!game.headless) drawPlay(game);

@@ -3,12 +3,16 @@
 #include "app/game.h"
 #include "app/sound.h"
 
+World freshWorldOn(const AssetCatalogue& assets) {
+    return freshWorld(assets.fieldWidth, sf::Vector2f(texture(assets, TextureId::Magnet).getSize()));
+}
+
 bool startRun(Game& game) {
     World& run = game.world;
     // Whatever the last run ended on, a fresh run ends on "GAME OVER" until it is won.
     resetEndTitle(*game.ui);
     if (!makeRunPictures(game.pictures, game.assets.font, game.assets.fieldWidth)) return false;
-    World fresh = freshWorld(game.assets.fieldWidth);
+    World fresh = freshWorldOn(game.assets);
     fresh.portals = std::move(run.portals);
     fresh.lightningStrikes = std::move(run.lightningStrikes);
     fresh.slashEffects = std::move(run.slashEffects);
@@ -19,7 +23,7 @@ bool startRun(Game& game) {
 }
 
 void restartRun(Game& game) {
-    restartWorld(game.world, game.assets.fieldWidth);
+    restartWorld(game.world);
     game.menuActive = false;
 }
 

@@ -3,7 +3,12 @@
 
 #include "items/weapon_catalogue.h"
 
+struct AssetCatalogue;
 struct Game;
+struct World;
+
+// A fresh world on the field of the loaded background, with the loaded magnet picture's size.
+World freshWorldOn(const AssetCatalogue& assets);
 
 // Fresh run set-up: the fresh world (keeping the portals, the pictures that
 // expire by themselves and the statistics until play begins), the run's

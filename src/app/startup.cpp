@@ -5,6 +5,7 @@
 #include "app/clock.h"
 #include "app/game.h"
 #include "app/quiet_errors.h"
+#include "app/run_lifecycle.h"
 #include "app/window.h"
 #include "screens/menu_pages.h"
 
@@ -61,9 +62,9 @@ int startUp(Game& game) {
     loadCursor(assets);
 
     if (!loadRows(game, 4, 4)) return -1;
-    game.world = freshWorld(assets.fieldWidth);
 
     if (!loadRows(game, 5, 20)) return -1;
+    game.world = freshWorldOn(assets);
     assets.music.setLooping(true);
     assets.music.setVolume(30);
 

@@ -4,14 +4,16 @@
 
 sf::Vector2f playerStartPosition(float fieldWidth) { return {fieldWidth * 0.5f, playerStartY}; }
 
-World freshWorld(float fieldWidth) {
+World freshWorld(float fieldWidth, sf::Vector2f magnetSize) {
     World w;
+    w.fieldWidth = fieldWidth;
+    w.magnetSize = magnetSize;
     w.player.position = playerStartPosition(fieldWidth);
     w.portals = makePortals(fieldWidth);
     return w;
 }
 
-void restartWorld(World& w, float fieldWidth) {
+void restartWorld(World& w) {
     w.runActive = w.gameOver = w.levelUpPending = false;
     Player& p = w.player;
     p.isDead = p.isHurt = p.isStopping = p.isTurning = false;
@@ -31,7 +33,7 @@ void restartWorld(World& w, float fieldWidth) {
     w.bossSpawned = false;
     w.stats = computePlayerStats(w.ownedPassives);
     p.hp = static_cast<float>(w.stats.maxHp);
-    p.position = playerStartPosition(fieldWidth);
+    p.position = playerStartPosition(w.fieldWidth);
     restartClock(w.spawnClock);
     restartClock(w.regenClock);
 }

@@ -18,6 +18,10 @@
 #include "weapons/attack.h"
 
 struct World {
+    // The field: its width, and the size of the magnet's picture, whose box is a magnet's pickup area.
+    float fieldWidth = 0;
+    sf::Vector2f magnetSize;
+
     bool runActive = false;       // true once the starting weapon is chosen
     bool paused = false;
     bool levelUpPending = false;  // the level-up offer is open
@@ -59,9 +63,9 @@ sf::Vector2f playerStartPosition(float fieldWidth);
 // A fresh run's world on a field of this width: nothing in the field but the
 // player at its start with 10 health and the two portals, level 1 with 50
 // experience to the next, every flag and counter at zero, the clocks started now.
-World freshWorld(float fieldWidth);
+World freshWorld(float fieldWidth, sf::Vector2f magnetSize);
 // The end screen's RESTART: the same start values again, with the
 // statistics from no passives and full health, but the magnet timer, the
 // next enemy id, the player's motion, facing and animation, the portals and
 // the pictures that expire by themselves kept.
-void restartWorld(World& world, float fieldWidth);
+void restartWorld(World& world);

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "app/bounds.h"
-#include "app/game.h"
+#include "app/world.h"
 #include "app/world_events.h"
 #include "player/health.h"
 
@@ -37,8 +37,8 @@ void walkAndFall(Enemy& e, float playerX, float dt) {
 
 }  // namespace
 
-void updateEnemies(Game& game, float dt) {
-    World& run = game.world;
+void updateEnemies(World& world, float dt) {
+    World& run = world;
     Player& player = run.player;
     if (player.isDead) return;
 
@@ -58,8 +58,8 @@ void updateEnemies(Game& game, float dt) {
         bool usedUp = false;
         if (!player.isDead && touches(playerBox, e)) {
             const bool boss = isBoss(e);
-            emitSound(game.world.events, boss ? SoundId::BossHit : SoundId::Hurt);
-            damagePlayer(game, boss ? bossContactDamage : ordinaryContactDamage);
+            emitSound(world.events, boss ? SoundId::BossHit : SoundId::Hurt);
+            damagePlayer(world, boss ? bossContactDamage : ordinaryContactDamage);
             usedUp = !boss;
         }
         if (usedUp) continue;

@@ -6,7 +6,7 @@
 #include "app/bounds.h"
 #include "enemies/enemy.h"
 
-struct Game;
+struct World;
 struct World;
 
 // The enemy's hit area: the bounding box of its circle, as SFML computes it.
@@ -16,6 +16,6 @@ inline bool touches(const sf::FloatRect& box, const Enemy& e) { return overlapsC
 
 // Move every enemy, remove the killed ones, hurt the player on contact
 // (nothing while the player lies dead).
-void updateEnemies(Game& game, float dt);
+void updateEnemies(World& world, float dt);
 // Every frame of a run: each enemy's picture advances at its kind's pace.
 void animateEnemies(World& run, float dt);

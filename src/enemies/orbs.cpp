@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "app/bounds.h"
-#include "app/game.h"
+#include "app/world.h"
 #include "app/world_events.h"
 #include "progression/experience.h"
 
@@ -25,41 +25,39 @@ constexpr float magnetFlySpeed = 2000;
 constexpr float orbFall = 1500;         // pixels per second squared
 constexpr float orbRestY = groundTop - 5;
 
-sf::Vector2f magnetSize(const Game& game) { return sf::Vector2f(texture(game.assets, TextureId::Magnet).getSize()); }
-
 // Where the player's box and an orb's picture can meet: the farthest corner
 // of the player's box from the player's position, plus the farthest corner of
 // the bigger picture (orb or magnet, as makeOrb makes them) from its position,
 // with a pixel to spare for rounding. An orb farther away than that cannot
 // touch, which spares the exact test for all but the few near the player.
-float touchReach(Game& game, sf::Vector2f playerPos, const sf::FloatRect& playerBox) {
+float touchReach(World& world, sf::Vector2f playerPos, const sf::FloatRect& playerBox) {
     const sf::Vector2f near = playerBox.position - playerPos;
     const sf::Vector2f far = near + playerBox.size;
     const float px = std::max(std::abs(near.x), std::abs(far.x));
     const float py = std::max(std::abs(near.y), std::abs(far.y));
-    const sf::Vector2f magnet = magnetSize(game) * (0.5f * orbScale);
+    const sf::Vector2f magnet = world.magnetSize * (0.5f * orbScale);
     const float orb = orbFrameSize * 0.5f * orbScale;
     const float ox = std::max(magnet.x, orb), oy = std::max(magnet.y, orb);
     return std::hypot(px, py) + std::hypot(ox, oy) + 1.0f;
 }
 
-void collect(Game& game, const ExperienceOrb& orb) {
-    World& run = game.world;
+void collect(World& world, const ExperienceOrb& orb) {
+    World& run = world;
     if (orb.isMagnet) {
         run.magnetTimer = magnetSeconds;
         ++run.magnetsCollected;
-        emitSoundAt(game.world.events, SoundId::LevelUp, 2.0f);
+        emitSoundAt(world.events, SoundId::LevelUp, 2.0f);
         return;
     }
     const float pitch = 0.8f + static_cast<float>(std::rand() % 40) / 100.0f;
-    emitSoundAt(game.world.events, SoundId::Exp, pitch);
-    addExperience(game, orb.value);
+    emitSoundAt(world.events, SoundId::Exp, pitch);
+    addExperience(world, orb.value);
 }
 
 // One orb's step; true when it was collected.
-bool stepOrb(Game& game, ExperienceOrb& orb, float dt, sf::Vector2f playerPos, const sf::FloatRect& playerBox,
+bool stepOrb(World& world, ExperienceOrb& orb, float dt, sf::Vector2f playerPos, const sf::FloatRect& playerBox,
              float reach) {
-    const World& run = game.world;
+    const World& run = world;
     if (!orb.isMagnet) {
         orb.frameTimer += dt;
         if (orb.frameTimer >= orbSecondsPerFrame) {
@@ -92,8 +90,8 @@ bool stepOrb(Game& game, ExperienceOrb& orb, float dt, sf::Vector2f playerPos, c
 
     const sf::Vector2f off = next - playerPos;
     if (off.x * off.x + off.y * off.y > reach * reach) return false;
-    if (!overlaps(orbBox(orb, magnetSize(game)), playerBox)) return false;
-    collect(game, orb);
+    if (!overlaps(orbBox(orb, world.magnetSize), playerBox)) return false;
+    collect(world, orb);
     return true;
 }
 
@@ -111,15 +109,15 @@ sf::FloatRect orbBox(const ExperienceOrb& orb, sf::Vector2f magnetSize) {
     return unturnedBounds(sf::FloatRect({0, 0}, size), orb.position, size * 0.5f, {orbScale, orbScale});
 }
 
-void dropLoot(Game& game, sf::Vector2f position, bool isBoss, bool withMagnetChance) {
-    World& run = game.world;
+void dropLoot(World& world, sf::Vector2f position, bool isBoss, bool withMagnetChance) {
+    World& run = world;
     ExperienceOrb orb = makeOrb(position, false);
     const int d = std::rand() % 200;
     orb.velocity = {static_cast<float>(d - 100), orbPopSpeed};
     if (isBoss) {
         orb.value = bossOrbValue;
         orb.fromBoss = true;
-        emitSound(game.world.events, SoundId::BossDead);
+        emitSound(world.events, SoundId::BossDead);
     } else {
         orb.value = orbValue;
     }
@@ -132,13 +130,13 @@ void dropLoot(Game& game, sf::Vector2f position, bool isBoss, bool withMagnetCha
     run.orbs.push_back(std::move(orb));
 }
 
-void updateOrbs(Game& game, float dt) {
-    World& run = game.world;
+void updateOrbs(World& world, float dt) {
+    World& run = world;
     if (run.magnetTimer > 0) run.magnetTimer -= dt;
 
     const sf::Vector2f playerPos = run.player.position;
     const sf::FloatRect playerBox = ::playerBox(run.player);
-    const float reach = touchReach(game, playerPos, playerBox);
+    const float reach = touchReach(world, playerPos, playerBox);
 
     // One stable compaction: kept orbs slide down over the collected ones, as if
     // each were erased where it was found. Nothing called from here (experience,
@@ -146,7 +144,7 @@ void updateOrbs(Game& game, float dt) {
     std::vector<ExperienceOrb>& orbs = run.orbs;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < orbs.size(); ++i) {
-        if (stepOrb(game, orbs[i], dt, playerPos, playerBox, reach)) continue;
+        if (stepOrb(world, orbs[i], dt, playerPos, playerBox, reach)) continue;
         if (kept != i) orbs[kept] = std::move(orbs[i]);
         ++kept;
     }

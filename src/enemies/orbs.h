@@ -6,7 +6,7 @@
 
 #include "enemies/orb.h"
 
-struct Game;
+struct World;
 
 // An orb's or a magnet's record at the position, not moving, worth nothing, at frame 0.
 ExperienceOrb makeOrb(sf::Vector2f position, bool isMagnet);
@@ -21,6 +21,6 @@ sf::FloatRect orbBox(const ExperienceOrb& orb, sf::Vector2f magnetSize);
 
 // The loot of a weapon kill: an orb (10, or 10000 for the boss) and, one time
 // in 500 when allowed, a magnet before it.
-void dropLoot(Game& game, sf::Vector2f position, bool isBoss, bool withMagnetChance);
+void dropLoot(World& world, sf::Vector2f position, bool isBoss, bool withMagnetChance);
 // Magnet timer, orb animation, flight, fall, landing and pickup.
-void updateOrbs(Game& game, float dt);
+void updateOrbs(World& world, float dt);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/game.h"
+#include "app/world.h"
 
 namespace {
 
@@ -25,25 +25,25 @@ EnemyKind kindFor(float t, int r) {
 // Odd: the right end of the field, even: the left end.
 float sideX(float fieldWidth) { return (std::rand() & 1) ? fieldWidth - sideInset : sideInset; }
 
-void spawnBoss(Game& game) {
-    World& run = game.world;
-    addEnemy(game, EnemyKind::Boss, {sideX(game.assets.fieldWidth), bossSpawnY});
+void spawnBoss(World& world) {
+    World& run = world;
+    addEnemy(world, EnemyKind::Boss, {sideX(world.fieldWidth), bossSpawnY});
     run.bossSpawned = true;
     restartClock(run.spawnClock);
 }
 
-void spawnOrdinary(Game& game) {
-    World& run = game.world;
+void spawnOrdinary(World& world) {
+    World& run = world;
     // The kind is rolled before the side.
     const EnemyKind kind = kindFor(run.runTime, std::rand() % 100);
-    addEnemy(game, kind, {sideX(game.assets.fieldWidth), ordinarySpawnY});
+    addEnemy(world, kind, {sideX(world.fieldWidth), ordinarySpawnY});
     restartClock(run.spawnClock);
 }
 
 }  // namespace
 
-int addEnemy(Game& game, EnemyKind kind, sf::Vector2f position) {
-    World& run = game.world;
+int addEnemy(World& world, EnemyKind kind, sf::Vector2f position) {
+    World& run = world;
     const EnemyKindDef& def = enemyKind(kind);
     Enemy e;
     e.position = position;
@@ -57,11 +57,11 @@ int addEnemy(Game& game, EnemyKind kind, sf::Vector2f position) {
 
 float spawnInterval(float runTime) { return std::max(0.06f, 1.0f - 0.0039f * runTime); }
 
-void spawnTick(Game& game) {
-    World& run = game.world;
+void spawnTick(World& world) {
+    World& run = world;
     if (!(elapsedSeconds(run.spawnClock) > spawnInterval(run.runTime))) return;
-    if (!run.bossSpawned && run.runTime >= bossSpawnTime) spawnBoss(game);
-    spawnOrdinary(game);
+    if (!run.bossSpawned && run.runTime >= bossSpawnTime) spawnBoss(world);
+    spawnOrdinary(world);
 }
 
 std::vector<Portal> makePortals(float fieldWidth) {
@@ -74,8 +74,8 @@ std::vector<Portal> makePortals(float fieldWidth) {
     return portals;
 }
 
-void updatePortals(Game& game, float dt) {
-    for (Portal& p : game.world.portals) {
+void updatePortals(World& world, float dt) {
+    for (Portal& p : world.portals) {
         p.frameTimer += dt;
         if (p.frameTimer >= portalSecondsPerFrame) {
             p.frameTimer = 0;

@@ -8,16 +8,16 @@
 #include "enemies/enemy.h"
 #include "enemies/portal.h"
 
-struct Game;
+struct World;
 
 // Seconds between spawns at run time t: max(0.06, 1 - 0.0039 t).
 float spawnInterval(float runTime);
 // At most one ordinary enemy per call once the interval has passed on the
 // spawn clock; the boss once per run at 270 s.
-void spawnTick(Game& game);
+void spawnTick(World& world);
 // Put an enemy of the kind at the position with the run's next id and the
 // kind's numbers; returns the id.
-int addEnemy(Game& game, EnemyKind kind, sf::Vector2f position);
+int addEnemy(World& world, EnemyKind kind, sf::Vector2f position);
 // The two portals, 100 in from either end of a field of this width, at frame 0.
 std::vector<Portal> makePortals(float fieldWidth);
-void updatePortals(Game& game, float dt);
+void updatePortals(World& world, float dt);

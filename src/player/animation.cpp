@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "app/game.h"
+#include "app/world.h"
 
 namespace {
 
@@ -54,8 +54,8 @@ void endSheet(World& run, bool loops, int frames) {
 
 }  // namespace
 
-void updatePlayerAnimation(Game& game, float dt) {
-    World& run = game.world;
+void updatePlayerAnimation(World& world, float dt) {
+    World& run = world;
     Player& p = run.player;
     p.animTimer += dt;
 

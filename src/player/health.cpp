@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "app/game.h"
+#include "app/world.h"
 #include "app/world_events.h"
 
 namespace {
@@ -13,8 +13,8 @@ constexpr float regenInterval = 1.0f;   // wall-time seconds between regeneratio
 
 }  // namespace
 
-void damagePlayer(Game& game, float amount) {
-    World& run = game.world;
+void damagePlayer(World& world, float amount) {
+    World& run = world;
     Player& p = run.player;
     if (run.stats.armor > 0) amount -= static_cast<float>(run.stats.armor);
     p.hp -= std::max(minimumHit, amount);
@@ -22,14 +22,14 @@ void damagePlayer(Game& game, float amount) {
         // The death animation runs from here; its end opens the end screen.
         p.isDead = true;
         p.isHurt = false;
-        emit(game.world.events, WorldEventKind::PlayerDied);
+        emit(world.events, WorldEventKind::PlayerDied);
     } else {
         p.isHurt = true;
     }
 }
 
-void regenTick(Game& game) {
-    World& run = game.world;
+void regenTick(World& world) {
+    World& run = world;
     const PlayerStats& stats = run.stats;
     if (!(stats.regenPerSecond > 0)) return;
     // The clock measures wall time, so after a long pause this is one tick, not many.

@@ -1,9 +1,9 @@
 // The character's health: contact damage, death, regeneration.
 #pragma once
 
-struct Game;
+struct World;
 
 // An enemy contact: armour, at least 0.1, hurt or death (music stops, game-over sound).
-void damagePlayer(Game& game, float amount);
+void damagePlayer(World& world, float amount);
 // Once a wall-time second has passed: regenerate up to maxHp and restart the clock.
-void regenTick(Game& game);
+void regenTick(World& world);

@@ -83,7 +83,7 @@ void updatePlayerMovement(Game& game, float dt) {
 
     p.velocity.y += gravity * dt;
     sf::Vector2f at = p.position + p.velocity * dt;
-    const float fieldWidth = game.assets.fieldWidth;
+    const float fieldWidth = game.world.fieldWidth;
     if (at.x < sideMargin) at.x = sideMargin;
     if (at.x > fieldWidth - sideMargin) at.x = fieldWidth - sideMargin;
     if (at.y + standingHeight > groundTop) {

@@ -1,8 +1,8 @@
 // Experience and levels.
 #pragma once
 
-struct Game;
+struct World;
 
 // Add an orb's value; at the threshold gain one level (sound, threshold x 1.2)
 // and build the level-up offer.
-void addExperience(Game& game, int amount);
+void addExperience(World& world, int amount);

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/clock.h"
-#include "app/game.h"
+#include "app/world.h"
 #include "items/passives.h"
 #include "items/weapon_catalogue.h"
 
@@ -51,8 +51,8 @@ std::vector<OfferCandidate> collectCandidates(const World& run) {
 
 }  // namespace
 
-void buildLevelUpOffer(Game& game) {
-    World& run = game.world;
+void buildLevelUpOffer(World& world) {
+    World& run = world;
     run.levelUpCards.clear();
     // A level gained in the frame that ended the run opens nothing: the end
     // screen owns the frame from now on, and an offer over it could not be chosen.
@@ -83,8 +83,8 @@ sf::Color itemColour(ItemKind kind, std::uint32_t index) {
     return kind == ItemKind::Weapon ? weaponCatalogue[index].colour : passiveCatalogue[index].colour;
 }
 
-void applyLevelUpChoice(Game& game, const LevelUpCard& card) {
-    World& run = game.world;
+void applyLevelUpChoice(World& world, const LevelUpCard& card) {
+    World& run = world;
     if (card.kind == ItemKind::Weapon) {
         const WeaponDef& def = weaponCatalogue[card.index];
         for (OwnedWeapon& w : run.ownedWeapons) {

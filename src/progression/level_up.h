@@ -3,12 +3,12 @@
 
 #include "progression/level_up_card.h"
 
-struct Game;
+struct World;
 struct World;
 
 // Build the cards from what may still be added or raised; opens the offer when there is one.
-void buildLevelUpOffer(Game& game);
+void buildLevelUpOffer(World& world);
 // Add or raise the card's item (a passive recomputes the stats, keeping the health fraction).
-void applyLevelUpChoice(Game& game, const LevelUpCard& card);
+void applyLevelUpChoice(World& world, const LevelUpCard& card);
 // The level the run owns the card's item at; 0 when it is new.
 int ownedLevel(const World& run, const LevelUpCard& card);

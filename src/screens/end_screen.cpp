@@ -22,8 +22,7 @@ void setEndTitle(Game& game, const char* title, sf::Color fill) {
 
 }  // namespace
 
-void advanceRunTimer(Game& game, float dt) {
-    World& run = game.world;
+void advanceRunTimer(World& run, float dt) {
     run.runTime += dt;
     // A player already dying loses: the end of the death animation ends the run.
     if (run.runTime < victoryTime || run.player.isDead) return;

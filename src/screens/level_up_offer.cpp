@@ -80,7 +80,7 @@ void handleLevelUpOffer(Game& game, float mouseX, float mouseY) {
         if (bounds.contains({mouseX, mouseY})) {
             run.levelUpCards[i].outline = hoverOutline;
             if (takeHeldLeftClick(game.input, bounds)) {
-                applyLevelUpChoice(game, looks[i].card);
+                applyLevelUpChoice(game.world, looks[i].card);
                 run.levelUpPending = false;
                 // The time spent choosing is not frame time.
                 restartClock(game.frameClock);

@@ -2,6 +2,7 @@
 #pragma once
 
 struct Game;
+struct World;
 
 // Main menu frames until play is chosen (menuActive cleared) or the window closes.
 void showMainMenu(Game& game);
@@ -11,7 +12,7 @@ void chooseStartingWeapon(Game& game, bool afterRestart);
 void handlePause(Game& game);
 void drawPause(Game& game);
 // Run time and the victory at 300 s (reported as the RunWon event).
-void advanceRunTimer(Game& game, float dt);
+void advanceRunTimer(World& world, float dt);
 // The victory as the player meets it: the music stops, the level-up sound, "ZWYCIESTWO!" in green.
 void showVictory(Game& game);
 // End screen's RESTART (polled left button).

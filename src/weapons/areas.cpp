@@ -1,7 +1,7 @@
 #include "weapons/areas.h"
 
 #include "app/bounds.h"
-#include "app/game.h"
+#include "app/world.h"
 #include "app/sound.h"
 #include "app/world_events.h"
 #include "enemies/enemies.h"
@@ -18,31 +18,31 @@ constexpr float strikeSecondsPerFrame = 0.04f;
 constexpr float slashSecondsPerFrame = 0.08f;
 
 // One damage tick of an area against every enemy under its bounding square.
-void tick(Game& game, AreaEffect& area) {
-    World& run = game.world;
+void tick(World& world, AreaEffect& area) {
+    World& run = world;
     const sf::FloatRect box = circleBounds(area.position, area.radius);
     bool sounded = false;
     for (std::size_t j = 0; j < run.enemies.size(); ++j) {
         if (!touches(box, run.enemies[j])) continue;
         // The aura's hit sound plays once per tick, however many it hurts.
         if (area.kind == WeaponKind::Stench && !sounded) {
-            emitSoundAt(game.world.events, SoundId::GarlicHit, randomPitch());
+            emitSoundAt(world.events, SoundId::GarlicHit, randomPitch());
             sounded = true;
         }
         Enemy& e = run.enemies[j];
         e.hp -= area.damage;
-        if (e.hp <= 0) killEnemy(game, e, false);
+        if (e.hp <= 0) killEnemy(world, e, false);
     }
 }
 
 }  // namespace
 
-void upkeepAura(Game& game, const WeaponLevel& row) {
-    const PlayerStats& stats = game.world.stats;
+void upkeepAura(World& world, const WeaponLevel& row) {
+    const PlayerStats& stats = world.stats;
     const float r = row.area * 100 * stats.area;
     const float d = stats.damage * row.damage;
     bool found = false;
-    for (AreaEffect& a : game.world.areaEffects) {
+    for (AreaEffect& a : world.areaEffects) {
         if (a.kind != WeaponKind::Stench) continue;
         a.radius = r;
         a.damage = d;
@@ -54,24 +54,24 @@ void upkeepAura(Game& game, const WeaponLevel& row) {
     aura.lifetime = auraLifetime;
     aura.damage = d;
     aura.radius = r;
-    game.world.areaEffects.push_back(std::move(aura));
+    world.areaEffects.push_back(std::move(aura));
 }
 
-void leavePuddle(Game& game, const Attack& flask) {
-    const PlayerStats& stats = game.world.stats;
+void leavePuddle(World& world, const Attack& flask) {
+    const PlayerStats& stats = world.stats;
     AreaEffect puddle;
     puddle.kind = WeaponKind::Flask;
     puddle.lifetime = stats.duration * puddleLifetime;
     puddle.damage = flask.damage;
     puddle.radius = stats.area * puddleRadius;
     puddle.position = flask.position;
-    game.world.areaEffects.push_back(std::move(puddle));
+    world.areaEffects.push_back(std::move(puddle));
 }
 
-void updateAreaEffects(Game& game, float dt) {
-    const sf::Vector2f playerPos = game.world.player.position;
+void updateAreaEffects(World& world, float dt) {
+    const sf::Vector2f playerPos = world.player.position;
 
-    std::vector<AreaEffect>& areas = game.world.areaEffects;
+    std::vector<AreaEffect>& areas = world.areaEffects;
     std::size_t kept = 0;
     for (std::size_t i = 0; i < areas.size(); ++i) {
         AreaEffect& a = areas[i];
@@ -80,7 +80,7 @@ void updateAreaEffects(Game& game, float dt) {
         if (a.kind == WeaponKind::Stench) a.position = playerPos;
         if (a.tickTimer > tickInterval) {
             a.tickTimer = 0;  // the overshoot is dropped
-            tick(game, a);
+            tick(world, a);
         }
         if (a.elapsed > a.lifetime) continue;
         if (kept != i) areas[kept] = std::move(a);
@@ -89,8 +89,8 @@ void updateAreaEffects(Game& game, float dt) {
     areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(kept), areas.end());
 }
 
-void updateWeaponVisuals(Game& game, float dt) {
-    World& run = game.world;
+void updateWeaponVisuals(World& world, float dt) {
+    World& run = world;
 
     std::vector<LightningStrike>& strikes = run.lightningStrikes;
     std::size_t kept = 0;

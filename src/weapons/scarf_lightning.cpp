@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/game.h"
+#include "app/world.h"
 #include "app/world_events.h"
 #include "weapons/weapon_kinds.h"
 
@@ -20,19 +20,19 @@ float distance(sf::Vector2f a, sf::Vector2f b) {
 
 }  // namespace
 
-void addSlashes(Game& game, int count, float area) {
+void addSlashes(World& world, int count, float area) {
     // One picture in front, and one behind as soon as the volley has a second box.
     for (const int side : {1, -1}) {
         if (side < 0 && count <= 1) break;
         SlashEffect s;
         s.side = side;
         s.area = area;
-        game.world.slashEffects.push_back(std::move(s));
+        world.slashEffects.push_back(std::move(s));
     }
 }
 
-bool launchScarf(Game& game, Attack& a, const Launch& l) {
-    emitSoundAt(game.world.events, SoundId::Scarf, l.pitch);
+bool launchScarf(World& world, Attack& a, const Launch& l) {
+    emitSoundAt(world.events, SoundId::Scarf, l.pitch);
     // Even records sweep the side the player faces, odd ones the other side.
     const float g = (l.index % 2 == 0) ? l.facing : -l.facing;
     a.rectSize = {l.area * 100, l.area * 30};
@@ -42,10 +42,10 @@ bool launchScarf(Game& game, Attack& a, const Launch& l) {
     return true;
 }
 
-void moveScarf(Game& game, Attack& a) { a.position = game.world.player.position; }
+void moveScarf(World& world, Attack& a) { a.position = world.player.position; }
 
-bool launchLightning(Game& game, Attack& a, const Launch& l) {
-    const std::vector<Enemy>& enemies = game.world.enemies;
+bool launchLightning(World& world, Attack& a, const Launch& l) {
+    const std::vector<Enemy>& enemies = world.enemies;
     if (enemies.empty()) return false;  // nobody at all: wait for the full cooldown
 
     std::size_t inReach = 0;
@@ -69,11 +69,11 @@ bool launchLightning(Game& game, Attack& a, const Launch& l) {
         --pick;
     }
 
-    emitSoundAt(game.world.events, SoundId::Lightning, l.pitch);
+    emitSoundAt(world.events, SoundId::Lightning, l.pitch);
 
     LightningStrike strike;
     strike.position = target;
-    game.world.lightningStrikes.push_back(strike);
+    world.lightningStrikes.push_back(strike);
 
     a.rectSize = {40, 100};
     a.rectOrigin = {20, 100};

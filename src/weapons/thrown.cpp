@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/game.h"
+#include "app/world.h"
 #include "app/sound.h"
 #include "app/world_events.h"
 #include "weapons/weapon_kinds.h"
@@ -46,19 +46,19 @@ float shardAngle() { return static_cast<float>(std::rand() % 360) * 3.14f / 180.
 
 }  // namespace
 
-bool launchThrown(Game& game, Attack& a, const Launch& l) {
+bool launchThrown(World& world, Attack& a, const Launch& l) {
     const sf::Vector2f P = l.origin;
     const float i = static_cast<float>(l.index);
     switch (a.kind) {
         case WeaponKind::Beer: {
             // Always to the right when nothing is near, whatever the facing.
-            const sf::Vector2f t = nearestTarget(game.world.enemies, P, P + sf::Vector2f{100, 0});
+            const sf::Vector2f t = nearestTarget(world.enemies, P, P + sf::Vector2f{100, 0});
             const sf::Vector2f dir = normalise(t - P);
             a.velocity = dir * a.speed;
             a.position = P - dir * (25 * i);
             turn(a, sf::degrees(l.dt * 360));
             a.scale = {1.7f, 1.7f};
-            emitSoundAt(game.world.events, SoundId::Beer, l.pitch);
+            emitSoundAt(world.events, SoundId::Beer, l.pitch);
             break;
         }
         case WeaponKind::Pencil: {
@@ -66,23 +66,23 @@ bool launchThrown(Game& game, Attack& a, const Launch& l) {
             a.velocity = dir * a.speed;
             a.position = P - dir * (30 * i);
             a.scale = {l.facing < 0 ? -2.f : 2.f, 2.f};
-            emitSoundAt(game.world.events, SoundId::Pencil, l.pitch);
+            emitSoundAt(world.events, SoundId::Pencil, l.pitch);
             break;
         }
         case WeaponKind::Chair:
             a.velocity = {l.facing * (350 + 100 * i), -1100 - 50 * i};
             a.speed = a.speed / chairTimeScaleDivisor;
             a.scale = {3.5f, 3.5f};
-            emitSoundAt(game.world.events, SoundId::Chair, l.pitch);
+            emitSoundAt(world.events, SoundId::Chair, l.pitch);
             break;
         case WeaponKind::Banana: {
-            const sf::Vector2f t = nearestTarget(game.world.enemies, P, P + sf::Vector2f{100 * l.facing, 0});
+            const sf::Vector2f t = nearestTarget(world.enemies, P, P + sf::Vector2f{100 * l.facing, 0});
             const sf::Vector2f dir = normalise(t - P);
             a.velocity = dir * a.speed;
             a.position = P - dir * (45 * i);
             a.scale = {2.f, 2.f};
             // One throw sound per volley, at a pitch of its own.
-            if (l.index == 0) emitSoundAt(game.world.events, SoundId::Banana, randomPitch());
+            if (l.index == 0) emitSoundAt(world.events, SoundId::Banana, randomPitch());
             break;
         }
         case WeaponKind::Textbook:
@@ -93,7 +93,7 @@ bool launchThrown(Game& game, Attack& a, const Launch& l) {
             const float angle = shardAngle();
             a.velocity = sf::Vector2f{std::cos(angle), std::sin(angle)} * a.speed;
             a.scale = {2.5f, 2.5f};
-            emitSoundAt(game.world.events, SoundId::Steel, l.pitch);
+            emitSoundAt(world.events, SoundId::Steel, l.pitch);
             break;
         }
         case WeaponKind::Flask: {
@@ -102,7 +102,7 @@ bool launchThrown(Game& game, Attack& a, const Launch& l) {
             a.velocity = sf::Vector2f{std::cos(angle), std::sin(angle)} * a.speed;
             a.lifetime = flaskFlightTime;
             a.scale = {2.f, 2.f};
-            emitSoundAt(game.world.events, SoundId::Flask, l.pitch);
+            emitSoundAt(world.events, SoundId::Flask, l.pitch);
             break;
         }
         default: return false;
@@ -110,7 +110,7 @@ bool launchThrown(Game& game, Attack& a, const Launch& l) {
     return true;
 }
 
-void moveThrown(Game& game, Attack& a, float dt) {
+void moveThrown(World& world, Attack& a, float dt) {
     switch (a.kind) {
         case WeaponKind::Beer:
             a.position += a.velocity * dt;
@@ -136,7 +136,7 @@ void moveThrown(Game& game, Attack& a, float dt) {
             }
             break;
         case WeaponKind::Textbook: {
-            const World& run = game.world;
+            const World& run = world;
             const float radius = textbookOrbitRadius * run.stats.area;
             const float angle = (run.runTime * textbookDegreesPerSecond + a.orbitAngle) * 3.14159f / 180.0f;
             a.position = run.player.position + sf::Vector2f{std::cos(angle) * radius, std::sin(angle) * radius};

@@ -4,7 +4,7 @@
 
 #include <SFML/System/Vector2.hpp>
 
-struct Game;
+struct World;
 struct Attack;
 struct OwnedWeapon;
 struct WeaponLevel;
@@ -22,20 +22,20 @@ struct Launch {
 };
 
 // The kind's launch step; false cancels the record (it is not appended).
-bool launchAttack(Game& game, Attack& attack, const Launch& launch);
+bool launchAttack(World& world, Attack& attack, const Launch& launch);
 // The kind's motion step for a record that has not expired.
-void moveAttack(Game& game, Attack& attack, float dt);
+void moveAttack(World& world, Attack& attack, float dt);
 
 // Thrown and orbiting kinds: Beer, Pencil, Chair, Banana, Textbook, SteelShards, Flask.
-bool launchThrown(Game& game, Attack& attack, const Launch& launch);
-void moveThrown(Game& game, Attack& attack, float dt);
+bool launchThrown(World& world, Attack& attack, const Launch& launch);
+void moveThrown(World& world, Attack& attack, float dt);
 
 // Scarf: its slash pictures (once per volley, before the records), launch and motion.
-void addSlashes(Game& game, int count, float area);
-bool launchScarf(Game& game, Attack& attack, const Launch& launch);
-void moveScarf(Game& game, Attack& attack);
+void addSlashes(World& world, int count, float area);
+bool launchScarf(World& world, Attack& attack, const Launch& launch);
+void moveScarf(World& world, Attack& attack);
 // Lightning: picks a target within reach or asks for a retry.
-bool launchLightning(Game& game, Attack& attack, const Launch& launch);
+bool launchLightning(World& world, Attack& attack, const Launch& launch);
 
 // The Stench aura follows the weapon's level row and the player's stats.
-void upkeepAura(Game& game, const WeaponLevel& row);
+void upkeepAura(World& world, const WeaponLevel& row);

@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "app/bounds.h"
-#include "app/game.h"
+#include "app/world.h"
 #include "app/sound.h"
 #include "app/world_events.h"
 #include "enemies/enemies.h"
@@ -29,8 +29,8 @@ Attack newAttack(const WeaponDef& def, const WeaponLevel& row, const PlayerStats
     return a;
 }
 
-void fireVolley(Game& game, OwnedWeapon& w, const WeaponLevel& row, float dt) {
-    World& run = game.world;
+void fireVolley(World& world, OwnedWeapon& w, const WeaponLevel& row, float dt) {
+    World& run = world;
     const PlayerStats& stats = run.stats;
     w.cooldownTimer = stats.cooldown * row.cooldown;
     const float area = stats.area * row.area;
@@ -38,12 +38,12 @@ void fireVolley(Game& game, OwnedWeapon& w, const WeaponLevel& row, float dt) {
     const sf::Vector2f origin = run.player.position;
     const float facing = static_cast<float>(run.player.facing);
 
-    if (w.weapon->kind == WeaponKind::Scarf) addSlashes(game, count, area);
+    if (w.weapon->kind == WeaponKind::Scarf) addSlashes(world, count, area);
     for (int i = 0; i < count; ++i) {
         Attack a = newAttack(*w.weapon, row, stats, area, origin);
         const float pitch = randomPitch();
         const Launch launch{w, i, count, area, origin, facing, pitch, dt};
-        if (launchAttack(game, a, launch)) run.attacks.push_back(std::move(a));
+        if (launchAttack(world, a, launch)) run.attacks.push_back(std::move(a));
     }
 }
 
@@ -53,8 +53,8 @@ bool alreadyHit(const Attack& a, int id) {
 
 // Hit test of one record against every enemy in list order; true when the
 // record is used up.
-bool hitEnemies(Game& game, Attack& a, float dt) {
-    World& run = game.world;
+bool hitEnemies(World& world, Attack& a, float dt) {
+    World& run = world;
     std::vector<Enemy>& enemies = run.enemies;
     const sf::FloatRect box = attackBox(a);
     for (std::size_t j = 0; j < enemies.size(); ++j) {
@@ -63,16 +63,16 @@ bool hitEnemies(Game& game, Attack& a, float dt) {
         if (!touches(box, e)) continue;
         if (alreadyHit(a, e.id)) continue;
         a.hitEnemies.push_back(e.id);
-        if (a.kind == WeaponKind::Textbook) emitSoundAt(game.world.events, SoundId::BibleHit, randomPitch());
+        if (a.kind == WeaponKind::Textbook) emitSoundAt(world.events, SoundId::BibleHit, randomPitch());
 
         e.hp -= a.damage;
         if (e.hp <= 0)
-            killEnemy(game, e, true);
+            killEnemy(world, e, true);
         else
             e.position += a.velocity * dt * knockBackShare;
 
         if (a.kind == WeaponKind::Flask) {
-            leavePuddle(game, a);
+            leavePuddle(world, a);
             return true;
         }
         if (a.pierce <= 0) return true;
@@ -89,38 +89,38 @@ sf::FloatRect attackBox(const Attack& a) {
     return placedBounds(circleLocalBounds(a.radius), a.position, {a.radius, a.radius}, a.scale, a.rotation);
 }
 
-bool launchAttack(Game& game, Attack& attack, const Launch& launch) {
+bool launchAttack(World& world, Attack& attack, const Launch& launch) {
     switch (attack.kind) {
-        case WeaponKind::Scarf: return launchScarf(game, attack, launch);
-        case WeaponKind::Lightning: return launchLightning(game, attack, launch);
+        case WeaponKind::Scarf: return launchScarf(world, attack, launch);
+        case WeaponKind::Lightning: return launchLightning(world, attack, launch);
         case WeaponKind::Stench: return false;  // the aura is kept up instead of a volley
-        default: return launchThrown(game, attack, launch);
+        default: return launchThrown(world, attack, launch);
     }
 }
 
-void moveAttack(Game& game, Attack& attack, float dt) {
+void moveAttack(World& world, Attack& attack, float dt) {
     switch (attack.kind) {
-        case WeaponKind::Scarf: moveScarf(game, attack); break;
+        case WeaponKind::Scarf: moveScarf(world, attack); break;
         case WeaponKind::Lightning:
         case WeaponKind::Stench: break;  // a strike stands where it fell
-        default: moveThrown(game, attack, dt); break;
+        default: moveThrown(world, attack, dt); break;
     }
 }
 
-void fireWeapons(Game& game, float dt) {
-    for (OwnedWeapon& w : game.world.ownedWeapons) {
+void fireWeapons(World& world, float dt) {
+    for (OwnedWeapon& w : world.ownedWeapons) {
         w.cooldownTimer -= dt;
         const WeaponLevel& row = w.weapon->levels[static_cast<std::size_t>(w.level - 1)];
         if (w.weapon->kind == WeaponKind::Stench) {
-            upkeepAura(game, row);
+            upkeepAura(world, row);
             continue;
         }
-        if (w.cooldownTimer <= 0) fireVolley(game, w, row, dt);
+        if (w.cooldownTimer <= 0) fireVolley(world, w, row, dt);
     }
 }
 
-void updateAttacks(Game& game, float dt) {
-    std::vector<Attack>& attacks = game.world.attacks;
+void updateAttacks(World& world, float dt) {
+    std::vector<Attack>& attacks = world.attacks;
 
     // One stable compaction: records that stay move down over the removed ones.
     std::size_t kept = 0;
@@ -128,20 +128,20 @@ void updateAttacks(Game& game, float dt) {
         Attack& a = attacks[i];
         a.elapsed += dt;
         if (a.elapsed > a.lifetime) {
-            if (a.kind == WeaponKind::Flask) leavePuddle(game, a);
+            if (a.kind == WeaponKind::Flask) leavePuddle(world, a);
             continue;
         }
-        moveAttack(game, a, dt);
-        if (hitEnemies(game, a, dt)) continue;
+        moveAttack(world, a, dt);
+        if (hitEnemies(world, a, dt)) continue;
         if (kept != i) attacks[kept] = std::move(a);
         ++kept;
     }
     attacks.erase(attacks.begin() + static_cast<std::ptrdiff_t>(kept), attacks.end());
 }
 
-void killEnemy(Game& game, Enemy& enemy, bool allowMagnet) {
-    game.world.killCount += 1;
+void killEnemy(World& world, Enemy& enemy, bool allowMagnet) {
+    world.killCount += 1;
     const sf::Vector2f dropPoint = enemy.position;
     enemy.position = parkedPosition;
-    dropLoot(game, dropPoint, isBoss(enemy), allowMagnet);
+    dropLoot(world, dropPoint, isBoss(enemy), allowMagnet);
 }

@@ -69,7 +69,7 @@ TEST(FrameClock, RestartsOnResumeAfterF11AndAfterALevelUpChoice) {
          }},
         {"level-up choice",
          [](Game& g) {
-             buildLevelUpOffer(g);
+             buildLevelUpOffer(g.world);
              ASSERT_TRUE(g.world.levelUpPending);
          },
          [](Game& g) {
@@ -117,7 +117,7 @@ TEST(Frame, VisualsAnimateInEveryBranchWhileTheWorldStandsStill) {
         g.world.ownedWeapons.clear();
         World& r = g.world;
         const sf::Vector2f P = r.player.position;
-        addEnemy(g, EnemyKind::Guard, P + sf::Vector2f{600, 0});
+        addEnemy(g.world, EnemyKind::Guard, P + sf::Vector2f{600, 0});
         r.lightningStrikes.push_back(LightningStrike{});
         r.slashEffects.push_back(SlashEffect{});
         c.set(g);
@@ -140,7 +140,7 @@ TEST(Frame, WeaponsFireAndOrbsFlyWhileThePlayerLiesDead) {
     World& r = g.world;
     r.player.hp = 0;
     r.player.isDead = true;
-    dropLoot(g, r.player.position + sf::Vector2f{700, -300}, false, false);
+    dropLoot(g.world, r.player.position + sf::Vector2f{700, -300}, false, false);
     const sf::Vector2f orbAt = r.orbs.at(0).position;
 
     stepFrames(g, 3);
@@ -191,7 +191,7 @@ TEST(Frame, OneUpdateBranchRunsByPrecedence) {
         Game& g = testGame();
         newRun(g, WeaponKind::Pencil);
         World& r = g.world;
-        buildLevelUpOffer(g);
+        buildLevelUpOffer(g.world);
         ASSERT_EQ(r.levelUpCards.size(), 3u);
         const sf::Vector2f at = g.ui->endRestart.getGlobalBounds().getCenter();
         ASSERT_TRUE(offerCards(g)[1].frame.getGlobalBounds().contains(at));

@@ -90,8 +90,8 @@ void dirtyTheRun(Game& g) {
     r.bossSpawned = true;
     r.runTime = 120;
     const sf::Vector2f p = r.player.position;
-    addEnemy(g, EnemyKind::Rat, p + sf::Vector2f{700, 0});
-    dropLoot(g, p + sf::Vector2f{-700, -200}, false, false);
+    addEnemy(g.world, EnemyKind::Rat, p + sf::Vector2f{700, 0});
+    dropLoot(g.world, p + sf::Vector2f{-700, -200}, false, false);
     r.areaEffects.emplace_back();
     r.levelUpCards.push_back({ItemKind::Weapon, 0, sf::Color::White});
     r.ownedPassives.push_back({passiveCatalogue[0], 2});

@@ -22,7 +22,7 @@ namespace fs = std::filesystem;
 TEST(RunSetup, AFreshRunAfterAVictoryShowsGameOverAgain) {
     Game& g = testGame();
     newRun(g, WeaponKind::Pencil);
-    advanceRunTimer(g, 300);
+    advanceRunTimer(g.world, 300);
     drainWorldEvents(g);  // the frame answers the world's events
     ASSERT_EQ(g.ui->endTitle.getString().toAnsiString(), "ZWYCIESTWO!");
 

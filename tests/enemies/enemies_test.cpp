@@ -33,8 +33,8 @@ TEST(EnemyMovement, WalksTowardsThePlayerByTheSignOfTheDifference) {
     for (const Case c : {Case{300, -150}, Case{0, 150}, Case{-300, 150}}) {
         Game& g = freshRun();
         const sf::Vector2f start{playerPos(g).x + c.offset, 700};  // high up: no contact
-        const int id = addEnemy(g, EnemyKind::Rat, start);
-        updateEnemies(g, testDt);
+        const int id = addEnemy(g.world, EnemyKind::Rat, start);
+        updateEnemies(g.world, testDt);
         const Enemy& e = *findEnemy(g, id);
         EXPECT_FLOAT_EQ(e.velocity.x, c.vx) << c.offset;
         EXPECT_FLOAT_EQ(e.position.x, start.x + c.vx * testDt) << c.offset;
@@ -45,10 +45,10 @@ TEST(EnemyMovement, WalksTowardsThePlayerByTheSignOfTheDifference) {
 TEST(EnemyMovement, TurnsBackAtOnceWhenItPassesThePlayer) {
     Game& g = freshRun();
     const float px = playerPos(g).x;
-    const int id = addEnemy(g, EnemyKind::Rat, {px - 0.5f, 500});
-    updateEnemies(g, 1.0f / 100);  // walks right past the player's x
+    const int id = addEnemy(g.world, EnemyKind::Rat, {px - 0.5f, 500});
+    updateEnemies(g.world, 1.0f / 100);  // walks right past the player's x
     ASSERT_GT(findEnemy(g, id)->position.x, px);
-    updateEnemies(g, 1.0f / 100);
+    updateEnemies(g.world, 1.0f / 100);
     EXPECT_FLOAT_EQ(findEnemy(g, id)->velocity.x, -150);
 }
 
@@ -60,8 +60,8 @@ TEST(EnemyMovement, RestsOnTheGroundByKind) {
     for (const Case c : {Case{EnemyKind::Rat, 980, 985}, Case{EnemyKind::Exam, 980, 985},
                          Case{EnemyKind::Guard, 980, 985}, Case{EnemyKind::Boss, 930, 960}}) {
         Game& g = freshRun();
-        const int id = addEnemy(g, c.kind, {200, c.spawnY});  // far from the player
-        for (int i = 0; i < 60; ++i) updateEnemies(g, testDt);
+        const int id = addEnemy(g.world, c.kind, {200, c.spawnY});  // far from the player
+        for (int i = 0; i < 60; ++i) updateEnemies(g.world, testDt);
         const Enemy& e = *findEnemy(g, id);
         EXPECT_FLOAT_EQ(e.position.y, c.restY) << static_cast<int>(c.kind);
         EXPECT_FLOAT_EQ(e.velocity.y, 0);
@@ -78,13 +78,13 @@ TEST(EnemyMovement, StopsFallingOnlyWhenItWouldSinkBelowItsRestLine) {
     };
     for (const Case c : {Case{EnemyKind::Rat, 985}, Case{EnemyKind::Boss, 960}}) {
         Game& g = freshRun();
-        const int id = addEnemy(g, c.kind, {200, c.restY - 1});
+        const int id = addEnemy(g.world, c.kind, {200, c.restY - 1});
         Enemy& e = *findEnemy(g, id);
         e.velocity.y = 128 - 2500.0f / 128;  // 128 px/s after this step's gravity: 1 px down
-        updateEnemies(g, 1.0f / 128);
+        updateEnemies(g.world, 1.0f / 128);
         EXPECT_EQ(e.position.y, c.restY) << static_cast<int>(c.kind);
         EXPECT_EQ(e.velocity.y, 128) << static_cast<int>(c.kind);
-        updateEnemies(g, 1.0f / 128);
+        updateEnemies(g.world, 1.0f / 128);
         EXPECT_EQ(e.position.y, c.restY);
         EXPECT_EQ(e.velocity.y, 0);
     }
@@ -103,7 +103,7 @@ TEST(EnemyHitbox, IsAThirtyPointCircleOfTheKindsRadiusOnItsPosition) {
                          Case{EnemyKind::Boss, 100}}) {
         Game& g = freshRun();
         const sf::Vector2f at{500, 700};
-        addEnemy(g, c.kind, at);
+        addEnemy(g.world, c.kind, at);
         const float halfWidth = c.radius * std::cos(6 * 3.14159265f / 180);
         const sf::FloatRect want{{at.x - halfWidth, at.y - c.radius}, {2 * halfWidth, 2 * c.radius}};
         const sf::FloatRect box = enemyBox(g.world.enemies[0]);
@@ -123,10 +123,10 @@ TEST(EnemyContact, OrdinaryTouchHurtsOnceAndUsesTheEnemyUp) {
     Game& g = freshRun();
     stopAllSounds(g);
     const sf::Vector2f p = playerPos(g);
-    const int before = addEnemy(g, EnemyKind::Guard, {300, 985});
-    const int toucher = addEnemy(g, EnemyKind::Rat, p);
-    const int after = addEnemy(g, EnemyKind::Exam, {3000, 985});
-    updateEnemies(g, testDt);
+    const int before = addEnemy(g.world, EnemyKind::Guard, {300, 985});
+    const int toucher = addEnemy(g.world, EnemyKind::Rat, p);
+    const int after = addEnemy(g.world, EnemyKind::Exam, {3000, 985});
+    updateEnemies(g.world, testDt);
     EXPECT_EQ(enemyIds(g), (std::vector<int>{before, after}));
     EXPECT_TRUE(isPlaying(g, SoundId::Hurt));
     EXPECT_FALSE(isPlaying(g, SoundId::BossHit));
@@ -139,9 +139,9 @@ TEST(EnemyContact, TheBossStaysAndHurtsInEveryFrameOfOverlap) {
     Game& g = freshRun();
     stopAllSounds(g);
     g.world.player.hp = 1000;
-    const int boss = addEnemy(g, EnemyKind::Boss, playerPos(g));
-    updateEnemies(g, testDt);
-    updateEnemies(g, testDt);
+    const int boss = addEnemy(g.world, EnemyKind::Boss, playerPos(g));
+    updateEnemies(g.world, testDt);
+    updateEnemies(g.world, testDt);
     EXPECT_EQ(enemyIds(g), (std::vector<int>{boss}));
     EXPECT_TRUE(isPlaying(g, SoundId::BossHit));
     EXPECT_FALSE(isPlaying(g, SoundId::Hurt));
@@ -161,10 +161,10 @@ TEST(EnemyContact, SeveralTouchesInOneFrameStopAtTheKillingOne) {
         Game& g = freshRun();
         g.world.player.hp = c.hp;
         const sf::Vector2f p = playerPos(g);
-        addEnemy(g, EnemyKind::Rat, p);
-        const int second = addEnemy(g, EnemyKind::Rat, p);
-        const int third = addEnemy(g, EnemyKind::Guard, p);
-        updateEnemies(g, testDt);
+        addEnemy(g.world, EnemyKind::Rat, p);
+        const int second = addEnemy(g.world, EnemyKind::Rat, p);
+        const int third = addEnemy(g.world, EnemyKind::Guard, p);
+        updateEnemies(g.world, testDt);
         EXPECT_FLOAT_EQ(g.world.player.hp, c.hpAfter) << c.hp;
         EXPECT_EQ(g.world.player.isDead, c.dead);
         ASSERT_EQ(g.world.enemies.size(), c.left);
@@ -176,14 +176,14 @@ TEST(EnemyContact, SeveralTouchesInOneFrameStopAtTheKillingOne) {
 
 TEST(EnemyUpdate, RemovesParkedAndFarEnemiesKeepingTheOrder) {
     Game& g = freshRun();
-    const int a = addEnemy(g, EnemyKind::Rat, {300, 985});
-    addEnemy(g, EnemyKind::Guard, parkedAt);
-    addEnemy(g, EnemyKind::Rat, {-10001, 985});
-    const int d = addEnemy(g, EnemyKind::Exam, {3000, 985});
-    addEnemy(g, EnemyKind::Rat, parkedAt);
-    addEnemy(g, EnemyKind::Rat, parkedAt);
-    const int f = addEnemy(g, EnemyKind::Rat, {400, 985});
-    updateEnemies(g, testDt);
+    const int a = addEnemy(g.world, EnemyKind::Rat, {300, 985});
+    addEnemy(g.world, EnemyKind::Guard, parkedAt);
+    addEnemy(g.world, EnemyKind::Rat, {-10001, 985});
+    const int d = addEnemy(g.world, EnemyKind::Exam, {3000, 985});
+    addEnemy(g.world, EnemyKind::Rat, parkedAt);
+    addEnemy(g.world, EnemyKind::Rat, parkedAt);
+    const int f = addEnemy(g.world, EnemyKind::Rat, {400, 985});
+    updateEnemies(g.world, testDt);
     EXPECT_EQ(enemyIds(g), (std::vector<int>{a, d, f}));
     EXPECT_FLOAT_EQ(findEnemy(g, f)->position.x, 400 + 150 * testDt);
 }
@@ -193,10 +193,10 @@ TEST(EnemyUpdate, FrozenWhileThePlayerLiesDead) {
     g.world.player.isDead = true;
     g.world.player.hp = -1;
     const sf::Vector2f p = playerPos(g);
-    const int onPlayer = addEnemy(g, EnemyKind::Rat, p);
-    const int parked = addEnemy(g, EnemyKind::Guard, parkedAt);
-    const int walker = addEnemy(g, EnemyKind::Rat, {300, 900});
-    for (int i = 0; i < 10; ++i) updateEnemies(g, testDt);
+    const int onPlayer = addEnemy(g.world, EnemyKind::Rat, p);
+    const int parked = addEnemy(g.world, EnemyKind::Guard, parkedAt);
+    const int walker = addEnemy(g.world, EnemyKind::Rat, {300, 900});
+    for (int i = 0; i < 10; ++i) updateEnemies(g.world, testDt);
     EXPECT_EQ(enemyIds(g), (std::vector<int>{onPlayer, parked, walker}));
     EXPECT_EQ(findEnemy(g, walker)->position, (sf::Vector2f{300, 900}));
     EXPECT_FLOAT_EQ(g.world.player.hp, -1);
@@ -218,7 +218,7 @@ TEST(EnemyPictures, StandOnTheirEnemyAndFaceThePlayer) {
         Game& g = freshRun();
         const float playerX = g.world.player.position.x;
         const sf::Vector2f pos{playerX + c.offset, 700};
-        const int id = addEnemy(g, c.kind, pos + sf::Vector2f{0, -100});
+        const int id = addEnemy(g.world, c.kind, pos + sf::Vector2f{0, -100});
         findEnemy(g, id)->position = pos;
         sf::Sprite v(texture(g.assets, TextureId::Portal));
         v.setRotation(sf::degrees(30));  // whatever the reused sprite showed before
@@ -234,10 +234,10 @@ TEST(EnemyPictures, StandOnTheirEnemyAndFaceThePlayer) {
 
 TEST(EnemyPictures, AnimateAtTheirKindsPaceAndWrap) {
     Game& g = freshRun();
-    addEnemy(g, EnemyKind::Rat, {300, 985});
-    addEnemy(g, EnemyKind::Guard, {400, 985});
-    addEnemy(g, EnemyKind::Exam, {500, 985});
-    addEnemy(g, EnemyKind::Boss, {600, 960});
+    addEnemy(g.world, EnemyKind::Rat, {300, 985});
+    addEnemy(g.world, EnemyKind::Guard, {400, 985});
+    addEnemy(g.world, EnemyKind::Exam, {500, 985});
+    addEnemy(g.world, EnemyKind::Boss, {600, 960});
     // 0.13 s a step: one frame a step at 0.12 s per frame, one every second step at 0.15.
     struct Case {
         EnemyKind kind;

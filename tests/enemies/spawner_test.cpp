@@ -63,11 +63,11 @@ TEST(Spawner, WaitsMoreThanTheIntervalAndBringsOneEnemyPerCall) {
     newRun(g, WeaponKind::Scarf);
     restartClock(g.world.spawnClock);
     advanceTime(1.0);  // exactly the interval at t = 0: not yet
-    spawnTick(g);
+    spawnTick(g.world);
     EXPECT_TRUE(g.world.enemies.empty());
     advanceTime(10);  // however long the wait, one enemy
-    spawnTick(g);
-    spawnTick(g);  // the clock has just restarted
+    spawnTick(g.world);
+    spawnTick(g.world);  // the clock has just restarted
     EXPECT_EQ(g.world.enemies.size(), 1u);
     EXPECT_FLOAT_EQ(elapsedSeconds(g.world.spawnClock), 0);
 }
@@ -91,7 +91,7 @@ TEST(Spawner, KindByRunTimeAndRollSideByTheNextValue) {
         g.world.bossSpawned = true;  // keep the boss out of the rolls at 270 s and later
         g.world.nextEnemyId = 41;
         std::srand(seedFor(c.r, c.right));
-        spawnTick(g);
+        spawnTick(g.world);
         ASSERT_EQ(g.world.enemies.size(), 1u);
         const Enemy& e = g.world.enemies.front();
         const KindRow& def = kindRows[static_cast<int>(c.kind)];
@@ -119,14 +119,14 @@ TEST(Spawner, KindByRunTimeAndRollSideByTheNextValue) {
 
 TEST(Spawner, BossComesOnceAt270WithAnOrdinaryEnemy) {
     Game& g = runAt(269.9f);
-    spawnTick(g);
+    spawnTick(g.world);
     EXPECT_FALSE(g.world.bossSpawned);
     EXPECT_TRUE(g.world.enemies.empty() || !isBoss(g.world.enemies[0]));
 
     // At 270 s the boss too waits until the spawn interval has passed.
     runAt(270);
     restartClock(g.world.spawnClock);
-    spawnTick(g);
+    spawnTick(g.world);
     EXPECT_TRUE(g.world.enemies.empty());
     EXPECT_FALSE(g.world.bossSpawned);
 
@@ -143,7 +143,7 @@ TEST(Spawner, BossComesOnceAt270WithAnOrdinaryEnemy) {
     const int roll = std::rand() % 100;
     const bool ordinaryRight = (std::rand() & 1) != 0;
     std::srand(seed);
-    spawnTick(g);
+    spawnTick(g.world);
     ASSERT_EQ(g.world.enemies.size(), 2u);
     const Enemy& boss = g.world.enemies[0];
     EXPECT_TRUE(isBoss(boss));
@@ -169,7 +169,7 @@ TEST(Spawner, BossComesOnceAt270WithAnOrdinaryEnemy) {
     g.world.enemies.erase(g.world.enemies.begin());
     advanceTime(1);
     g.world.runTime = 280;
-    spawnTick(g);
+    spawnTick(g.world);
     EXPECT_EQ(g.world.enemies.size(), 2u);
     for (std::size_t i = 0; i < g.world.enemies.size(); ++i) EXPECT_FALSE(isBoss(g.world.enemies[i]));
 }
@@ -177,10 +177,10 @@ TEST(Spawner, BossComesOnceAt270WithAnOrdinaryEnemy) {
 TEST(Spawner, EnemiesKeepComingWhileThePlayerLiesDeadAndStandStill) {
     Game& g = runAt(10);
     g.world.player.isDead = true;
-    spawnTick(g);
+    spawnTick(g.world);
     ASSERT_EQ(g.world.enemies.size(), 1u);
     const sf::Vector2f at = g.world.enemies[0].position;
-    updateEnemies(g, testDt);
+    updateEnemies(g.world, testDt);
     EXPECT_EQ(g.world.enemies[0].position, at);
 }
 
@@ -196,15 +196,15 @@ TEST(Portals, StandAtBothEndsAndAnimate) {
         EXPECT_EQ(pictureOf(g, p).getTextureRect(), sf::IntRect({0, 0}, {32, 32}));
         EXPECT_EQ(p.frame, 0);
     }
-    updatePortals(g, 0.1f);
+    updatePortals(g.world, 0.1f);
     EXPECT_EQ(g.world.portals[0].frame, 0);
-    updatePortals(g, 0.1f);  // 0.2 s gathered: next frame, the timer starts again from 0
+    updatePortals(g.world, 0.1f);  // 0.2 s gathered: next frame, the timer starts again from 0
     EXPECT_EQ(g.world.portals[0].frame, 1);
     EXPECT_EQ(pictureOf(g, g.world.portals[0]).getTextureRect(), sf::IntRect({32, 0}, {32, 32}));
     EXPECT_FLOAT_EQ(g.world.portals[0].frameTimer, 0);
-    updatePortals(g, 0.15f);
+    updatePortals(g.world, 0.15f);
     EXPECT_EQ(pictureOf(g, g.world.portals[0]).getTextureRect(), sf::IntRect({64, 0}, {32, 32}));
-    for (int i = 0; i < 4; ++i) updatePortals(g, 0.15f);
+    for (int i = 0; i < 4; ++i) updatePortals(g.world, 0.15f);
     EXPECT_EQ(g.world.portals[1].frame, 0);  // six frames, then round again
     EXPECT_EQ(pictureOf(g, g.world.portals[1]).getTextureRect(), sf::IntRect({0, 0}, {32, 32}));
 }

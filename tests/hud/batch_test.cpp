@@ -41,7 +41,7 @@ sf::RenderWindow& window(Game& g) { return g.assets.window; }
 
 void fire(Game& g, WeaponKind kind, int level = 7) {
     g.world.ownedWeapons = {{&weaponDef(kind), level, 0}};
-    fireWeapons(g, testDt);
+    fireWeapons(g.world, testDt);
 }
 
 // A small world with something of every layer, put together by the game's
@@ -67,31 +67,31 @@ void buildSmallWorld(Game& g) {
     }
     for (int i = 0; i < 9; ++i) {
         run.runTime += testDt;
-        updateAttacks(g, testDt);
+        updateAttacks(g.world, testDt);
     }
     fire(g, WeaponKind::Scarf);  // a transparent rectangle and two slashes
     fire(g, WeaponKind::Stench);
     Attack flask;
     flask.position = P + sf::Vector2f{-40, 10};
-    leavePuddle(g, flask);
-    updateAreaEffects(g, 0);  // the aura moves to the player, under the puddle
+    leavePuddle(g.world, flask);
+    updateAreaEffects(g.world, 0);  // the aura moves to the player, under the puddle
     run.ownedWeapons.clear();
 
     const float xs[] = {P.x - 1010, P.x - 600, P.x - 300, P.x - 120, P.x + 130, P.x + 400, P.x + 700, P.x + 955};
     int n = 0;
     for (const float x : xs) {
-        addEnemy(g, EnemyKind::Guard, {x, 985});
-        addEnemy(g, EnemyKind::Rat, {x + 30, 985});
-        if (n++ % 2 == 0) addEnemy(g, EnemyKind::Exam, {x - 25, 940});
+        addEnemy(g.world, EnemyKind::Guard, {x, 985});
+        addEnemy(g.world, EnemyKind::Rat, {x + 30, 985});
+        if (n++ % 2 == 0) addEnemy(g.world, EnemyKind::Exam, {x - 25, 940});
     }
-    addEnemy(g, EnemyKind::Boss, {P.x + 560, 960});
-    addEnemy(g, EnemyKind::Rat, {P.x + 3000, 985});  // far outside the view
+    addEnemy(g.world, EnemyKind::Boss, {P.x + 560, 960});
+    addEnemy(g.world, EnemyKind::Rat, {P.x + 3000, 985});  // far outside the view
     for (int i = 0; i < 3; ++i) animateEnemies(g.world, 0.13f);  // animated frames
 
     fire(g, WeaponKind::Lightning);  // strikes on enemies near the player
     run.ownedWeapons.clear();
     run.player.facing = -1;          // the slashes turn with the player
-    for (int i = 0; i < 3; ++i) updateWeaponVisuals(g, 0.045f);
+    for (int i = 0; i < 3; ++i) updateWeaponVisuals(g.world, 0.045f);
 
     // Orbs in a row, magnets between them, one red boss orb, one at the view's edge.
     for (int i = 0; i < 12; ++i) {
@@ -385,7 +385,7 @@ TEST(DrawCalls, DoNotGrowWithEnemiesOrOrbsAndEachShapeIsOne) {
     const sf::Vector2f P = run.player.position;
     for (int i = 0; i < 400; ++i) {
         const float x = P.x - 900 + 4.5f * static_cast<float>(i);
-        addEnemy(g, static_cast<EnemyKind>(i % 3), {x, 985});
+        addEnemy(g.world, static_cast<EnemyKind>(i % 3), {x, 985});
     }
     std::vector<ExperienceOrb> orbs;
     for (const ExperienceOrb& o : run.orbs)

@@ -55,7 +55,7 @@ TEST(Animation, TheSheetFollowsThePlayersState) {
         p.isTurning = c.turning;
         p.isStopping = c.stopping;
         p.animFrame = 1;
-        updatePlayerAnimation(g, 0.01f);
+        updatePlayerAnimation(g.world, 0.01f);
         EXPECT_EQ(currentSheet(g), sheet(c.expected));
         EXPECT_EQ(p.isStopping, c.stoppingAfter);
         if (c.expected != c.before) {
@@ -71,13 +71,13 @@ TEST(Animation, TheSheetFollowsThePlayersState) {
 TEST(Animation, OneFramePerCallAndLoopingSheetsWrap) {
     Game& g = testGame();
     Player& p = standingPlayer(g);
-    updatePlayerAnimation(g, 0.01f);
+    updatePlayerAnimation(g.world, 0.01f);
     ASSERT_EQ(currentSheet(g), sheet(PlayerSheet::Idle));
-    updatePlayerAnimation(g, 10);  // a long stall still advances one frame
+    updatePlayerAnimation(g.world, 10);  // a long stall still advances one frame
     EXPECT_EQ(p.animFrame, 1);
     EXPECT_EQ(p.animTimer, 0);
     EXPECT_EQ(pictureOf(g, p).getTextureRect(), frameRect(1));
-    for (int i = 0; i < 9; ++i) updatePlayerAnimation(g, 0.1f);
+    for (int i = 0; i < 9; ++i) updatePlayerAnimation(g.world, 0.1f);
     EXPECT_EQ(p.animFrame, 0);
     EXPECT_EQ(pictureOf(g, p).getTextureRect(), frameRect(0));
 }
@@ -87,15 +87,15 @@ TEST(Animation, ATurnReversesTheFacingOnlyWhenItEnds) {
     Player& p = standingPlayer(g);
     p.isTurning = true;
     p.velocity.x = -300;
-    updatePlayerAnimation(g, 0.04f);  // switches to the turn sheet
+    updatePlayerAnimation(g.world, 0.04f);  // switches to the turn sheet
     ASSERT_EQ(currentSheet(g), sheet(PlayerSheet::TurnWalk));
     for (int frame = 1; frame < 4; ++frame) {
-        updatePlayerAnimation(g, 0.04f);
+        updatePlayerAnimation(g.world, 0.04f);
         EXPECT_EQ(p.animFrame, frame);
         EXPECT_EQ(p.facing, 1);
         EXPECT_TRUE(p.isTurning);
     }
-    updatePlayerAnimation(g, 0.04f);  // 4 x 0.04 s: the end
+    updatePlayerAnimation(g.world, 0.04f);  // 4 x 0.04 s: the end
     EXPECT_EQ(p.facing, -1);
     EXPECT_FALSE(p.isTurning);
     EXPECT_EQ(p.animFrame, 0);
@@ -120,18 +120,18 @@ TEST(Animation, HurtAndRunToIdleClearTheirFlagsAtTheirEnd) {
             p.isHurt = true;
         else
             showSheet(g, PlayerSheet::Run);  // standing after a run: the stop plays
-        updatePlayerAnimation(g, 0.1f);
+        updatePlayerAnimation(g.world, 0.1f);
         ASSERT_EQ(currentSheet(g), sheet(c.sheet));
         ASSERT_TRUE(p.*c.flag);
         for (int frame = 1; frame < c.frames; ++frame) {
-            updatePlayerAnimation(g, 0.1f);
+            updatePlayerAnimation(g.world, 0.1f);
             if (c.sheet == PlayerSheet::Hurt) p.isHurt = true;  // a new hit does not restart it
             EXPECT_EQ(p.animFrame, frame);
         }
-        updatePlayerAnimation(g, 0.1f);
+        updatePlayerAnimation(g.world, 0.1f);
         EXPECT_FALSE(p.*c.flag);
         EXPECT_EQ(p.animFrame, 0);
-        updatePlayerAnimation(g, 0.1f);
+        updatePlayerAnimation(g.world, 0.1f);
         EXPECT_EQ(currentSheet(g), sheet(c.after));
     }
 }
@@ -140,15 +140,15 @@ TEST(Animation, DeathHoldsItsLastFrameAndOpensTheEndScreen) {
     Game& g = testGame();
     Player& p = standingPlayer(g);
     p.isDead = true;
-    updatePlayerAnimation(g, 0.1f);
+    updatePlayerAnimation(g.world, 0.1f);
     ASSERT_EQ(currentSheet(g), sheet(PlayerSheet::Death));
-    for (int frame = 1; frame < 23; ++frame) updatePlayerAnimation(g, 0.1f);
+    for (int frame = 1; frame < 23; ++frame) updatePlayerAnimation(g.world, 0.1f);
     EXPECT_EQ(p.animFrame, 22);
     EXPECT_FALSE(g.world.gameOver);
-    updatePlayerAnimation(g, 0.1f);  // 23 x 0.1 s after the death
+    updatePlayerAnimation(g.world, 0.1f);  // 23 x 0.1 s after the death
     EXPECT_TRUE(g.world.gameOver);
     for (int i = 0; i < 3; ++i) {
-        updatePlayerAnimation(g, 0.1f);
+        updatePlayerAnimation(g.world, 0.1f);
         EXPECT_EQ(p.animFrame, 22);
         EXPECT_EQ(pictureOf(g, p).getTextureRect(), frameRect(22));
     }

@@ -30,7 +30,7 @@ TEST(Health, ContactsCostTheirAmountLessArmourButAtLeastATenth) {
         Player& p = standingPlayer(g);
         g.world.stats.armor = c.armor;
         p.hp = c.hpBefore;
-        for (int i = 0; i < c.hits; ++i) damagePlayer(g, c.amount);
+        for (int i = 0; i < c.hits; ++i) damagePlayer(g.world, c.amount);
         EXPECT_FLOAT_EQ(p.hp, c.hpAfter);
         EXPECT_EQ(p.isDead, c.dead);
         EXPECT_EQ(p.isHurt, !c.dead);
@@ -44,9 +44,9 @@ TEST(Health, DeathStopsTheMusicAndPlaysTheGameOverSound) {
     ASSERT_EQ(g.assets.music.getStatus(), sf::SoundSource::Status::Playing);
     sound(g.assets, SoundId::GameOver).stop();
     p.hp = 1;
-    damagePlayer(g, 0.5f);
+    damagePlayer(g.world, 0.5f);
     EXPECT_TRUE(p.isHurt);
-    damagePlayer(g, 1);
+    damagePlayer(g.world, 1);
     drainWorldEvents(g);  // the frame answers the world's events
     EXPECT_TRUE(p.isDead);
     EXPECT_FALSE(p.isHurt);
@@ -64,30 +64,30 @@ TEST(Health, RegenerationTicksOncePerWallSecondUpToTheMaximum) {
     restartClock(run.regenClock);
 
     advanceTime(0.9);
-    regenTick(g);
+    regenTick(g.world);
     EXPECT_EQ(p.hp, 5);
     advanceTime(0.1);
-    regenTick(g);
+    regenTick(g.world);
     EXPECT_FLOAT_EQ(p.hp, 5.4f);
     EXPECT_EQ(elapsedSeconds(run.regenClock), 0);
 
     advanceTime(30);  // a long pause: one tick, not thirty
-    regenTick(g);
+    regenTick(g.world);
     EXPECT_FLOAT_EQ(p.hp, 5.8f);
 
     p.hp = 9.9f;
     advanceTime(1);
-    regenTick(g);
+    regenTick(g.world);
     EXPECT_EQ(p.hp, 10);  // never above maxHp
     advanceTime(1.5);
-    regenTick(g);
+    regenTick(g.world);
     EXPECT_EQ(p.hp, 10);  // at full health only the clock restarts
     EXPECT_EQ(elapsedSeconds(run.regenClock), 0);
 
     run.stats.regenPerSecond = 0;  // without Kebab the clock runs on
     p.hp = 5;
     advanceTime(2);
-    regenTick(g);
+    regenTick(g.world);
     EXPECT_EQ(p.hp, 5);
     EXPECT_EQ(elapsedSeconds(run.regenClock), 2);
 }

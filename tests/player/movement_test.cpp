@@ -23,7 +23,7 @@ void holdOnly(Game& g, std::initializer_list<Scan> keys) {
 
 // The player's two steps of a frame, in the frame's order.
 void playerStep(Game& g, float dt) {
-    updatePlayerAnimation(g, dt);
+    updatePlayerAnimation(g.world, dt);
     updatePlayerMovement(g, dt);
 }
 
@@ -118,9 +118,8 @@ TEST(Movement, TheFieldsEdgesHoldTheCharacterWhileItKeepsWalking) {
         SCOPED_TRACE(startX);
         Player& p = standingPlayer(g);
         placePlayer(p, {startX, 980});
-        g.assets.fieldWidth = 40;
+        g.world.fieldWidth = 40;
         updatePlayerMovement(g, testDt);
-        g.assets.fieldWidth = w;
         EXPECT_EQ(p.position.x, 10);
     }
 }
@@ -301,7 +300,7 @@ TEST(Movement, AHurtDuringATurnDelaysTheTurnsEnd) {
     playerStep(g, 0.01f);  // the turn sheet shows
     ASSERT_TRUE(p.isTurning);
     ASSERT_EQ(currentSheet(g), sheet(PlayerSheet::TurnWalk));
-    damagePlayer(g, 1);
+    damagePlayer(g.world, 1);
     playerStep(g, 0.01f);
     EXPECT_EQ(currentSheet(g), sheet(PlayerSheet::Hurt));
 

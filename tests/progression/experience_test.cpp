@@ -16,7 +16,7 @@ TEST(Experience, ThresholdsGrowByAFifthTruncatedInSinglePrecision) {
     for (std::size_t i = 0; i < thresholds.size(); ++i) {
         EXPECT_EQ(g.world.level, static_cast<int>(i) + 1);
         EXPECT_EQ(g.world.experienceToNext, thresholds[i]) << "level " << i + 1;
-        addExperience(g, g.world.experienceToNext);  // exactly the threshold counts as reached
+        addExperience(g.world, g.world.experienceToNext);  // exactly the threshold counts as reached
         EXPECT_EQ(g.world.experience, 0);
     }
 }
@@ -29,11 +29,11 @@ TEST(Experience, OneLevelPerCallAndTheSurplusStays) {
 
     levelUp.stop();
 
-    addExperience(g, 49);
+    addExperience(g.world, 49);
     EXPECT_EQ(g.world.level, 1);
     EXPECT_FLOAT_EQ(levelUp.getPitch(), 2.0f);
     EXPECT_EQ(levelUp.getStatus(), sf::SoundSource::Status::Stopped);  // no level, no sound
-    addExperience(g, 3);
+    addExperience(g.world, 3);
     drainWorldEvents(g);  // the frame answers the world's events
     EXPECT_EQ(g.world.level, 2);
     EXPECT_EQ(g.world.experience, 2);
@@ -42,11 +42,11 @@ TEST(Experience, OneLevelPerCallAndTheSurplusStays) {
     EXPECT_EQ(levelUp.getStatus(), sf::SoundSource::Status::Playing);
 
     newRun(g, WeaponKind::Scarf);
-    addExperience(g, 200);
+    addExperience(g.world, 200);
     EXPECT_EQ(g.world.level, 2);
     EXPECT_EQ(g.world.experience, 150);
     EXPECT_EQ(g.world.experienceToNext, 60);
-    addExperience(g, 10);
+    addExperience(g.world, 10);
     EXPECT_EQ(g.world.level, 3);
     EXPECT_EQ(g.world.experience, 100);
     EXPECT_EQ(g.world.experienceToNext, 72);

@@ -58,7 +58,7 @@ std::set<Item> offeredOverManySeconds(Game& g, int offers) {
     std::set<Item> seen;
     for (int i = 0; i < offers; ++i) {
         advanceTime(1.0);
-        buildLevelUpOffer(g);
+        buildLevelUpOffer(g.world);
         const std::vector<Item> items = offered(g);
         EXPECT_EQ(std::set<Item>(items.begin(), items.end()).size(), items.size()) << "an item offered twice";
         seen.insert(items.begin(), items.end());
@@ -84,7 +84,7 @@ TEST(LevelUpOffer, AStartingWeaponAloneOffersEverythingElseAndItsUpgrade) {
     bool sawNewWeapon = false, sawNewPassive = false, sawUpgrade = false;
     for (int i = 0; i < 60 && !(sawNewWeapon && sawNewPassive && sawUpgrade); ++i) {
         advanceTime(1.0);
-        buildLevelUpOffer(g);
+        buildLevelUpOffer(g.world);
         for (const OfferCard& c : offerCards(g)) {
             if (Item{c.card.kind, c.card.index} == weaponItem(WeaponKind::Beer)) {
                 sawNewWeapon = true;
@@ -118,7 +118,7 @@ TEST(LevelUpOffer, ThreeWeaponsOwnedOfferOnlyUpgradesBelowLevelSeven) {
 TEST(LevelUpOffer, CardsAreCentredForThreeTwoAndOneCandidates) {
     Game& g = testGame();
     newRun(g, WeaponKind::Scarf);
-    buildLevelUpOffer(g);
+    buildLevelUpOffer(g.world);
     ASSERT_EQ(g.world.levelUpCards.size(), 3u);
     const float xs[] = {460, 810, 1160};
     for (std::size_t i = 0; i < 3; ++i) {
@@ -141,7 +141,7 @@ TEST(LevelUpOffer, CardsAreCentredForThreeTwoAndOneCandidates) {
     // Two candidates left: a weapon at level 3 and a passive at level 1.
     runOwning(g, {{WeaponKind::Scarf, 7}, {WeaponKind::Beer, 7}, {WeaponKind::Banana, 3}},
               {{PassiveKind::VitalityHeart, 5}, {PassiveKind::EnergyDrink, 5}, {PassiveKind::Duplicator, 1}});
-    buildLevelUpOffer(g);
+    buildLevelUpOffer(g.world);
     ASSERT_EQ(g.world.levelUpCards.size(), 2u);
     EXPECT_EQ(offerCards(g)[0].frame.getPosition(), sf::Vector2f(635, 300));
     EXPECT_EQ(offerCards(g)[1].frame.getPosition(), sf::Vector2f(985, 300));
@@ -154,7 +154,7 @@ TEST(LevelUpOffer, CardsAreCentredForThreeTwoAndOneCandidates) {
 
     // One left: the Banana upgrade, at 810, in the weapon's colour.
     g.world.ownedPassives.back().level = 2;
-    buildLevelUpOffer(g);
+    buildLevelUpOffer(g.world);
     ASSERT_EQ(g.world.levelUpCards.size(), 1u);
     const OfferCard only = offerCards(g)[0];
     EXPECT_EQ(offered(g), std::vector<Item>{weaponItem(WeaponKind::Banana)});
@@ -168,7 +168,7 @@ TEST(LevelUpOffer, NothingLeftRaisesTheLevelButOpensNoOffer) {
     runOwning(g, {{WeaponKind::Scarf, 7}, {WeaponKind::Beer, 7}, {WeaponKind::Flask, 7}},
               {{PassiveKind::Armor, 5}, {PassiveKind::Magnet, 5}, {PassiveKind::Duplicator, 2}});
     sound(g.assets, SoundId::LevelUp).setPitch(2.0f);
-    addExperience(g, 50);
+    addExperience(g.world, 50);
     drainWorldEvents(g);  // the frame answers the world's events
     EXPECT_EQ(g.world.level, 2);
     EXPECT_EQ(g.world.experienceToNext, 60);
@@ -181,7 +181,7 @@ TEST(LevelUpOffer, ALevelGainedAfterTheRunEndedOpensNoOffer) {
     Game& g = testGame();
     newRun(g, WeaponKind::Scarf);
     g.world.gameOver = true;
-    addExperience(g, 50);
+    addExperience(g.world, 50);
     EXPECT_EQ(g.world.level, 2);
     EXPECT_EQ(g.world.experience, 0);
     EXPECT_EQ(g.world.experienceToNext, 60);
@@ -195,16 +195,16 @@ TEST(LevelUpOffer, TheOrderDependsOnlyOnTheCalendarSecond) {
     Game& g = testGame();
     newRun(g, WeaponKind::Scarf);
     advanceTime(1.0);
-    buildLevelUpOffer(g);
+    buildLevelUpOffer(g.world);
     const std::vector<Item> first = offered(g);
     advanceTime(0.001);  // still within the same second of the hand-driven calendar
-    buildLevelUpOffer(g);
+    buildLevelUpOffer(g.world);
     EXPECT_EQ(offered(g), first);
 
     std::set<std::vector<Item>> orders;
     for (int i = 0; i < 10; ++i) {
         advanceTime(1.0);
-        buildLevelUpOffer(g);
+        buildLevelUpOffer(g.world);
         orders.insert(offered(g));
     }
     EXPECT_GT(orders.size(), 1u);
@@ -213,32 +213,32 @@ TEST(LevelUpOffer, TheOrderDependsOnlyOnTheCalendarSecond) {
 TEST(LevelUpOffer, ChoosingAddsOrRaisesTheItem) {
     Game& g = testGame();
     newRun(g, WeaponKind::Scarf);
-    applyLevelUpChoice(g, choice(g, weaponItem(WeaponKind::Chair)));
+    applyLevelUpChoice(g.world, choice(g, weaponItem(WeaponKind::Chair)));
     ASSERT_EQ(g.world.ownedWeapons.size(), 2u);
     EXPECT_EQ(g.world.ownedWeapons[1].weapon, &weaponDef(WeaponKind::Chair));
     EXPECT_EQ(g.world.ownedWeapons[1].level, 1);
     EXPECT_EQ(g.world.ownedWeapons[1].cooldownTimer, 0.0f);
-    applyLevelUpChoice(g, choice(g, weaponItem(WeaponKind::Chair)));
+    applyLevelUpChoice(g.world, choice(g, weaponItem(WeaponKind::Chair)));
     EXPECT_EQ(g.world.ownedWeapons[1].level, 2);
     g.world.ownedWeapons[0].level = 7;
-    applyLevelUpChoice(g, choice(g, weaponItem(WeaponKind::Scarf)));
+    applyLevelUpChoice(g.world, choice(g, weaponItem(WeaponKind::Scarf)));
     EXPECT_EQ(g.world.ownedWeapons[0].level, 7);
     EXPECT_EQ(g.world.ownedWeapons.size(), 2u);
     EXPECT_EQ(g.world.stats.maxHp, 10);
 
     // A passive that raises the maximum keeps the health fraction: 5 of 10, then 6 of 12.
     g.world.player.hp = 5;
-    applyLevelUpChoice(g, choice(g, passiveItem(PassiveKind::VitalityHeart)));
+    applyLevelUpChoice(g.world, choice(g, passiveItem(PassiveKind::VitalityHeart)));
     ASSERT_EQ(g.world.ownedPassives.size(), 1u);
     EXPECT_EQ(g.world.ownedPassives[0].def.kind, PassiveKind::VitalityHeart);
     EXPECT_EQ(g.world.ownedPassives[0].level, 1);
     EXPECT_EQ(g.world.stats.maxHp, 12);
     EXPECT_FLOAT_EQ(g.world.player.hp, 6.0f);
-    applyLevelUpChoice(g, choice(g, passiveItem(PassiveKind::VitalityHeart)));
+    applyLevelUpChoice(g.world, choice(g, passiveItem(PassiveKind::VitalityHeart)));
     EXPECT_EQ(g.world.ownedPassives[0].level, 2);
     EXPECT_EQ(g.world.stats.maxHp, 14);
     EXPECT_FLOAT_EQ(g.world.player.hp, 7.0f);
-    applyLevelUpChoice(g, choice(g, passiveItem(PassiveKind::Magnet)));
+    applyLevelUpChoice(g.world, choice(g, passiveItem(PassiveKind::Magnet)));
     EXPECT_EQ(g.world.ownedPassives.size(), 2u);
     EXPECT_EQ(g.world.stats.magnetRadius, 150.0f);
     EXPECT_EQ(g.world.stats.maxHp, 14);
@@ -251,10 +251,10 @@ TEST(LevelUpOffer, TwoLevelUpsInOneFrameLeaveOneOfferChosenByTheHeldButton) {
     newRun(g, WeaponKind::Scarf);
     g.world.experience = 49;
     const sf::Vector2f at = g.world.player.position;
-    dropLoot(g, at, false, false);
-    dropLoot(g, at, false, false);
+    dropLoot(g.world, at, false, false);
+    dropLoot(g.world, at, false, false);
     g.world.orbs[1].value = 100;
-    dropLoot(g, at + sf::Vector2f(60, -60), false, false);  // inside the radius, not yet touching
+    dropLoot(g.world, at + sf::Vector2f(60, -60), false, false);  // inside the radius, not yet touching
     stepFrames(g, 1);
     EXPECT_EQ(g.world.level, 3);
     EXPECT_EQ(g.world.experience, 49 + 10 - 50 + 100 - 60);
@@ -291,7 +291,7 @@ TEST(LevelUpOffer, TwoLevelUpsInOneFrameLeaveOneOfferChosenByTheHeldButton) {
 TEST(LevelUpOffer, TimeSpentChoosingIsNotFrameTime) {
     Game& g = testGame();
     newRun(g, WeaponKind::Scarf);
-    buildLevelUpOffer(g);
+    buildLevelUpOffer(g.world);
     ASSERT_TRUE(g.world.levelUpPending);
     stepFrames(g, 1);  // the offer is up; this frame's clock read is done
     const float runTime = g.world.runTime;
@@ -309,7 +309,7 @@ TEST(LevelUpOffer, TimeSpentChoosingIsNotFrameTime) {
 TEST(LevelUpOffer, DrawsTheDimTheHeadingAndTheCards) {
     Game& g = testGame();
     newRun(g, WeaponKind::Scarf);
-    buildLevelUpOffer(g);
+    buildLevelUpOffer(g.world);
     ASSERT_EQ(g.world.levelUpCards.size(), 3u);
     sf::RenderWindow& window = g.assets.window;
     window.setView(window.getDefaultView());

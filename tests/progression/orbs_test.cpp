@@ -40,7 +40,7 @@ TEST(Orbs, AKillPopsAnOrbThatFallsAndRestsOnTheGround) {
     const int d = std::rand() % 200;
     std::srand(7);
     const sf::Vector2f start = playerPos(g) + sf::Vector2f(800, -300);
-    dropLoot(g, start, false, false);
+    dropLoot(g.world, start, false, false);
 
     ASSERT_EQ(g.world.orbs.size(), 1u);
     const ExperienceOrb& orb = g.world.orbs[0];
@@ -54,7 +54,7 @@ TEST(Orbs, AKillPopsAnOrbThatFallsAndRestsOnTheGround) {
     float highest = start.y;
     int frames = 0;
     while (!g.world.orbs[0].landed && frames < 1000) {
-        updateOrbs(g, testDt);
+        updateOrbs(g.world, testDt);
         highest = std::min(highest, g.world.orbs[0].position.y);
         ++frames;
     }
@@ -68,7 +68,7 @@ TEST(Orbs, AKillPopsAnOrbThatFallsAndRestsOnTheGround) {
 
     // At rest it stays, and keeps animating at 0.1 s per frame.
     const int frameBefore = g.world.orbs[0].frame;
-    for (int i = 0; i < 15; ++i) updateOrbs(g, testDt);
+    for (int i = 0; i < 15; ++i) updateOrbs(g.world, testDt);
     EXPECT_EQ(g.world.orbs[0].position, rest);
     EXPECT_NE(g.world.orbs[0].frame, frameBefore);
     EXPECT_EQ(pictureOf(g, g.world.orbs[0]).getTextureRect().position.x, 16 * g.world.orbs[0].frame);
@@ -77,8 +77,8 @@ TEST(Orbs, AKillPopsAnOrbThatFallsAndRestsOnTheGround) {
 TEST(Orbs, AnOrbDroppedInsideTheRadiusFliesFromItsFirstUpdate) {
     Game& g = orbRun();
     const sf::Vector2f offset(60, -30);  // 67 px away: inside the base radius of 100
-    dropLoot(g, playerPos(g) + offset, false, false);
-    updateOrbs(g, testDt);
+    dropLoot(g.world, playerPos(g) + offset, false, false);
+    updateOrbs(g.world, testDt);
     ASSERT_EQ(g.world.orbs.size(), 1u);
     const sf::Vector2f v = g.world.orbs[0].velocity;
     const float len = std::hypot(offset.x, offset.y);
@@ -86,16 +86,16 @@ TEST(Orbs, AnOrbDroppedInsideTheRadiusFliesFromItsFirstUpdate) {
     EXPECT_NEAR(v.y, -offset.y / len * 1200, 0.01f);
     EXPECT_FALSE(g.world.orbs[0].landed);
 
-    for (int i = 0; i < 20 && !g.world.orbs.empty(); ++i) updateOrbs(g, testDt);
+    for (int i = 0; i < 20 && !g.world.orbs.empty(); ++i) updateOrbs(g.world, testDt);
     EXPECT_TRUE(g.world.orbs.empty());
     EXPECT_EQ(g.world.experience, 10);
 }
 
 TEST(Orbs, TwoOrbsCollectedInOneFrameEachGiveTheirValueAndPitch) {
     Game& g = orbRun(3);
-    dropLoot(g, playerPos(g), false, false);
-    dropLoot(g, playerPos(g), false, false);
-    dropLoot(g, playerPos(g) + sf::Vector2f(900, 0), false, false);  // stays behind, keeps its place
+    dropLoot(g.world, playerPos(g), false, false);
+    dropLoot(g.world, playerPos(g), false, false);
+    dropLoot(g.world, playerPos(g) + sf::Vector2f(900, 0), false, false);  // stays behind, keeps its place
     g.world.orbs[2].value = 77;
 
     // A seed whose second draw gives a pitch above 1.1, at the top of the range.
@@ -110,7 +110,7 @@ TEST(Orbs, TwoOrbsCollectedInOneFrameEachGiveTheirValueAndPitch) {
     std::rand();
     const int second = std::rand() % 40;
     std::srand(seed);
-    updateOrbs(g, testDt);
+    updateOrbs(g.world, testDt);
     drainWorldEvents(g);  // the frame answers the world's events
 
     EXPECT_EQ(g.world.experience, 20);
@@ -123,19 +123,19 @@ TEST(Orbs, TheBossOrbIsRedWorthTenThousandAndGivesOneLevelPerPickup) {
     Game& g = orbRun();
     sf::Sound& bossDead = sound(g.assets, SoundId::BossDead);
     bossDead.stop();
-    dropLoot(g, playerPos(g), true, false);
+    dropLoot(g.world, playerPos(g), true, false);
     drainWorldEvents(g);  // the frame answers the world's events
     ASSERT_EQ(g.world.orbs.size(), 1u);
     EXPECT_EQ(g.world.orbs[0].value, 10000);
     EXPECT_EQ(pictureOf(g, g.world.orbs[0]).getColor(), sf::Color(255, 0, 0, 255));
     EXPECT_EQ(bossDead.getStatus(), sf::SoundSource::Status::Playing);
 
-    updateOrbs(g, testDt);
+    updateOrbs(g.world, testDt);
     EXPECT_EQ(g.world.level, 2);
     EXPECT_EQ(g.world.experience, 9950);
     g.world.levelUpPending = false;
-    dropLoot(g, playerPos(g), false, false);
-    updateOrbs(g, testDt);
+    dropLoot(g.world, playerPos(g), false, false);
+    updateOrbs(g.world, testDt);
     EXPECT_EQ(g.world.level, 3);
     EXPECT_EQ(g.world.experience, 9950 + 10 - 60);
 }
@@ -145,7 +145,7 @@ TEST(Orbs, AMagnetDropsBeforeItsOrbAndPullsEveryOrbForThreeSeconds) {
     Game& g = orbRun(seed);
     const sf::Vector2f far = playerPos(g) + sf::Vector2f(-1500, 0);
     std::srand(seed);
-    dropLoot(g, playerPos(g), false, true);
+    dropLoot(g.world, playerPos(g), false, true);
     ASSERT_EQ(g.world.orbs.size(), 2u);
     const ExperienceOrb& magnet = g.world.orbs[0];
     EXPECT_TRUE(magnet.isMagnet);
@@ -154,8 +154,8 @@ TEST(Orbs, AMagnetDropsBeforeItsOrbAndPullsEveryOrbForThreeSeconds) {
     EXPECT_EQ(pictureOf(g, magnet).getTexture().getSize(), texture(g.assets, TextureId::Magnet).getSize());
     EXPECT_FALSE(g.world.orbs[1].isMagnet);
 
-    dropLoot(g, far, false, false);
-    updateOrbs(g, testDt);
+    dropLoot(g.world, far, false, false);
+    updateOrbs(g.world, testDt);
     drainWorldEvents(g);  // the frame answers the world's events
     // The magnet and its orb are collected; the far orb, later in the same walk,
     // already flies at the magnet's speed.
@@ -167,12 +167,12 @@ TEST(Orbs, AMagnetDropsBeforeItsOrbAndPullsEveryOrbForThreeSeconds) {
     EXPECT_NEAR(std::hypot(g.world.orbs[0].velocity.x, g.world.orbs[0].velocity.y), 2000.0f, 0.01f);
 
     // A second magnet during the effect sets the timer back to 3; it does not add up.
-    for (int i = 0; i < 140; ++i) updateOrbs(g, testDt);
+    for (int i = 0; i < 140; ++i) updateOrbs(g.world, testDt);
     EXPECT_TRUE(g.world.orbs.empty());
     EXPECT_NEAR(g.world.magnetTimer, 2.0f, 0.01f);
     std::srand(seed);
-    dropLoot(g, playerPos(g), false, true);
-    updateOrbs(g, testDt);
+    dropLoot(g.world, playerPos(g), false, true);
+    updateOrbs(g.world, testDt);
     EXPECT_FLOAT_EQ(g.world.magnetTimer, 3.0f);
     EXPECT_EQ(g.world.magnetsCollected, 2);
 }
@@ -182,19 +182,19 @@ TEST(Orbs, AMagnetDropsBeforeItsOrbAndPullsEveryOrbForThreeSeconds) {
 TEST(Orbs, ALandedOrbLeftBehindInTheAirFallsAgain) {
     Game& g = orbRun();
     const sf::Vector2f p = playerPos(g);
-    dropLoot(g, {p.x + 400, 1005}, false, false);
+    dropLoot(g.world, {p.x + 400, 1005}, false, false);
     ExperienceOrb& orb = g.world.orbs.at(0);
     orb.landed = true;
     orb.velocity = {0, 0};
     g.world.player.position = {p.x + 400, 920};  // above it, 85 away
-    for (int i = 0; i < 3; ++i) updateOrbs(g, testDt);
+    for (int i = 0; i < 3; ++i) updateOrbs(g.world, testDt);
     ASSERT_EQ(g.world.orbs.size(), 1u);
     ASSERT_LT(orb.position.y, 1005);
     EXPECT_FALSE(orb.landed);
 
     g.world.player.position = p;  // far away again
     const float vy = orb.velocity.y;
-    updateOrbs(g, testDt);
+    updateOrbs(g.world, testDt);
     EXPECT_NEAR(orb.velocity.y, vy + 1500 * testDt, 1e-3);
 }
 
@@ -203,10 +203,10 @@ TEST(Orbs, AMagnetPickupIsNotAnimated) {
     const unsigned seed = magnetSeed();
     Game& g = orbRun(seed);
     std::srand(seed);
-    dropLoot(g, playerPos(g) + sf::Vector2f(900, 0), false, true);
+    dropLoot(g.world, playerPos(g) + sf::Vector2f(900, 0), false, true);
     ASSERT_TRUE(g.world.orbs.at(0).isMagnet);
     const sf::IntRect whole({0, 0}, sf::Vector2i(texture(g.assets, TextureId::Magnet).getSize()));
-    for (int i = 0; i < 30; ++i) updateOrbs(g, testDt);
+    for (int i = 0; i < 30; ++i) updateOrbs(g.world, testDt);
     ASSERT_EQ(g.world.orbs.size(), 2u);
     EXPECT_EQ(pictureOf(g, g.world.orbs[0]).getTextureRect(), whole);
     EXPECT_EQ(g.world.orbs[0].frame, 0);
@@ -217,13 +217,13 @@ TEST(Orbs, AMagnetPickupIsNotAnimated) {
 // enough), then the first comes again.
 TEST(Orbs, FramesLastATenthOfASecondAndWrapAfterFour) {
     Game& g = orbRun();
-    dropLoot(g, playerPos(g) + sf::Vector2f(900, 0), false, false);
+    dropLoot(g.world, playerPos(g) + sf::Vector2f(900, 0), false, false);
     ExperienceOrb& orb = g.world.orbs.at(0);
     orb.position = {orb.position.x, 1005};
     orb.landed = true;
     orb.velocity = {0, 0};
     for (const int frame : {1, 2, 3, 0, 1}) {
-        updateOrbs(g, 0.1f);
+        updateOrbs(g.world, 0.1f);
         ASSERT_EQ(g.world.orbs.size(), 1u);
         EXPECT_EQ(orb.frame, frame);
         EXPECT_EQ(pictureOf(g, orb).getTextureRect(), sf::IntRect({16 * frame, 0}, {16, 16}));
@@ -234,13 +234,13 @@ TEST(Orbs, FramesLastATenthOfASecondAndWrapAfterFour) {
 // just above the line it is still falling.
 TEST(Orbs, LandsOnlyWhenItsStepWouldTakeItBelowTheRestLine) {
     Game& g = orbRun();
-    dropLoot(g, {playerPos(g).x + 900, 1004.2f}, false, false);
+    dropLoot(g.world, {playerPos(g).x + 900, 1004.2f}, false, false);
     ExperienceOrb& orb = g.world.orbs.at(0);
     orb.velocity = {0, 0};
-    updateOrbs(g, testDt);  // one step's gravity: 0.08 px down
+    updateOrbs(g.world, testDt);  // one step's gravity: 0.08 px down
     EXPECT_FALSE(orb.landed);
     EXPECT_NEAR(orb.position.y, 1004.2f + 1500 * testDt * testDt, 1e-3);
-    for (int i = 0; i < 10 && !orb.landed; ++i) updateOrbs(g, testDt);
+    for (int i = 0; i < 10 && !orb.landed; ++i) updateOrbs(g.world, testDt);
     EXPECT_TRUE(orb.landed);
     EXPECT_EQ(orb.position.y, 1005.0f);
 }
@@ -248,14 +248,14 @@ TEST(Orbs, LandsOnlyWhenItsStepWouldTakeItBelowTheRestLine) {
 TEST(Orbs, AfterTheMagnetFlyingOrbsFallWhereTheyAre) {
     Game& g = orbRun();
     const sf::Vector2f start = playerPos(g) + sf::Vector2f(1800, -200);
-    dropLoot(g, start, false, false);
+    dropLoot(g.world, start, false, false);
     g.world.magnetTimer = 0.1f;
-    for (int i = 0; i < 14; ++i) updateOrbs(g, testDt);
+    for (int i = 0; i < 14; ++i) updateOrbs(g.world, testDt);
     ASSERT_EQ(g.world.orbs.size(), 1u);
     const sf::Vector2f when = g.world.orbs[0].position;
     EXPECT_LT(when.x, start.x - 150);  // it flew towards the player
 
-    for (int i = 0; i < 280; ++i) updateOrbs(g, testDt);
+    for (int i = 0; i < 280; ++i) updateOrbs(g.world, testDt);
     EXPECT_LE(g.world.magnetTimer, 0.0f);
     ASSERT_EQ(g.world.orbs.size(), 1u);
     EXPECT_TRUE(g.world.orbs[0].landed);
@@ -272,22 +272,22 @@ TEST(Orbs, AreaKillsNeverDropAMagnetAndDrawOneValueEach) {
         const sf::Vector2f at = playerPos(g) + sf::Vector2f(40, 0);
         if (kind == WeaponKind::Stench) {
             g.world.ownedWeapons = {{&weaponDef(WeaponKind::Stench), 1, 0}};
-            fireWeapons(g, testDt);  // the aura
+            fireWeapons(g.world, testDt);  // the aura
         } else {
             Attack flask;
             flask.position = at;
             flask.damage = 5;
-            leavePuddle(g, flask);
+            leavePuddle(g.world, flask);
         }
         ASSERT_EQ(g.world.areaEffects.size(), 1u);
         g.world.areaEffects[0].tickTimer = 0.2f;
-        for (int i = 0; i < 5; ++i) addEnemy(g, EnemyKind::Rat, at);
+        for (int i = 0; i < 5; ++i) addEnemy(g.world, EnemyKind::Rat, at);
         // The aura's hit sound draws its pitch first; then the first kill's orb,
         // then the draw a magnet chance would take, a multiple of 500 here.
         const int before = kind == WeaponKind::Stench ? 1 : 0;
         unsigned seed = 1;
         while (nthRand(seed, before + 2) % 500 != 0) ++seed;
-        const int draws = randDrawsOf(seed, [&] { updateAreaEffects(g, testDt); });
+        const int draws = randDrawsOf(seed, [&] { updateAreaEffects(g.world, testDt); });
         EXPECT_EQ(g.world.killCount, 5);
         EXPECT_EQ(draws, before + 5);
         ASSERT_EQ(g.world.orbs.size(), 5u);
@@ -306,11 +306,11 @@ TEST(Orbs, PickupIsTheExactBoundingBoxOverlap) {
     const sf::FloatRect box = playerBox(g.world.player);
     for (int k = -160; k <= 160; ++k) {
         const float x = p.x + static_cast<float>(k) * 0.25f;
-        dropLoot(g, {x, 1005}, false, false);
+        dropLoot(g.world, {x, 1005}, false, false);
         std::srand(seed);
-        dropLoot(g, {x + 0.125f, 1005}, false, true);  // a magnet and an orb
+        dropLoot(g.world, {x + 0.125f, 1005}, false, true);  // a magnet and an orb
     }
-    dropLoot(g, {p.x + 3000, 1005}, false, false);
+    dropLoot(g.world, {p.x + 3000, 1005}, false, false);
     std::vector<bool> expected;
     for (ExperienceOrb& o : g.world.orbs) {
         o.landed = true;
@@ -323,7 +323,7 @@ TEST(Orbs, PickupIsTheExactBoundingBoxOverlap) {
     for (const ExperienceOrb& o : g.world.orbs) xs.push_back(o.position.x);
 
     const std::size_t total = g.world.orbs.size();
-    updateOrbs(g, testDt);
+    updateOrbs(g.world, testDt);
     std::size_t kept = 0, collected = 0;
     for (std::size_t i = 0; i < total; ++i) {
         if (expected[i]) {

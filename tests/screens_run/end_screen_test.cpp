@@ -76,7 +76,7 @@ TEST(Victory, JustBeforeAndAtThreeHundredSeconds) {
 TEST(Victory, NotWhileThePlayerIsDying) {
     Game& g = runNearItsEnd();
     g.world.player.isDead = true;
-    advanceRunTimer(g, 1.0f);
+    advanceRunTimer(g.world, 1.0f);
     EXPECT_EQ(g.world.runTime, 300.5f);
     EXPECT_FALSE(g.world.gameOver);
     EXPECT_EQ(g.ui->endTitle.getString().toAnsiString(), "GAME OVER");
@@ -88,7 +88,7 @@ TEST(EndScreen, RestartAfterAVictoryStartsANewRunAndADefeatShowsGameOver) {
     g.world.killCount = 50;
     g.world.level = 5;
     g.world.enemies.emplace_back();
-    advanceRunTimer(g, 0.5f);
+    advanceRunTimer(g.world, 0.5f);
     drainWorldEvents(g);  // the frame answers the world's events
     ASSERT_TRUE(g.world.gameOver);
     ASSERT_EQ(g.ui->endTitle.getString().toAnsiString(), "ZWYCIESTWO!");

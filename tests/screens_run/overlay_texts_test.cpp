@@ -80,7 +80,7 @@ TEST(OverlayTexts, EndScreenInDefeatAndVictory) {
 
     newRun(g, WeaponKind::Scarf);
     g.world.runTime = 299.9f;
-    advanceRunTimer(g, 0.1f);
+    advanceRunTimer(g.world, 0.1f);
     drainWorldEvents(g);  // the frame answers the world's events
     ASSERT_TRUE(g.world.gameOver);
     expectText(ui.endTitle, "ZWYCIESTWO!", 100, green, {960, 440}, Anchor::Centre);

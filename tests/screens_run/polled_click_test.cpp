@@ -85,7 +85,7 @@ const struct Button {
      true},
     {"a level-up card",
      [](Game& g) {
-         buildLevelUpOffer(g);
+         buildLevelUpOffer(g.world);
          return centreOf(offerCards(g).at(0).frame.getGlobalBounds());
      },
      false},

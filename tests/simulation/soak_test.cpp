@@ -54,7 +54,7 @@ TEST(Soak, AHundredRestartedRunsKeepTheResidentMemoryFlat) {
         if (r.runTime < playSeconds(run) || leaving) return;
         leaving = true;
         if (run % 2 == 1) {
-            damagePlayer(b.game, 1000);  // dies; the end screen follows the death animation
+            damagePlayer(b.game.world, 1000);  // dies; the end screen follows the death animation
         } else {
             b.leaveByPause();
             ++leftByPause;

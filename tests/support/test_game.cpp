@@ -58,7 +58,7 @@ void resetGame(Game& game, unsigned seed) {
     assets.music.stop();
     assets.music.setVolume(startUpMusicVolume);
 
-    game.world = freshWorld(assets.fieldWidth);
+    game.world = freshWorldOn(assets);
     game.ui.emplace(assets.font);
     buildMenuPages(game);  // also the weapon cards and the default key bindings
 

@@ -19,7 +19,7 @@ std::size_t auraCount(const Game& g) {
 
 TEST(Aura, OneAuraFollowsTheLevelAndTheStats) {
     Game& g = armedRun(WeaponKind::Stench);
-    fireWeapons(g, testDt);
+    fireWeapons(g.world, testDt);
     ASSERT_EQ(g.world.areaEffects.size(), 1u);
     const AreaEffect& aura = g.world.areaEffects[0];
     EXPECT_EQ(aura.kind, WeaponKind::Stench);
@@ -33,8 +33,8 @@ TEST(Aura, OneAuraFollowsTheLevelAndTheStats) {
     g.world.ownedWeapons[0].level = 7;
     g.world.stats.area = 1.5f;
     g.world.stats.damage = 2;
-    fireWeapons(g, testDt);
-    fireWeapons(g, testDt);
+    fireWeapons(g.world, testDt);
+    fireWeapons(g.world, testDt);
     EXPECT_EQ(auraCount(g), 1u);
     EXPECT_FLOAT_EQ(g.world.areaEffects[0].radius, 300);
     EXPECT_EQ(pictureOf(g, g.world.areaEffects[0]).getOrigin(), (sf::Vector2f{300, 300}));
@@ -50,11 +50,11 @@ TEST(Aura, HitsEverythingUnderItsBoundingSquare) {
     for (const Case c : {Case{{110, 110}, true}, Case{{-110, -110}, true}, Case{{120, 0}, true},
                          Case{{125, 0}, false}, Case{{0, -126}, false}}) {
         Game& g = armedRun(WeaponKind::Stench);
-        const int id = addEnemy(g, EnemyKind::Exam, playerPos(g) + c.offset);
+        const int id = addEnemy(g.world, EnemyKind::Exam, playerPos(g) + c.offset);
         findEnemy(g, id)->radius = 25;
-        fireWeapons(g, testDt);
+        fireWeapons(g.world, testDt);
         g.world.areaEffects[0].tickTimer = 0.2f;
-        updateAreaEffects(g, testDt);
+        updateAreaEffects(g.world, testDt);
         EXPECT_FLOAT_EQ(findEnemy(g, id)->hp, c.hit ? 55 : 60) << c.offset.x << "," << c.offset.y;
     }
 }
@@ -73,12 +73,12 @@ TEST(Aura, TicksWhenMoreThanAFifthOfASecondHasGathered) {
         stopAllSounds(g);
         const sf::Vector2f P = playerPos(g);
         std::vector<int> ids;
-        for (const float dx : {-40.f, 0.f, 40.f}) ids.push_back(addEnemy(g, EnemyKind::Exam, P + sf::Vector2f{dx, -60}));
+        for (const float dx : {-40.f, 0.f, 40.f}) ids.push_back(addEnemy(g.world, EnemyKind::Exam, P + sf::Vector2f{dx, -60}));
         std::vector<int> tickFrames;
         for (int frame = 1; frame <= c.frames; ++frame) {
             const float before = findEnemy(g, ids[0])->hp;
-            fireWeapons(g, c.dt);
-            const int draws = randDrawsOf(3, [&] { updateAreaEffects(g, c.dt); });
+            fireWeapons(g.world, c.dt);
+            const int draws = randDrawsOf(3, [&] { updateAreaEffects(g.world, c.dt); });
             if (findEnemy(g, ids[0])->hp < before) {
                 tickFrames.push_back(frame);
                 EXPECT_EQ(draws, 1) << "one pitch for one sound per tick, frame " << frame;
@@ -94,12 +94,12 @@ TEST(Aura, TicksWhenMoreThanAFifthOfASecondHasGathered) {
 
 TEST(Aura, MovesWithThePlayerAndKillsWithoutAMagnet) {
     Game& g = armedRun(WeaponKind::Stench);
-    fireWeapons(g, testDt);
+    fireWeapons(g.world, testDt);
     const sf::Vector2f to{700, 980};
     g.world.player.position = to;
-    const int id = addEnemy(g, EnemyKind::Rat, to + sf::Vector2f{50, 0});
+    const int id = addEnemy(g.world, EnemyKind::Rat, to + sf::Vector2f{50, 0});
     g.world.areaEffects[0].tickTimer = 0.2f;
-    updateAreaEffects(g, testDt);
+    updateAreaEffects(g.world, testDt);
     EXPECT_EQ(g.world.areaEffects[0].position, to);
     EXPECT_EQ(g.world.killCount, 1);
     EXPECT_EQ(findEnemy(g, id)->position, parkedAt);
@@ -109,14 +109,14 @@ TEST(Puddle, LastsThreeSecondsAndHurtsNoSound) {
     Game& g = armedRun(WeaponKind::Pencil);
     stopAllSounds(g);
     const sf::Vector2f at{600, 985};
-    const int id = addEnemy(g, EnemyKind::Exam, at);
+    const int id = addEnemy(g.world, EnemyKind::Exam, at);
     Attack flask;
     flask.position = at;
     flask.damage = 2;
-    leavePuddle(g, flask);
+    leavePuddle(g.world, flask);
     int frames = 0;
     while (!g.world.areaEffects.empty() && frames < 1000) {
-        updateAreaEffects(g, 1.0f / 16);
+        updateAreaEffects(g.world, 1.0f / 16);
         ++frames;
     }
     EXPECT_EQ(frames, 49);  // removed in the first frame past 3 s
@@ -132,10 +132,10 @@ TEST(Puddle, EndedAreasAndPicturesLeaveTheOthersAsTheyWere) {
     Attack flask;
     for (const float x : {300.f, 500.f}) {
         flask.position = {x, 985};
-        leavePuddle(g, flask);
+        leavePuddle(g.world, flask);
     }
     g.world.areaEffects[0].elapsed = 3;  // at its end
-    updateAreaEffects(g, 0.01f);
+    updateAreaEffects(g.world, 0.01f);
     ASSERT_EQ(g.world.areaEffects.size(), 1u);
     EXPECT_EQ(g.world.areaEffects[0].position, (sf::Vector2f{500, 985}));
 
@@ -149,7 +149,7 @@ TEST(Puddle, EndedAreasAndPicturesLeaveTheOthersAsTheyWere) {
         s.frameTimer = 0.075f;
         g.world.slashEffects.push_back(std::move(s));
     }
-    updateWeaponVisuals(g, 0.01f);  // the first of each ends
+    updateWeaponVisuals(g.world, 0.01f);  // the first of each ends
     ASSERT_EQ(g.world.lightningStrikes.size(), 1u);
     EXPECT_EQ(g.world.lightningStrikes[0].frame, 4);
     ASSERT_EQ(g.world.slashEffects.size(), 1u);
@@ -165,14 +165,14 @@ TEST(Puddle, ATickKillsOnlyWhatItBringsToZero) {
     for (const Case c : {Case{2.5f, false}, Case{2, true}, Case{1.5f, true}}) {
         Game& g = armedRun(WeaponKind::Pencil);
         const sf::Vector2f at{600, 985};
-        const int id = addEnemy(g, EnemyKind::Exam, at);
+        const int id = addEnemy(g.world, EnemyKind::Exam, at);
         findEnemy(g, id)->hp = c.hp;
         Attack flask;
         flask.position = at;
         flask.damage = 2;
-        leavePuddle(g, flask);
+        leavePuddle(g.world, flask);
         g.world.areaEffects[0].tickTimer = 0.2f;
-        updateAreaEffects(g, testDt);
+        updateAreaEffects(g.world, testDt);
         EXPECT_EQ(g.world.killCount, c.killed ? 1 : 0) << c.hp;
         EXPECT_EQ(findEnemy(g, id)->position, c.killed ? parkedAt : at) << c.hp;
     }

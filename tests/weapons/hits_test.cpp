@@ -20,10 +20,10 @@ const sf::Vector2f spot{600, 985};  // far from the player
 
 TEST(Hits, EachRecordHitsAnEnemyOnceHoweverLongItOverlaps) {
     Game& g = quietRun();
-    const int id = addEnemy(g, EnemyKind::Exam, spot);
+    const int id = addEnemy(g.world, EnemyKind::Exam, spot);
     addRecord(g, WeaponKind::SteelShards, spot, 100, 3);
     addRecord(g, WeaponKind::SteelShards, spot, 100, 3);
-    for (int i = 0; i < 20; ++i) updateAttacks(g, testDt);
+    for (int i = 0; i < 20; ++i) updateAttacks(g.world, testDt);
     EXPECT_FLOAT_EQ(findEnemy(g, id)->hp, 60 - 2 * 3);
     EXPECT_EQ(g.world.attacks.size(), 2u);
     EXPECT_EQ(g.world.attacks[0].hitEnemies, (std::vector<int>{id}));
@@ -39,9 +39,9 @@ TEST(Hits, PierceDecidesHowManyEnemiesOneRecordHits) {
     for (const Case c : {Case{0, 1, false}, Case{1, 2, false}, Case{2, 3, false}, Case{100, 3, true}}) {
         Game& g = quietRun();
         std::vector<int> ids;
-        for (int i = 0; i < 3; ++i) ids.push_back(addEnemy(g, EnemyKind::Exam, spot));
+        for (int i = 0; i < 3; ++i) ids.push_back(addEnemy(g.world, EnemyKind::Exam, spot));
         addRecord(g, WeaponKind::Pencil, spot, c.pierce, 5);
-        updateAttacks(g, testDt);
+        updateAttacks(g.world, testDt);
         for (int i = 0; i < 3; ++i)
             EXPECT_FLOAT_EQ(findEnemy(g, ids[static_cast<std::size_t>(i)])->hp, i < c.hits ? 55 : 60)
                 << "pierce " << c.pierce << " enemy " << i;
@@ -64,10 +64,10 @@ TEST(Hits, OnlyAMovingRecordPushesASurvivorAlongItsPath) {
     };
     for (const Case& c : cases) {
         Game& g = quietRun();
-        const int id = addEnemy(g, EnemyKind::Guard, spot);
+        const int id = addEnemy(g.world, EnemyKind::Guard, spot);
         // The record is placed where it stands after its own move in this frame.
         addRecord(g, c.kind, spot - c.velocity * dt, 100, c.damage, c.velocity);
-        updateAttacks(g, dt);
+        updateAttacks(g.world, dt);
         const Enemy* e = findEnemy(g, id);
         ASSERT_NE(e, nullptr);
         EXPECT_NEAR(e->position.x, c.expected.x, 1e-3);
@@ -81,9 +81,9 @@ TEST(Hits, TextbookHitsPlayTheirSoundAndPushNothing) {
     g.world.runTime = 0;
     const sf::Vector2f P = playerPos(g);
     const sf::Vector2f bookAt = P + sf::Vector2f{120, 0};  // angle 0 at run time 0
-    const int id = addEnemy(g, EnemyKind::Exam, bookAt);
-    fireWeapons(g, testDt);
-    updateAttacks(g, testDt);
+    const int id = addEnemy(g.world, EnemyKind::Exam, bookAt);
+    fireWeapons(g.world, testDt);
+    updateAttacks(g.world, testDt);
     EXPECT_FLOAT_EQ(findEnemy(g, id)->hp, 50);
     EXPECT_EQ(findEnemy(g, id)->position, bookAt);
     EXPECT_TRUE(isPlaying(g, SoundId::BibleHit));
@@ -96,10 +96,10 @@ TEST(Kills, AreCountedParkedAndDropTheirLoot) {
     };
     for (const Case c : {Case{EnemyKind::Rat, 10}, Case{EnemyKind::Boss, 10000}}) {
         Game& g = quietRun();
-        const int id = addEnemy(g, c.kind, spot);
+        const int id = addEnemy(g.world, c.kind, spot);
         findEnemy(g, id)->hp = 2;
         addRecord(g, WeaponKind::SteelShards, spot, 0, 2);
-        updateAttacks(g, testDt);
+        updateAttacks(g.world, testDt);
         EXPECT_EQ(g.world.killCount, 1);
         EXPECT_EQ(findEnemy(g, id)->position, parkedAt);
         ASSERT_FALSE(g.world.orbs.empty());
@@ -115,19 +115,19 @@ TEST(Kills, OnlyRecordKillsMayDropAMagnet) {
     while (nthRand(seed, 2) % 500 != 0) ++seed;
     for (const bool byRecord : {true, false}) {
         Game& g = quietRun();
-        const int id = addEnemy(g, EnemyKind::Rat, spot);
+        const int id = addEnemy(g.world, EnemyKind::Rat, spot);
         if (byRecord) {
             addRecord(g, WeaponKind::SteelShards, spot, 0, 5);
             std::srand(seed);
-            updateAttacks(g, testDt);
+            updateAttacks(g.world, testDt);
         } else {
             Attack flask;
             flask.position = spot;
             flask.damage = 5;
-            leavePuddle(g, flask);
+            leavePuddle(g.world, flask);
             g.world.areaEffects.back().tickTimer = 0.2f;
             std::srand(seed);
-            updateAreaEffects(g, testDt);
+            updateAreaEffects(g.world, testDt);
         }
         EXPECT_EQ(findEnemy(g, id)->position, parkedAt);
         ASSERT_EQ(g.world.orbs.size(), byRecord ? 2u : 1u) << byRecord;
@@ -138,11 +138,11 @@ TEST(Kills, OnlyRecordKillsMayDropAMagnet) {
 TEST(Hits, FlaskBurstsAtItsFirstHitIntoAPuddleThere) {
     Game& g = quietRun();
     g.world.stats.area = 1.5f;
-    const int a = addEnemy(g, EnemyKind::Exam, spot);
-    const int b = addEnemy(g, EnemyKind::Exam, spot);
+    const int a = addEnemy(g.world, EnemyKind::Exam, spot);
+    const int b = addEnemy(g.world, EnemyKind::Exam, spot);
     addRecord(g, WeaponKind::Flask, spot, 5, 15);
     const sf::Vector2f at = g.world.attacks.back().position;
-    updateAttacks(g, 0);  // no flight in this frame
+    updateAttacks(g.world, 0);  // no flight in this frame
     EXPECT_TRUE(g.world.attacks.empty());
     EXPECT_FLOAT_EQ(findEnemy(g, a)->hp, 45);
     EXPECT_FLOAT_EQ(findEnemy(g, b)->hp, 60);
@@ -157,7 +157,7 @@ TEST(Hits, FlaskBurstsAtItsFirstHitIntoAPuddleThere) {
 TEST(Kills, AKilledEnemyLeavesInTheSameFrame) {
     Game& g = armedRun(WeaponKind::Beer);
     const sf::Vector2f P = playerPos(g);
-    const int id = addEnemy(g, EnemyKind::Guard, {P.x + 250, 985});
+    const int id = addEnemy(g.world, EnemyKind::Guard, {P.x + 250, 985});
     findEnemy(g, id)->hp = 1;
     int frames = 0;
     while (g.world.killCount == 0 && frames < 140) {
@@ -180,18 +180,18 @@ TEST(Kills, AKilledEnemyLeavesInTheSameFrame) {
 // where it was pushed to.
 TEST(Hits, AKnockBackMovesTheEnemyAndItWalksOnFromThere) {
     Game& g = quietRun();
-    const int id = addEnemy(g, EnemyKind::Guard, spot);
+    const int id = addEnemy(g.world, EnemyKind::Guard, spot);
     const sf::Vector2f v{700, 0};
     addRecord(g, WeaponKind::Pencil, spot - v * testDt, 100, 1, v);
     const float boxLeft = enemyBox(g.world.enemies.at(0)).position.x - spot.x;  // the box beside the centre
-    updateAttacks(g, testDt);
+    updateAttacks(g.world, testDt);
     const sf::Vector2f pushed = spot + v * testDt * 0.5f;
     ASSERT_EQ(g.world.enemies.size(), 1u);
     EXPECT_NEAR(g.world.enemies[0].position.x, pushed.x, 1e-3);
     EXPECT_NEAR(enemyBox(g.world.enemies[0]).position.x, pushed.x + boxLeft, 1e-3);
 
     // The player is to the right: the guard walks right from the pushed place.
-    updateEnemies(g, testDt);
+    updateEnemies(g.world, testDt);
     EXPECT_NEAR(findEnemy(g, id)->position.x, pushed.x + 150 * testDt, 1e-3);
 }
 
@@ -204,11 +204,11 @@ TEST(Hits, ARecordPastItsLifetimeNeverHits) {
     };
     for (const Case c : {Case{0.25f, true}, Case{0.5f, false}}) {
         Game& g = quietRun();
-        const int id = addEnemy(g, EnemyKind::Exam, spot);
+        const int id = addEnemy(g.world, EnemyKind::Exam, spot);
         Attack& a = addRecord(g, WeaponKind::SteelShards, spot, 100, 5);
         a.lifetime = 0.5f;
         a.elapsed = c.elapsed;
-        updateAttacks(g, 0.25f);
+        updateAttacks(g.world, 0.25f);
         EXPECT_FLOAT_EQ(findEnemy(g, id)->hp, c.hits ? 55 : 60) << c.elapsed;
         EXPECT_EQ(g.world.attacks.size(), c.hits ? 1u : 0u) << c.elapsed;
     }
@@ -218,12 +218,12 @@ TEST(Hits, ARecordPastItsLifetimeNeverHits) {
 // others in launch order, each with its own state.
 TEST(Hits, RemovedRecordsLeaveTheOthersInOrder) {
     Game& g = quietRun();
-    addEnemy(g, EnemyKind::Exam, spot);
+    addEnemy(g.world, EnemyKind::Exam, spot);
     const float damages[] = {1, 2, 3, 4, 5};
     for (const float d : damages) addRecord(g, WeaponKind::SteelShards, {200, 300}, 0, d);
     g.world.attacks[0].lifetime = 0;                  // expires
     g.world.attacks[2].position = spot;      // used up by its hit
-    updateAttacks(g, testDt);
+    updateAttacks(g.world, testDt);
     std::vector<float> left;
     for (const Attack& a : g.world.attacks) left.push_back(a.damage);
     EXPECT_EQ(left, (std::vector<float>{2, 4, 5}));

@@ -29,7 +29,7 @@ TEST(Volley, BuildsEachRecordFromTheRowAndTheStats) {
     g.world.stats.projectileSpeed = 1.2f;
     g.world.stats.area = 1.5f;
     g.world.stats.cooldown = 0.6f;
-    fireWeapons(g, testDt);
+    fireWeapons(g.world, testDt);
     // Pencil level 3: damage 8, cooldown 1, duration 1, speed 900, area 1, amount 3, pierce 1.
     ASSERT_EQ(g.world.attacks.size(), 3u);
     for (const Attack& a : g.world.attacks) {
@@ -55,7 +55,7 @@ TEST(Volley, CooldownRestartsFreshWithoutTheOvershoot) {
     std::vector<int> volleyFrames;
     for (int frame = 1; frame <= 10; ++frame) {
         const std::size_t before = g.world.attacks.size();
-        fireWeapons(g, 0.25f);
+        fireWeapons(g.world, 0.25f);
         if (g.world.attacks.size() > before) volleyFrames.push_back(frame);
     }
     EXPECT_EQ(volleyFrames, (std::vector<int>{1, 4, 7, 10}));
@@ -66,7 +66,7 @@ TEST(Volley, CooldownRestartsFreshWithoutTheOvershoot) {
     volleyFrames.clear();
     for (int frame = 1; frame <= 6; ++frame) {
         const std::size_t before = h.world.attacks.size();
-        fireWeapons(h, 0.25f);
+        fireWeapons(h.world, 0.25f);
         if (h.world.attacks.size() > before) volleyFrames.push_back(frame);
     }
     EXPECT_EQ(volleyFrames, (std::vector<int>{1, 3, 5}));
@@ -88,18 +88,18 @@ TEST(Volley, RandomDrawsPerVolley) {
     };
     for (const Case& c : cases) {
         Game& g = armedRun(c.kind, c.level);
-        addEnemy(g, EnemyKind::Guard, playerPos(g) + sf::Vector2f{300, 0});
-        EXPECT_EQ(randDrawsOf(77, [&] { fireWeapons(g, testDt); }), c.draws) << static_cast<int>(c.kind);
+        addEnemy(g.world, EnemyKind::Guard, playerPos(g) + sf::Vector2f{300, 0});
+        EXPECT_EQ(randDrawsOf(77, [&] { fireWeapons(g.world, testDt); }), c.draws) << static_cast<int>(c.kind);
     }
 }
 
 TEST(Beer, VolleyStartsFurtherBackAlongTheLineToTheNearestEnemy) {
     Game& g = armedRun(WeaponKind::Beer, 4, -1);
     const sf::Vector2f P = playerPos(g);
-    addEnemy(g, EnemyKind::Rat, P + sf::Vector2f{900, 0});
-    addEnemy(g, EnemyKind::Guard, P + sf::Vector2f{-300, -400});  // nearest, 500 away
-    addEnemy(g, EnemyKind::Rat, P + sf::Vector2f{0, -500});       // as near: the earlier one wins
-    fireWeapons(g, testDt);
+    addEnemy(g.world, EnemyKind::Rat, P + sf::Vector2f{900, 0});
+    addEnemy(g.world, EnemyKind::Guard, P + sf::Vector2f{-300, -400});  // nearest, 500 away
+    addEnemy(g.world, EnemyKind::Rat, P + sf::Vector2f{0, -500});       // as near: the earlier one wins
+    fireWeapons(g.world, testDt);
     ASSERT_EQ(g.world.attacks.size(), 3u);
     const sf::Vector2f d{-0.6f, -0.8f};
     for (int i = 0; i < 3; ++i) {
@@ -111,7 +111,7 @@ TEST(Beer, VolleyStartsFurtherBackAlongTheLineToTheNearestEnemy) {
         EXPECT_NEAR(a.rotation.asDegrees(), testDt * 360, 1e-4);
     }
     // In flight it keeps spinning at 360 degrees a second: 0.25 s more is 90 degrees more.
-    for (int i = 0; i < 35; ++i) updateAttacks(g, testDt);
+    for (int i = 0; i < 35; ++i) updateAttacks(g.world, testDt);
     EXPECT_NEAR(g.world.attacks.at(0).rotation.asDegrees(), 36 * testDt * 360, 0.05f);
 }
 
@@ -122,8 +122,8 @@ TEST(Beer, WithoutAnEnemyNearerThan10000ItFliesRight) {
     };
     for (const Case c : {Case{0, 600}, Case{-10000, 600}, Case{-9999, -600}}) {
         Game& g = armedRun(WeaponKind::Beer, 1, -1);
-        if (c.enemyDx != 0) addEnemy(g, EnemyKind::Rat, playerPos(g) + sf::Vector2f{c.enemyDx, 0});
-        fireWeapons(g, testDt);
+        if (c.enemyDx != 0) addEnemy(g.world, EnemyKind::Rat, playerPos(g) + sf::Vector2f{c.enemyDx, 0});
+        fireWeapons(g.world, testDt);
         ASSERT_EQ(g.world.attacks.size(), 1u);
         expectNear(g.world.attacks[0].velocity, {c.vx, 0}, std::to_string(c.enemyDx));
     }
@@ -133,7 +133,7 @@ TEST(Pencil, FliesTheFacingWayAndMirrorsItsPicture) {
     for (const int f : {1, -1}) {
         Game& g = armedRun(WeaponKind::Pencil, 3, f);
         const sf::Vector2f P = playerPos(g);
-        fireWeapons(g, testDt);
+        fireWeapons(g.world, testDt);
         ASSERT_EQ(g.world.attacks.size(), 3u);
         const float ff = static_cast<float>(f);
         for (std::size_t i = 0; i < 3; ++i) {
@@ -143,7 +143,7 @@ TEST(Pencil, FliesTheFacingWayAndMirrorsItsPicture) {
             EXPECT_EQ(a.scale, (sf::Vector2f{2 * ff, 2}));
             EXPECT_TRUE(hasTexture(g, a, TextureId::Pencil));
         }
-        updateAttacks(g, testDt);
+        updateAttacks(g.world, testDt);
         expectNear(g.world.attacks[0].position, P + sf::Vector2f{ff * 900 * testDt, 0});
     }
 }
@@ -152,7 +152,7 @@ TEST(Chair, VelocitiesPerIndexAndAnArcAtItsTimeScale) {
     for (const int f : {1, -1}) {
         Game& g = armedRun(WeaponKind::Chair, 4, f);
         const sf::Vector2f P = playerPos(g);
-        fireWeapons(g, testDt);
+        fireWeapons(g.world, testDt);
         ASSERT_EQ(g.world.attacks.size(), 3u);
         const float ff = static_cast<float>(f);
         const sf::Vector2f v[] = {{350 * ff, -1100}, {450 * ff, -1150}, {550 * ff, -1200}};
@@ -167,10 +167,10 @@ TEST(Chair, VelocitiesPerIndexAndAnArcAtItsTimeScale) {
     }
     // The first chair tops its arc after (1100 / 2500) / (500 / 600) real seconds.
     Game& g = armedRun(WeaponKind::Chair);
-    fireWeapons(g, testDt);
+    fireWeapons(g.world, testDt);
     float t = 0;
     while (g.world.attacks.at(0).velocity.y < 0) {
-        updateAttacks(g, testDt);
+        updateAttacks(g.world, testDt);
         t += testDt;
     }
     EXPECT_NEAR(t, (1100.f / 2500.f) / (500.f / 600.f), testDt);
@@ -179,7 +179,7 @@ TEST(Chair, VelocitiesPerIndexAndAnArcAtItsTimeScale) {
 TEST(Banana, FliesTheFacingWayTurnsBackOnceAndExpires) {
     Game& g = armedRun(WeaponKind::Banana, 1, -1);
     const sf::Vector2f P = playerPos(g);
-    fireWeapons(g, testDt);
+    fireWeapons(g.world, testDt);
     ASSERT_EQ(g.world.attacks.size(), 1u);
     EXPECT_EQ(g.world.attacks[0].scale, (sf::Vector2f{2, 2}));
     EXPECT_TRUE(hasTexture(g, g.world.attacks[0], TextureId::Banana));
@@ -188,7 +188,7 @@ TEST(Banana, FliesTheFacingWayTurnsBackOnceAndExpires) {
     float turnedAt = -1;
     int frames = 0;
     while (!g.world.attacks.empty() && frames < 1000) {
-        updateAttacks(g, testDt);
+        updateAttacks(g.world, testDt);
         ++frames;
         if (g.world.attacks.empty()) break;
         const Attack& b = g.world.attacks[0];
@@ -209,8 +209,8 @@ TEST(Banana, FliesTheFacingWayTurnsBackOnceAndExpires) {
 TEST(Banana, VolleyAimsAtTheNearestEnemyOneBehindTheOther) {
     Game& g = armedRun(WeaponKind::Banana, 7, 1);
     const sf::Vector2f P = playerPos(g);
-    addEnemy(g, EnemyKind::Rat, P + sf::Vector2f{-400, -300});
-    fireWeapons(g, testDt);
+    addEnemy(g.world, EnemyKind::Rat, P + sf::Vector2f{-400, -300});
+    fireWeapons(g.world, testDt);
     ASSERT_EQ(g.world.attacks.size(), 3u);
     const sf::Vector2f d{-0.8f, -0.6f};
     for (std::size_t i = 0; i < 3; ++i) {
@@ -229,8 +229,8 @@ TEST(Textbook, BooksAreSpreadEvenlyAroundTheOrbit) {
         g.world.runTime = 1.25f;
         g.world.stats.area = 1.5f;
         const sf::Vector2f P = playerPos(g);
-        fireWeapons(g, testDt);
-        updateAttacks(g, testDt);
+        fireWeapons(g.world, testDt);
+        updateAttacks(g.world, testDt);
         ASSERT_EQ(g.world.attacks.size(), c.angles.size());
         for (std::size_t i = 0; i < c.angles.size(); ++i) {
             const Attack& a = g.world.attacks[i];
@@ -248,7 +248,7 @@ TEST(SteelShards, EachShardFliesAtItsOwnRolledAngle) {
     Game& g = armedRun(WeaponKind::SteelShards, 7);
     const sf::Vector2f P = playerPos(g);
     std::srand(5);
-    fireWeapons(g, testDt);
+    fireWeapons(g.world, testDt);
     ASSERT_EQ(g.world.attacks.size(), 6u);
     for (std::size_t i = 0; i < 6; ++i) {
         // Draws: pitch, angle, pitch, angle, ...
@@ -265,7 +265,7 @@ TEST(Flask, FliesOneSecondAtAnyLevelThenLeavesItsPuddle) {
     Game& g = armedRun(WeaponKind::Flask, 7);
     g.world.stats.duration = 1.5f;
     std::srand(9);
-    fireWeapons(g, testDt);
+    fireWeapons(g.world, testDt);
     ASSERT_EQ(g.world.attacks.size(), 4u);
     const float a = static_cast<float>(nthRand(9, 2) % 360);  // whole degrees used as radians
     const Attack& first = g.world.attacks[0];
@@ -279,7 +279,7 @@ TEST(Flask, FliesOneSecondAtAnyLevelThenLeavesItsPuddle) {
     int frames = 0;
     while (!g.world.attacks.empty()) {
         last = g.world.attacks[0].position;
-        updateAttacks(g, 1.0f / 16);
+        updateAttacks(g.world, 1.0f / 16);
         ++frames;
     }
     EXPECT_EQ(frames, 17);  // removed in the first frame past 1 s, where it stood
@@ -333,10 +333,10 @@ TEST(Volley, EachKindPlaysItsLaunchSoundAtItsPitch) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(weaponDef(c.kind).name) + " level " + std::to_string(c.level));
         Game& g = armedRun(c.kind, c.level);
-        addEnemy(g, EnemyKind::Guard, playerPos(g) + sf::Vector2f{300, -200});  // a target within reach
+        addEnemy(g.world, EnemyKind::Guard, playerPos(g) + sf::Vector2f{300, -200});  // a target within reach
         stopAllSounds(g);
         std::srand(seed);
-        fireWeapons(g, testDt);
+        fireWeapons(g.world, testDt);
         std::vector<SoundId> playing;
         for (std::size_t i = 0; i < soundCount; ++i)
             if (isPlaying(g, static_cast<SoundId>(i))) playing.push_back(static_cast<SoundId>(i));
@@ -356,16 +356,16 @@ TEST(Chair, FollowsItsArcAtItsTimeScale) {
     for (const int f : {1, -1}) {
         Game& g = armedRun(WeaponKind::Chair, 1, f);
         const sf::Vector2f P = playerPos(g);
-        fireWeapons(g, testDt);
+        fireWeapons(g.world, testDt);
         const float dt = 0.24f / 48;
-        for (int i = 0; i < 48; ++i) updateAttacks(g, dt);
+        for (int i = 0; i < 48; ++i) updateAttacks(g.world, dt);
         const Attack& chair = g.world.attacks.at(0);
         const float ff = static_cast<float>(f);
         EXPECT_NEAR(chair.position.x, P.x + ff * 70, 0.01f) << f;
         EXPECT_NEAR(chair.position.y, P.y - 170, 1.5f) << f;
         EXPECT_NEAR(chair.rotation.asDegrees(), 72, 0.05f) << f;
 
-        while (g.world.attacks.at(0).velocity.y < 0) updateAttacks(g, dt);
+        while (g.world.attacks.at(0).velocity.y < 0) updateAttacks(g.world, dt);
         EXPECT_NEAR(g.world.attacks[0].position.x, P.x + ff * 154, 2) << f;
         EXPECT_NEAR(g.world.attacks[0].position.y, P.y - 242, 3) << f;  // within a step's rise
     }

@@ -31,7 +31,7 @@ TEST(Scarf, BoxesOnBothSidesAndAtMostTwoSlashes) {
         g.world.stats.extraAmount = c.extra;
         g.world.slashEffects.clear();
         const sf::Vector2f P = playerPos(g);
-        fireWeapons(g, testDt);
+        fireWeapons(g.world, testDt);
         const std::string what = "level " + std::to_string(c.level) + " extra " + std::to_string(c.extra) +
                                  " facing " + std::to_string(c.facing);
         ASSERT_EQ(g.world.attacks.size(), static_cast<std::size_t>(c.front + c.behind)) << what;
@@ -70,11 +70,11 @@ TEST(Scarf, EachBoxHitsEachEnemyInsideOnce) {
     Game& g = armedRun(WeaponKind::Scarf, 2, 1);
     g.world.stats.extraAmount = 1;
     const sf::Vector2f P = playerPos(g);
-    const int front = addEnemy(g, EnemyKind::Exam, P + sf::Vector2f{100, 0});
-    const int behind = addEnemy(g, EnemyKind::Exam, P + sf::Vector2f{-100, 0});
+    const int front = addEnemy(g.world, EnemyKind::Exam, P + sf::Vector2f{100, 0});
+    const int behind = addEnemy(g.world, EnemyKind::Exam, P + sf::Vector2f{-100, 0});
     for (int i = 0; i < 60; ++i) {  // longer than the boxes' 0.4 s, shorter than the cooldown
-        fireWeapons(g, testDt);
-        updateAttacks(g, testDt);
+        fireWeapons(g.world, testDt);
+        updateAttacks(g.world, testDt);
     }
     EXPECT_FLOAT_EQ(findEnemy(g, front)->hp, 60 - 2 * 10);
     EXPECT_FLOAT_EQ(findEnemy(g, behind)->hp, 60 - 10);
@@ -84,16 +84,16 @@ TEST(Scarf, EachBoxHitsEachEnemyInsideOnce) {
 TEST(Scarf, BoxMovesWithThePlayerButKeepsItsSideWhileTheSlashTurns) {
     Game& g = armedRun(WeaponKind::Scarf, 1, 1);
     g.world.slashEffects.clear();
-    fireWeapons(g, testDt);
+    fireWeapons(g.world, testDt);
     const sf::Vector2f to{1000, 900};
     g.world.player.position = to;
     g.world.player.facing = -1;
-    updateAttacks(g, testDt);
+    updateAttacks(g.world, testDt);
     const Attack& box = g.world.attacks.at(0);
     EXPECT_EQ(box.position, to);
     EXPECT_EQ(box.scale, (sf::Vector2f{1.5f, 1.5f}));
 
-    updateWeaponVisuals(g, 0.01f);
+    updateWeaponVisuals(g.world, 0.01f);
     const SlashEffect& s = g.world.slashEffects.at(0);
     EXPECT_EQ(s.position, (to + sf::Vector2f{-85, 0}));
     EXPECT_FLOAT_EQ(pictureOf(g, s).getScale().x, -0.175f);
@@ -106,60 +106,60 @@ TEST(WeaponVisuals, SlashAndStrikeFramesLastTheirTime) {
     Game& g = armedRun(WeaponKind::Scarf);
     g.world.slashEffects.clear();
     g.world.lightningStrikes.clear();
-    fireWeapons(g, testDt);
-    addEnemy(g, EnemyKind::Rat, playerPos(g) + sf::Vector2f{100, 0});
+    fireWeapons(g.world, testDt);
+    addEnemy(g.world, EnemyKind::Rat, playerPos(g) + sf::Vector2f{100, 0});
     g.world.ownedWeapons = {{&weaponDef(WeaponKind::Lightning), 1, 0}};
-    fireWeapons(g, testDt);
+    fireWeapons(g.world, testDt);
     ASSERT_EQ(g.world.slashEffects.size(), 1u);
     ASSERT_EQ(g.world.lightningStrikes.size(), 1u);
-    updateWeaponVisuals(g, 0.03f);
+    updateWeaponVisuals(g.world, 0.03f);
     EXPECT_EQ(g.world.lightningStrikes[0].frame, 0);
-    updateWeaponVisuals(g, 0.011f);  // 0.041 s
+    updateWeaponVisuals(g.world, 0.011f);  // 0.041 s
     EXPECT_EQ(g.world.lightningStrikes[0].frame, 1);
     EXPECT_EQ(g.world.slashEffects[0].frame, 0);
-    updateWeaponVisuals(g, 0.029f);  // 0.07 s; the strike's new frame has shown 0.029 s
+    updateWeaponVisuals(g.world, 0.029f);  // 0.07 s; the strike's new frame has shown 0.029 s
     EXPECT_EQ(g.world.slashEffects[0].frame, 0);
     EXPECT_EQ(g.world.lightningStrikes[0].frame, 1);
-    updateWeaponVisuals(g, 0.011f);  // 0.081 s
+    updateWeaponVisuals(g.world, 0.011f);  // 0.081 s
     EXPECT_EQ(g.world.slashEffects[0].frame, 1);
     EXPECT_EQ(g.world.lightningStrikes[0].frame, 2);
-    updateWeaponVisuals(g, 0.07f);   // the slash's new frame has shown 0.07 s
+    updateWeaponVisuals(g.world, 0.07f);   // the slash's new frame has shown 0.07 s
     EXPECT_EQ(g.world.slashEffects[0].frame, 1);
 }
 
 TEST(Scarf, SlashShowsFiveFramesThenGoes) {
     Game& g = armedRun(WeaponKind::Scarf);
     g.world.slashEffects.clear();
-    fireWeapons(g, testDt);
+    fireWeapons(g.world, testDt);
     for (int step = 1; step <= 4; ++step) {
-        updateWeaponVisuals(g, 0.1f);
+        updateWeaponVisuals(g.world, 0.1f);
         ASSERT_EQ(g.world.slashEffects.size(), 1u);
         EXPECT_EQ(pictureOf(g, g.world.slashEffects[0]).getTextureRect(), sf::IntRect({1024 * step, 0}, {1024, 1024}));
     }
-    updateWeaponVisuals(g, 0.1f);
+    updateWeaponVisuals(g.world, 0.1f);
     EXPECT_TRUE(g.world.slashEffects.empty());
 }
 
 TEST(Lightning, WaitsItsCooldownWithNobodyAndRetriesSoonWithNobodyInReach) {
     Game& g = armedRun(WeaponKind::Lightning);
     g.world.lightningStrikes.clear();
-    fireWeapons(g, testDt);
+    fireWeapons(g.world, testDt);
     EXPECT_TRUE(g.world.attacks.empty());
     EXPECT_FLOAT_EQ(g.world.ownedWeapons[0].cooldownTimer, 1.2f);
 
     g.world.ownedWeapons[0].cooldownTimer = 0;
     const sf::Vector2f P = playerPos(g);
-    const int id = addEnemy(g, EnemyKind::Rat, P + sf::Vector2f{480, -640.5f});  // 800.4 away
-    fireWeapons(g, testDt);
+    const int id = addEnemy(g.world, EnemyKind::Rat, P + sf::Vector2f{480, -640.5f});  // 800.4 away
+    fireWeapons(g.world, testDt);
     EXPECT_TRUE(g.world.attacks.empty());
     EXPECT_TRUE(g.world.lightningStrikes.empty());
     EXPECT_FLOAT_EQ(g.world.ownedWeapons[0].cooldownTimer, 0.05f);
 
     const sf::Vector2f target = P + sf::Vector2f{480, -640};  // exactly 800 away
     findEnemy(g, id)->position = target;
-    fireWeapons(g, 0.03f);
+    fireWeapons(g.world, 0.03f);
     EXPECT_TRUE(g.world.attacks.empty());  // 0.02 s still to wait
-    fireWeapons(g, 0.03f);
+    fireWeapons(g.world, 0.03f);
     ASSERT_EQ(g.world.attacks.size(), 1u);
     const Attack& a = g.world.attacks[0];
     expectRect(attackBox(a), {{target.x - 20, target.y - 100}, {40, 100}}, "strike box");
@@ -180,13 +180,13 @@ TEST(Lightning, HitsEverythingUnderItsBoxOnce) {
     Game& g = armedRun(WeaponKind::Lightning, 1, 1, seed);
     const sf::Vector2f P = playerPos(g);
     const sf::Vector2f target = P + sf::Vector2f{300, 0};
-    const int chosen = addEnemy(g, EnemyKind::Exam, target);
-    const int under = addEnemy(g, EnemyKind::Exam, target + sf::Vector2f{30, -20});
-    const int beside = addEnemy(g, EnemyKind::Exam, target + sf::Vector2f{56, 0});
+    const int chosen = addEnemy(g.world, EnemyKind::Exam, target);
+    const int under = addEnemy(g.world, EnemyKind::Exam, target + sf::Vector2f{30, -20});
+    const int beside = addEnemy(g.world, EnemyKind::Exam, target + sf::Vector2f{56, 0});
     int frames = 0;
     do {
-        fireWeapons(g, testDt);
-        updateAttacks(g, testDt);
+        fireWeapons(g.world, testDt);
+        updateAttacks(g.world, testDt);
         ++frames;
     } while (!g.world.attacks.empty() && frames < 100);
     EXPECT_NEAR(static_cast<float>(frames) * testDt, 0.2f, testDt);
@@ -198,15 +198,15 @@ TEST(Lightning, HitsEverythingUnderItsBoxOnce) {
 TEST(Lightning, StrikeShowsThirteenFramesThenGoes) {
     Game& g = armedRun(WeaponKind::Lightning);
     g.world.lightningStrikes.clear();
-    addEnemy(g, EnemyKind::Rat, playerPos(g) + sf::Vector2f{100, 0});
-    fireWeapons(g, testDt);
+    addEnemy(g.world, EnemyKind::Rat, playerPos(g) + sf::Vector2f{100, 0});
+    fireWeapons(g.world, testDt);
     ASSERT_EQ(g.world.lightningStrikes.size(), 1u);
     for (int step = 1; step <= 12; ++step) {
-        updateWeaponVisuals(g, 0.05f);
+        updateWeaponVisuals(g.world, 0.05f);
         ASSERT_EQ(g.world.lightningStrikes.size(), 1u);
         EXPECT_EQ(pictureOf(g, g.world.lightningStrikes[0]).getTextureRect(), sf::IntRect({64 * step, 0}, {64, 64}));
     }
-    updateWeaponVisuals(g, 0.05f);
+    updateWeaponVisuals(g.world, 0.05f);
     EXPECT_TRUE(g.world.lightningStrikes.empty());
 }
 
@@ -219,13 +219,13 @@ TEST(Lightning, StrikesOnlyEnemiesWithinReach) {
     const sf::Vector2f far1 = P + sf::Vector2f{-900, 0}, near1 = P + sf::Vector2f{300, -100};
     const sf::Vector2f far2 = P + sf::Vector2f{0, -801}, near2 = P + sf::Vector2f{-480, -640};  // 800 away
     const sf::Vector2f far3 = P + sf::Vector2f{1500, 0};
-    for (const sf::Vector2f at : {far1, near1, far2, near2, far3}) addEnemy(g, EnemyKind::Rat, at);
+    for (const sf::Vector2f at : {far1, near1, far2, near2, far3}) addEnemy(g.world, EnemyKind::Rat, at);
     int onNear1 = 0, onNear2 = 0;
     for (unsigned seed = 1; seed <= 40; ++seed) {
         g.world.attacks.clear();
         g.world.ownedWeapons[0].cooldownTimer = 0;
         std::srand(seed);
-        fireWeapons(g, testDt);
+        fireWeapons(g.world, testDt);
         ASSERT_EQ(g.world.attacks.size(), 1u) << seed;
         const sf::Vector2f at = g.world.attacks[0].position;
         onNear1 += at == near1;
