@@ -308,6 +308,7 @@ TEST_F(MenuTest, ScreenshotsOfEveryPage) {
         SCOPED_TRACE(c.name);
         name = c.name;
         pointAt(centreOf(c.hovered));
+        g.assets.window.clear(sf::Color::Red);  // whatever the window held before the page
         c.pass(g);
         ASSERT_TRUE(shots.count(c.name));
         const sf::Image& image = shots[c.name];
