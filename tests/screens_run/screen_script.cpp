@@ -8,10 +8,6 @@
 #include "screens/screens.h"
 #include "screens/weapon_card.h"
 
-// Last: Xlib defines macros (None, Always) that SFML's headers also use as names.
-#include <X11/Xlib.h>
-#include <X11/Xutil.h>
-
 sf::Vector2i cardPoint(const Game& game, std::size_t index) {
     const sf::Vector2f c = game.weaponCards.at(index).frame.getGlobalBounds().getCenter();
     return {static_cast<int>(c.x), static_cast<int>(c.y)};
@@ -59,26 +55,3 @@ sf::Image captureWindow(Game& game, const std::string& name) {
     return image;
 }
 
-sf::Image shownPixels(const sf::Window& window, sf::IntRect area) {
-    sf::Image image;
-    Display* d = XOpenDisplay(nullptr);
-    if (!d) return image;
-    XRaiseWindow(d, window.getNativeHandle());
-    XSync(d, False);
-    XImage* x = XGetImage(d, window.getNativeHandle(), area.position.x, area.position.y,
-                          static_cast<unsigned>(area.size.x), static_cast<unsigned>(area.size.y), AllPlanes, ZPixmap);
-    if (x) {
-        image.resize(sf::Vector2u(area.size));
-        for (int y = 0; y < area.size.y; ++y)
-            for (int i = 0; i < area.size.x; ++i) {
-                const unsigned long p = XGetPixel(x, i, y);
-                image.setPixel({static_cast<unsigned>(i), static_cast<unsigned>(y)},
-                               sf::Color(static_cast<std::uint8_t>((p >> 16) & 0xff),
-                                         static_cast<std::uint8_t>((p >> 8) & 0xff),
-                                         static_cast<std::uint8_t>(p & 0xff)));
-            }
-        XDestroyImage(x);
-    }
-    XCloseDisplay(d);
-    return image;
-}

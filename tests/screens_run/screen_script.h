@@ -22,9 +22,5 @@ void runWeaponScreen(Game& game, bool afterRestart, std::function<void(int pass)
 // The window's current contents (call after drawing, before display), saved as
 // screenshots/<name>.png in the working folder.
 sf::Image captureWindow(Game& game, const std::string& name);
-// The pixels of `area` of the window as the X server shows them now: what the
-// player sees of the frames presented so far. The window is raised first, as
-// the test binaries share an X server and their windows may overlap.
-sf::Image shownPixels(const sf::Window& window, sf::IntRect area);
 // Open the window again (windowed) if a test closed it.
 void reopenWindow(Game& game);

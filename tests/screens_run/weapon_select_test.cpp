@@ -10,6 +10,7 @@
 #include "screens/screens.h"
 #include "screens/weapon_card.h"
 #include "support/test_game.h"
+#include "support/shown_pixels.h"
 #include "support/text_checks.h"
 
 namespace {
@@ -178,23 +179,24 @@ TEST(WeaponScreen, ClosingTheWindowLeavesWithoutAWeapon) {
 }
 
 // Every pass of the screen is presented: the player sees the cards, each name
-// over its frame. The window shows plain red before the screen starts.
+// over its frame. The window shows plain red before the screen starts; each
+// pass of the screen presents again, so another test's window that covered
+// this one for a while only delays the look.
 TEST(WeaponScreen, TheCardsAreShownWithTheirNamesOnTop) {
     Game& g = freshSetUp();
     sf::RenderWindow& window = g.assets.window;
     window.clear(sf::Color::Red);
     window.display();
     const sf::FloatRect name = g.weaponCards[0].name.getGlobalBounds();
-    const sf::IntRect area{{200, 250}, {300, 100}};  // the first card's frame
     bool seen = false;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
     g.input.mouse = {100, 1000};  // over no card
     runWeaponScreen(g, false, [&](int pass) {
         if (g.run.runActive) return;
-        const sf::Image shown = shownPixels(window, area);
-        // The frame's fill beside the name, and the name in its colour.
-        const sf::FloatRect nameInArea{name.position - sf::Vector2f(200, 250), name.size};
-        seen = shown.getPixel({10, 10}) == sf::Color(50, 50, 50) && pixelsOf(shown, nameInArea, cardRows[0].colour) > 20;
+        const sf::Image shown = shownPixels(window, [] {});
+        // The first card's fill beside its name, and the name in its colour.
+        seen = shown.getSize() == window.getSize() && shown.getPixel({210, 260}) == sf::Color(50, 50, 50) &&
+               pixelsOf(shown, name, cardRows[0].colour) > 20;
         if (seen || pass > 150 || std::chrono::steady_clock::now() > deadline) {
             g.input.mouse = cardPoint(g, 0);
             queueLeftPress(g.input, g.input.mouse);
