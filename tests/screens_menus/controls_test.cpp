@@ -3,6 +3,7 @@
 
 #include "app/run_lifecycle.h"
 #include "menu_fixture.h"
+#include "support/text_checks.h"
 
 namespace {
 
@@ -154,10 +155,13 @@ TEST_F(ControlsTest, RightButtonOnASlotOpensNoDialog) {
 // buffer held when the slot was clicked.
 TEST_F(ControlsTest, DialogShowsTheDarkenedPageNotTheStaleBackBuffer) {
     g.assets.window.clear(sf::Color::Red);  // stands for whatever the buffer holds after display
-    sf::Color corner;
+    sf::Image shown;
     bool inDialog = false;
     pages.beforeDisplay = [&] {
-        if (inDialog) corner = pixelNow({5, 5});
+        if (!inDialog) return;
+        sf::Texture shot(g.assets.window.getSize());
+        shot.update(g.assets.window);
+        shown = shot.copyToImage();
     };
     script({nullptr, [&] { inDialog = true; }, [&] {
                 inDialog = false;
@@ -165,10 +169,16 @@ TEST_F(ControlsTest, DialogShowsTheDarkenedPageNotTheStaleBackBuffer) {
             }});
     press(button(KeyAction::ActionRun, 0));
     EXPECT_TRUE(controlsPagePass(g));
+    ASSERT_EQ(shown.getSize(), g.assets.window.getSize());
     // Grey 128 tinted by 50/255.
+    const sf::Color corner = shown.getPixel({5, 5});
     EXPECT_NEAR(corner.r, 25, 1);
     EXPECT_NEAR(corner.g, 25, 1);
     EXPECT_NEAR(corner.b, 25, 1);
+    // The tint (50, 50, 50) itself: the title's red fill and the white outlines.
+    const sf::FloatRect whole({0, 0}, sf::Vector2f(shown.getSize()));
+    EXPECT_GT(pixelsOf(shown, whole, {50, 0, 0}), 100);
+    EXPECT_GT(pixelsOf(shown, whole, {50, 50, 50}), 20);
 }
 
 TEST_F(MenuTest, BuildingThePagesSetsTheDefaultBindingsAndTheLibrarysLabels) {

@@ -75,11 +75,6 @@ protected:
         std::filesystem::create_directories("screenshots");
         EXPECT_TRUE(shot.copyToImage().saveToFile("screenshots/" + name + ".png"));
     }
-    sf::Color pixelNow(sf::Vector2u at) {
-        sf::Texture shot(g.assets.window.getSize());
-        shot.update(g.assets.window);
-        return shot.copyToImage().getPixel(at);
-    }
 
     void reopenWindow() {
         if (!g.assets.window.isOpen()) createGameWindow(g.assets);

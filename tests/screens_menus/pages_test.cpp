@@ -5,6 +5,7 @@
 #include <map>
 
 #include "menu_fixture.h"
+#include "support/shown_pixels.h"
 #include "support/text_checks.h"
 
 namespace {
@@ -308,6 +309,7 @@ TEST_F(MenuTest, ScreenshotsOfEveryPage) {
         SCOPED_TRACE(c.name);
         name = c.name;
         pointAt(centreOf(c.hovered));
+        g.assets.window.clear(sf::Color::Red);  // whatever the window held before the page
         c.pass(g);
         ASSERT_TRUE(shots.count(c.name));
         const sf::Image& image = shots[c.name];
@@ -354,4 +356,33 @@ TEST_F(MenuTest, PolishTextsKeepTheirLettersAndTitlesTheirSpacing) {
     EXPECT_EQ(front.size(), 15u);
     EXPECT_EQ(back.size(), 14u);
     EXPECT_EQ(s, front + U"STEROWANIE" + back);
+}
+
+// A pass draws its page, runs the hook (screenshots, frame checks) and only
+// then presents: the hook does not see the player shown the pass's picture,
+// and the player sees it after the pass. The picture: the hub with "DŹWIĘK"
+// under the mouse in blue over the grey page.
+TEST_F(MenuTest, APassShowsItsPageAfterTheHookHasSeenIt) {
+    sf::RenderWindow& w = g.assets.window;
+    const sf::FloatRect sound = pages.settingsHub.sound.text.getGlobalBounds();
+    const auto showsHub = [&](const sf::Image& shown) {
+        return shown.getSize() == w.getSize() && shown.getPixel({3, 1070}) == grey &&
+               pixelsOf(shown, sound, blue) > 100;
+    };
+    ASSERT_TRUE(shownSoon(
+        w,
+        [&] {
+            w.clear(sf::Color::Red);
+            w.display();
+        },
+        [](const sf::Image& shown) { return shown.getSize().x > 3 && shown.getPixel({3, 1070}) == sf::Color::Red; }));
+
+    bool hubInHook = true;
+    pages.beforeDisplay = [&] { hubInHook = showsHub(shownPixels(w, [] {})); };
+    pointAt(centreOf(pages.settingsHub.sound));
+    EXPECT_TRUE(settingsHubPass(g));
+    EXPECT_FALSE(hubInHook);
+
+    pages.beforeDisplay = {};
+    EXPECT_TRUE(shownSoon(w, [&] { settingsHubPass(g); }, showsHub));
 }

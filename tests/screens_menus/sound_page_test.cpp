@@ -149,3 +149,35 @@ TEST_F(MenuTest, SoundPageKnobsStartWhereTheVolumesAreWhenBuilt) {
     EXPECT_NEAR(g.menus->soundPage.music.knob.getPosition().x, 880, 1e-3);
     EXPECT_NEAR(g.menus->soundPage.effects.knob.getPosition().x, 960, 1e-3);
 }
+
+// The page as the player sees it: cleared grey whatever the window held, then
+// its elements in the order of its table: title, music label, music bar and
+// knob, the music's play and stop marks, the effects' label, bar, knob and
+// marks, "ZRESETUJ" and "WYJŚCIE".
+TEST_F(SoundPageTest, ThePageIsDrawnInTheOrderOfItsTable) {
+    sf::RenderWindow& w = g.assets.window;
+    const auto picture = [&] {
+        sf::Texture shot(w.getSize());
+        shot.update(w);
+        return shot.copyToImage();
+    };
+    sf::Image drawn;
+    pages.beforeDisplay = [&] { drawn = picture(); };
+    pointAt({5, 5});
+    w.clear(sf::Color::Red);  // what the window held before
+    pass();
+
+    w.clear({128, 128, 128, 255});
+    for (const sf::Drawable* d : std::initializer_list<const sf::Drawable*>{
+             &page.title, &page.musicLabel, &page.music.bar, &page.music.knob, &page.musicPlay.text,
+             &page.musicStop.text, &page.effectsLabel, &page.effects.bar, &page.effects.knob, &page.effectsPlay.text,
+             &page.effectsStop.text, &page.reset.text, &page.back.text})
+        w.draw(*d);
+    const sf::Image expected = picture();
+    ASSERT_EQ(drawn.getSize(), expected.getSize());
+    int differ = 0;
+    for (unsigned y = 0; y < expected.getSize().y; ++y)
+        for (unsigned x = 0; x < expected.getSize().x; ++x)
+            if (drawn.getPixel({x, y}) != expected.getPixel({x, y})) ++differ;
+    EXPECT_EQ(differ, 0);
+}

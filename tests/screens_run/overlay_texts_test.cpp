@@ -87,3 +87,32 @@ TEST(OverlayTexts, EndScreenInDefeatAndVictory) {
     image = drawn(g, drawEndScreen);
     EXPECT_GT(pixelsOf(image, ui.endTitle.getGlobalBounds(), green), 500);
 }
+
+// The overlays stand in screen coordinates whatever view the window was left
+// in: here a view that looks 1000 pixels further right.
+TEST(OverlayTexts, OverlaysAreDrawnInScreenCoordinates) {
+    Game& g = testGame();
+    newRun(g, WeaponKind::Scarf);
+    sf::RenderWindow& window = g.assets.window;
+    const SharedUi& ui = *g.ui;
+    for (void (*overlay)(Game&) : {drawPause, drawEndScreen}) {
+        window.setView(window.getDefaultView());
+        window.clear(white);
+        window.setView(sf::View(sf::FloatRect({1000, 0}, {1920, 1080})));
+        overlay(g);
+        sf::Texture shot(window.getSize());
+        shot.update(window);
+        window.display();
+        const sf::Image image = shot.copyToImage();
+        // White under the dim rectangle of alpha 200, at both ends of the window.
+        for (const sf::Vector2u at : {sf::Vector2u(5, 1070), sf::Vector2u(1910, 1070)}) {
+            EXPECT_NEAR(image.getPixel(at).r, 55, 2);
+            EXPECT_NEAR(image.getPixel(at).b, 55, 2);
+        }
+        if (overlay == drawPause)
+            EXPECT_GT(pixelsOf(image, ui.pauseTitle.getGlobalBounds(), yellow), 200);
+        else
+            EXPECT_GT(pixelsOf(image, ui.endTitle.getGlobalBounds(), red), 500);
+    }
+    window.setView(window.getDefaultView());
+}

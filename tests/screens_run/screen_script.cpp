@@ -54,3 +54,4 @@ sf::Image captureWindow(Game& game, const std::string& name) {
     EXPECT_TRUE(image.saveToFile("screenshots/" + name + ".png"));
     return image;
 }
+

@@ -2,6 +2,8 @@
 // second press in one pass after a RESTART.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "app/run_lifecycle.h"
 #include "app/sound.h"
 #include "app/window.h"
@@ -9,6 +11,8 @@
 #include "screens/screens.h"
 #include "screens/weapon_card.h"
 #include "support/test_game.h"
+#include "support/shown_pixels.h"
+#include "support/text_checks.h"
 
 namespace {
 
@@ -173,4 +177,54 @@ TEST(WeaponScreen, ClosingTheWindowLeavesWithoutAWeapon) {
     EXPECT_FALSE(g.world.runActive);
     EXPECT_TRUE(g.world.ownedWeapons.empty());
     EXPECT_EQ(g.assets.music.getStatus(), sf::SoundSource::Status::Stopped);
+}
+
+// Every pass of the screen is presented: the player sees the cards, each name
+// over its frame. The window shows plain red before the screen starts; each
+// pass of the screen presents again, so another test's window that covered
+// this one for a while only delays the look.
+TEST(WeaponScreen, TheCardsAreShownWithTheirNamesOnTop) {
+    Game& g = freshSetUp();
+    sf::RenderWindow& window = g.assets.window;
+    window.clear(sf::Color::Red);
+    window.display();
+    const sf::FloatRect name = g.weaponCards[0].name.getGlobalBounds();
+    bool seen = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    g.input.mouse = {100, 1000};  // over no card
+    runWeaponScreen(g, false, [&](int pass) {
+        if (g.world.runActive) return;
+        const sf::Image shown = shownPixels(window, [] {});
+        // The first card's fill beside its name, and the name in its colour.
+        seen = shown.getSize() == window.getSize() && shown.getPixel({210, 260}) == sf::Color(50, 50, 50) &&
+               pixelsOf(shown, name, cardRows[0].colour) > 20;
+        if (seen || pass > 150 || std::chrono::steady_clock::now() > deadline) {
+            g.input.mouse = cardPoint(g, 0);
+            queueLeftPress(g.input, g.input.mouse);
+        }
+    });
+    EXPECT_TRUE(seen);
+    EXPECT_TRUE(g.world.runActive);
+}
+
+// A hovered card takes clicks on its thicker edge, also in a headless
+// simulation, where nothing is drawn: the fourth card's frame ends at x 1550,
+// its edge of 2 at 1552 and the hovered edge of 4 at 1554.
+TEST(WeaponScreen, AHoveredCardTakesAClickOnItsThickerEdgeAlsoHeadless) {
+    for (const bool headless : {false, true}) {
+        SCOPED_TRACE(headless ? "headless" : "drawn");
+        Game& g = freshSetUp();
+        g.headless = headless;
+        runWeaponScreen(g, false, [&](int pass) {
+            if (pass == 1) {
+                g.input.mouse = {1551, 300};
+            } else if (pass == 2) {
+                g.input.mouse = {1553, 300};
+                queueLeftPress(g.input, g.input.mouse);
+            }
+        });
+        g.headless = false;
+        ASSERT_EQ(g.world.ownedWeapons.size(), 1u);
+        EXPECT_EQ(g.world.ownedWeapons[0].weapon->kind, WeaponKind::Chair);
+    }
 }
