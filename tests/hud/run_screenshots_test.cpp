@@ -53,7 +53,7 @@ bool varied(const sf::Image& image) {
 
 }  // namespace
 
-TEST(RunPictures, TheStartingWeaponScreenThePlayAndThePauseOverlay) {
+TEST(RunScreenshots, TheStartingWeaponScreenThePlayAndThePauseOverlay) {
     Game& g = testGame();
     newRun(g, nullptr);
     g.input.mouse = {400, 300};  // over the first card
@@ -78,7 +78,7 @@ TEST(RunPictures, TheStartingWeaponScreenThePlayAndThePauseOverlay) {
 
 // Whole runs of the scripted player: a frame every 30 s, the first level-up
 // offer and the end screen, won with seed 4 and lost with seed 14.
-TEST(RunPictures, FramesOfAWonAndALostRun) {
+TEST(RunScreenshots, FramesOfAWonAndALostRun) {
     const struct {
         unsigned seed;
         const char* name;
