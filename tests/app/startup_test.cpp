@@ -14,8 +14,13 @@
 #include "app/clock.h"
 #include "app/game.h"
 #include "app/startup.h"
+#include "app/window.h"
 #include "screens/menu_pages.h"
 #include "support/captured_output.h"
+
+// Last: Xlib defines macros (None, Always) that SFML's headers also use as names.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace {
 
@@ -47,6 +52,56 @@ StartUpResult startUpWithout(Game& game, const std::string& missing) {
     return r;
 }
 
+// The window's icon as the X server holds it for the window manager (the
+// icon pixmap of its WM hints): its size and pixels; empty when it has none.
+sf::Image iconOf(const sf::Window& window) {
+    sf::Image icon;
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) return icon;
+    if (XWMHints* hints = XGetWMHints(d, window.getNativeHandle())) {
+        if (hints->flags & IconPixmapHint) {
+            Window root = 0;
+            int x = 0, y = 0;
+            unsigned width = 0, height = 0, border = 0, depth = 0;
+            XGetGeometry(d, hints->icon_pixmap, &root, &x, &y, &width, &height, &border, &depth);
+            if (XImage* image = XGetImage(d, hints->icon_pixmap, 0, 0, width, height, AllPlanes, ZPixmap)) {
+                icon.resize({width, height});
+                for (unsigned j = 0; j < height; ++j)
+                    for (unsigned i = 0; i < width; ++i) {
+                        const unsigned long p = XGetPixel(image, static_cast<int>(i), static_cast<int>(j));
+                        icon.setPixel({i, j}, sf::Color(static_cast<std::uint8_t>((p >> 16) & 0xff),
+                                                        static_cast<std::uint8_t>((p >> 8) & 0xff),
+                                                        static_cast<std::uint8_t>(p & 0xff)));
+                    }
+                XDestroyImage(image);
+            }
+        }
+        XFree(hints);
+    }
+    XCloseDisplay(d);
+    return icon;
+}
+
+// The icon shows the picture of "sprites/icon.png": its size, and the colour
+// of its opaque pixels.
+void expectIconOf(const sf::Window& window, const char* when) {
+    SCOPED_TRACE(when);
+    sf::Image picture;
+    ASSERT_TRUE(picture.loadFromFile(iconFile));
+    const sf::Image icon = iconOf(window);
+    ASSERT_EQ(icon.getSize(), picture.getSize());
+    int opaque = 0, same = 0;
+    for (unsigned j = 0; j < picture.getSize().y; ++j)
+        for (unsigned i = 0; i < picture.getSize().x; ++i) {
+            const sf::Color c = picture.getPixel({i, j});
+            if (c.a != 255) continue;
+            ++opaque;
+            same += icon.getPixel({i, j}) == c;
+        }
+    EXPECT_GT(opaque, 0);
+    EXPECT_EQ(same, opaque);
+}
+
 TEST(StartUp, WithEveryFileLeavesTheCatalogueAndThePagesReady) {
     driveTimeByHand(50, 1234567);
     auto game = std::make_unique<Game>();
@@ -75,6 +130,7 @@ TEST(StartUp, WithEveryFileLeavesTheCatalogueAndThePagesReady) {
         EXPECT_EQ(&a.sounds[i]->getBuffer(), &a.buffers[i]);
     }
     EXPECT_TRUE(a.icon.has_value());
+    expectIconOf(a.window, "the window of start-up");
     EXPECT_TRUE(a.cursor.has_value());
     EXPECT_TRUE(game->ui.has_value());
     EXPECT_TRUE(game->menus.has_value());
@@ -93,6 +149,12 @@ TEST(StartUp, WithEveryFileLeavesTheCatalogueAndThePagesReady) {
     EXPECT_TRUE(mainMenuPass(*game));
     EXPECT_TRUE(game->assets.window.isOpen());
     EXPECT_EQ(presented, 1);
+
+    // A new window of either display mode gets the icon again.
+    switchDisplayMode(game->assets, true);
+    expectIconOf(game->assets.window, "full screen");
+    switchDisplayMode(game->assets, false);
+    expectIconOf(game->assets.window, "windowed again");
 }
 
 TEST(StartUp, WithoutTheOptionalPicturesStartsWithout) {
@@ -104,6 +166,7 @@ TEST(StartUp, WithoutTheOptionalPicturesStartsWithout) {
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(game->assets.icon.has_value(), std::string(file) != "sprites/icon.png");
         EXPECT_EQ(game->assets.cursor.has_value(), std::string(file) != "sprites/kursor.png");
+        EXPECT_EQ(iconOf(game->assets.window).getSize() == sf::Vector2u(), std::string(file) == "sprites/icon.png");
     }
 }
 
