@@ -154,9 +154,17 @@ TEST(RunLifecycle, RestartGameStartsAFreshRunStraightAtTheWeaponScreen) {
         [&] {
             EXPECT_EQ(s.screen(), Screen::WeaponScreen);
             s.passSeconds = 1;  // a long look at the cards: none of it is the first frame's time
+            // The weapon screen of a fresh run takes F11 (after RESTART it would not).
+            queueKeyPress(g.input, sf::Keyboard::Scan::F11);
             return true;
         },
         [&] {
+            EXPECT_TRUE(g.assets.fullscreen);
+            queueKeyPress(g.input, sf::Keyboard::Scan::F11);
+            return true;
+        },
+        [&] {
+            EXPECT_FALSE(g.assets.fullscreen);
             s.passSeconds = testDt;
             s.choose(WeaponKind::Pencil);
             return true;

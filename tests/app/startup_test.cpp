@@ -5,8 +5,10 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +23,21 @@
 // Last: Xlib defines macros (None, Always) that SFML's headers also use as names.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+
+// From the XFixes client library (linked in; its header is not installed here):
+// the image of the cursor the pointer shows now, hotspot included.
+extern "C" {
+struct XFixesCursorImage {
+    short x, y;
+    unsigned short width, height;
+    unsigned short xhot, yhot;
+    unsigned long cursor_serial;
+    unsigned long* pixels;
+};
+Bool XFixesQueryExtension(Display* display, int* eventBase, int* errorBase);
+Status XFixesQueryVersion(Display* display, int* major, int* minor);
+XFixesCursorImage* XFixesGetCursorImage(Display* display);
+}
 
 namespace {
 
@@ -102,6 +119,35 @@ void expectIconOf(const sf::Window& window, const char* when) {
     EXPECT_EQ(same, opaque);
 }
 
+struct ShownCursor {
+    sf::Vector2u size;
+    sf::Vector2u hotspot;
+};
+
+// The cursor shown with the pointer inside the window, the window raised
+// above the other test windows on the display (tried until the window's own
+// cursor shows, with a deadline of 10 s).
+std::optional<ShownCursor> cursorOver(const sf::Window& window, sf::Vector2u expectedSize) {
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) return std::nullopt;
+    int events = 0, errors = 0, major = 2, minor = 0;
+    std::optional<ShownCursor> shown;
+    if (XFixesQueryExtension(d, &events, &errors) && XFixesQueryVersion(d, &major, &minor)) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        do {
+            XRaiseWindow(d, window.getNativeHandle());
+            XWarpPointer(d, 0, window.getNativeHandle(), 0, 0, 0, 0, 300, 300);
+            XSync(d, False);
+            if (XFixesCursorImage* image = XFixesGetCursorImage(d)) {
+                shown = ShownCursor{{image->width, image->height}, {image->xhot, image->yhot}};
+                XFree(image);
+            }
+        } while ((!shown || shown->size != expectedSize) && std::chrono::steady_clock::now() < deadline);
+    }
+    XCloseDisplay(d);
+    return shown;
+}
+
 TEST(StartUp, WithEveryFileLeavesTheCatalogueAndThePagesReady) {
     driveTimeByHand(50, 1234567);
     auto game = std::make_unique<Game>();
@@ -132,6 +178,15 @@ TEST(StartUp, WithEveryFileLeavesTheCatalogueAndThePagesReady) {
     EXPECT_TRUE(a.icon.has_value());
     expectIconOf(a.window, "the window of start-up");
     EXPECT_TRUE(a.cursor.has_value());
+    {
+        // The pointer shows "sprites/kursor.png" with its hotspot at the top-left corner.
+        sf::Image picture;
+        ASSERT_TRUE(picture.loadFromFile(cursorFile));
+        const std::optional<ShownCursor> cursor = cursorOver(a.window, picture.getSize());
+        ASSERT_TRUE(cursor.has_value());
+        EXPECT_EQ(cursor->size, picture.getSize());
+        EXPECT_EQ(cursor->hotspot, sf::Vector2u(0, 0));
+    }
     EXPECT_TRUE(game->ui.has_value());
     EXPECT_TRUE(game->menus.has_value());
     EXPECT_EQ(game->weaponCards.size(), 10u);
