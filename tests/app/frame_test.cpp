@@ -129,6 +129,13 @@ TEST(Frame, VisualsAnimateInEveryBranchWhileTheWorldStandsStill) {
         EXPECT_FLOAT_EQ(r.guardSprites.at(0).frameTimer, 0.03f);
         EXPECT_EQ(r.enemies.at(0).hitbox.getPosition() != enemyAt, c.worldMoves);
         EXPECT_EQ(r.runTime > 0, c.worldMoves);
+
+        // The portals are scenery of the world: they show their next frame
+        // (0.15 s each) only while it advances.
+        stepFrames(g, 1, 0.2f);
+        ASSERT_EQ(r.portals.size(), 2u);
+        for (const Portal& p : r.portals)
+            EXPECT_EQ(p.sprite.getTextureRect(), sf::IntRect({c.worldMoves ? 32 : 0, 0}, {32, 32}));
     }
 }
 

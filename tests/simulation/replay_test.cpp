@@ -293,6 +293,19 @@ TEST(FrameProfile, SumsUpEachTenSecondsAndTheWholeRun) {
     EXPECT_EQ(text.find("10- 20 s"), std::string::npos) << text;
 }
 
+// A recording that never reached a frame of play: the whole run is empty, all
+// zeros, and nothing is compared with the floor.
+TEST(FrameProfile, WithoutFramesOfPlayTheWholeRunIsEmpty) {
+    FrameProfile p;
+    p.floorMillis = {6, 2};
+    std::ostringstream out;
+    printFrameProfile(p, out);
+    EXPECT_EQ(out.str(),
+              "profile: floor (clear, background, HUD):      2 frames, median   2.00 ms, 95%   6.00 ms, worst    6.00 ms\n"
+              "profile: whole run:      0 frames, median   0.00 ms, 95%   0.00 ms, worst    0.00 ms; up to 0 enemies, 0 "
+              "attacks, 0 orbs\n");
+}
+
 // Watched, a recording takes at least as long as it took to record.
 TEST(Replay, TheGameBinaryShowsARecordingAtItsPace) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "the game opens a window: run under Xvfb";
