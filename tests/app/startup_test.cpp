@@ -205,11 +205,15 @@ TEST(StartUp, WithEveryFileLeavesTheCatalogueAndThePagesReady) {
     EXPECT_TRUE(game->assets.window.isOpen());
     EXPECT_EQ(presented, 1);
 
-    // A new window of either display mode gets the icon again.
+    // A new window of either display mode gets the icon and the cursor again.
+    sf::Image pointer;
+    ASSERT_TRUE(pointer.loadFromFile(cursorFile));
     switchDisplayMode(game->assets, true);
     expectIconOf(game->assets.window, "full screen");
+    EXPECT_EQ(cursorOver(game->assets.window, pointer.getSize()).value_or(ShownCursor{}).size, pointer.getSize());
     switchDisplayMode(game->assets, false);
     expectIconOf(game->assets.window, "windowed again");
+    EXPECT_EQ(cursorOver(game->assets.window, pointer.getSize()).value_or(ShownCursor{}).size, pointer.getSize());
 }
 
 TEST(StartUp, WithoutTheOptionalPicturesStartsWithout) {
