@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
+#include <thread>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@
 // Last: Xlib defines macros (None, Always) that SFML's headers also use as names.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/keysym.h>
 
 // From the XFixes client library (linked in; its header is not installed here):
 // the image of the cursor the pointer shows now, hotspot included.
@@ -35,6 +37,8 @@ struct XFixesCursorImage {
     unsigned long* pixels;
 };
 Bool XFixesQueryExtension(Display* display, int* eventBase, int* errorBase);
+// From the XTest client library, likewise: a key pressed or released as if on the keyboard.
+int XTestFakeKeyEvent(Display* display, unsigned int keycode, Bool isPress, unsigned long delay);
 Status XFixesQueryVersion(Display* display, int* major, int* minor);
 XFixesCursorImage* XFixesGetCursorImage(Display* display);
 }
@@ -214,6 +218,51 @@ TEST(StartUp, WithEveryFileLeavesTheCatalogueAndThePagesReady) {
     switchDisplayMode(game->assets, false);
     expectIconOf(game->assets.window, "windowed again");
     EXPECT_EQ(cursorOver(game->assets.window, pointer.getSize()).value_or(ShownCursor{}).size, pointer.getSize());
+}
+
+// A key held down past the X server's repeat delay is one press for the game:
+// the window is made with key repeat off. The key goes to the window through
+// the X server (focus and pointer on it), held for 1.5 s; a try in which the
+// window did not get the key at all (another test's window took the focus) is
+// made again.
+TEST(StartUp, AHeldKeyIsOnePress) {
+    auto game = std::make_unique<Game>();
+    ASSERT_EQ(startUpWithout(*game, "").status, 0);
+    sf::Window& window = game->assets.window;
+    Display* d = XOpenDisplay(nullptr);
+    ASSERT_NE(d, nullptr);
+    XKeyboardState keyboard{};
+    XGetKeyboardControl(d, &keyboard);
+    if (keyboard.global_auto_repeat != AutoRepeatModeOn) XAutoRepeatOn(d);
+    const auto keycode = static_cast<unsigned>(XKeysymToKeycode(d, XK_a));
+    int presses = 0;
+    for (int attempt = 0; attempt < 3 && presses == 0; ++attempt) {
+        XRaiseWindow(d, window.getNativeHandle());
+        XWarpPointer(d, 0, window.getNativeHandle(), 0, 0, 0, 0, 300, 300);
+        XSetInputFocus(d, window.getNativeHandle(), RevertToParent, CurrentTime);
+        XSync(d, False);
+        while (window.pollEvent()) {
+        }
+        XTestFakeKeyEvent(d, keycode, True, 0);
+        XSync(d, False);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        XTestFakeKeyEvent(d, keycode, False, 0);
+        XSync(d, False);
+        // Every event up to the release (deadline 5 s).
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        bool released = false;
+        while (!released && std::chrono::steady_clock::now() < deadline) {
+            while (const std::optional<sf::Event> e = window.pollEvent()) {
+                if (const auto* k = e->getIf<sf::Event::KeyPressed>(); k && k->scancode == sf::Keyboard::Scan::A)
+                    ++presses;
+                if (const auto* k = e->getIf<sf::Event::KeyReleased>(); k && k->scancode == sf::Keyboard::Scan::A)
+                    released = true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    }
+    XCloseDisplay(d);
+    EXPECT_EQ(presses, 1);
 }
 
 TEST(StartUp, WithoutTheOptionalPicturesStartsWithout) {
