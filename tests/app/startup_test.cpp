@@ -213,9 +213,11 @@ TEST(StartUp, WithEveryFileLeavesTheCatalogueAndThePagesReady) {
     sf::Image pointer;
     ASSERT_TRUE(pointer.loadFromFile(cursorFile));
     switchDisplayMode(game->assets, true);
+    EXPECT_EQ(game->assets.window.getSize(), sf::VideoMode::getDesktopMode().size);
     expectIconOf(game->assets.window, "full screen");
     EXPECT_EQ(cursorOver(game->assets.window, pointer.getSize()).value_or(ShownCursor{}).size, pointer.getSize());
     switchDisplayMode(game->assets, false);
+    EXPECT_EQ(game->assets.window.getSize(), sf::Vector2u(1920, 1080));
     expectIconOf(game->assets.window, "windowed again");
     EXPECT_EQ(cursorOver(game->assets.window, pointer.getSize()).value_or(ShownCursor{}).size, pointer.getSize());
 }
