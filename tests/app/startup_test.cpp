@@ -224,9 +224,9 @@ TEST(StartUp, WithEveryFileLeavesTheCatalogueAndThePagesReady) {
 
 // A key held down past the X server's repeat delay is one press for the game:
 // the window is made with key repeat off. The key goes to the window through
-// the X server (focus and pointer on it), held for 1.5 s; a try in which the
-// window did not get the key at all (another test's window took the focus) is
-// made again.
+// the X server (focus and pointer on it), held for 1.5 s. Other test windows
+// on the display may take the focus meanwhile (a new window takes it); a try
+// in which the window lost the focus or never got the key is made again.
 TEST(StartUp, AHeldKeyIsOnePress) {
     auto game = std::make_unique<Game>();
     ASSERT_EQ(startUpWithout(*game, "").status, 0);
@@ -238,7 +238,8 @@ TEST(StartUp, AHeldKeyIsOnePress) {
     if (keyboard.global_auto_repeat != AutoRepeatModeOn) XAutoRepeatOn(d);
     const auto keycode = static_cast<unsigned>(XKeysymToKeycode(d, XK_a));
     int presses = 0;
-    for (int attempt = 0; attempt < 3 && presses == 0; ++attempt) {
+    bool undisturbed = false;
+    for (int attempt = 0; attempt < 6 && !undisturbed; ++attempt) {
         XRaiseWindow(d, window.getNativeHandle());
         XWarpPointer(d, 0, window.getNativeHandle(), 0, 0, 0, 0, 300, 300);
         XSetInputFocus(d, window.getNativeHandle(), RevertToParent, CurrentTime);
@@ -251,19 +252,23 @@ TEST(StartUp, AHeldKeyIsOnePress) {
         XTestFakeKeyEvent(d, keycode, False, 0);
         XSync(d, False);
         // Every event up to the release (deadline 5 s).
+        presses = 0;
+        bool released = false, lostFocus = false;
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        bool released = false;
-        while (!released && std::chrono::steady_clock::now() < deadline) {
+        while (!released && !lostFocus && std::chrono::steady_clock::now() < deadline) {
             while (const std::optional<sf::Event> e = window.pollEvent()) {
                 if (const auto* k = e->getIf<sf::Event::KeyPressed>(); k && k->scancode == sf::Keyboard::Scan::A)
                     ++presses;
                 if (const auto* k = e->getIf<sf::Event::KeyReleased>(); k && k->scancode == sf::Keyboard::Scan::A)
                     released = true;
+                if (e->is<sf::Event::FocusLost>()) lostFocus = true;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
+        undisturbed = released && !lostFocus;
     }
     XCloseDisplay(d);
+    ASSERT_TRUE(undisturbed) << "the window never kept the focus for a whole hold";
     EXPECT_EQ(presses, 1);
 }
 
