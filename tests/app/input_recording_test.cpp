@@ -8,8 +8,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <thread>
 
+#include "app/clock.h"
+#include "app/game.h"
 #include "app/input.h"
 #include "app/replay.h"
 
@@ -72,4 +75,33 @@ TEST(InputRecording, NotesWhatTheRealInputReports) {
     EXPECT_EQ(pass.heldKeys, std::vector<int>{static_cast<int>(sf::Keyboard::Scan::Space)});
     EXPECT_TRUE(pass.leftButton);
     EXPECT_EQ(pass.mouse, sf::Vector2i(40, 50));
+}
+
+// A recording starts from the real clocks and drives the game's time by hand
+// from there: start-up then seeds rand() with the recorded calendar second, and
+// every pass moves time to the real clock's reading, which it keeps.
+TEST(InputRecording, StartsFromTheRealClocksAndNotesEachPassTime) {
+    auto game = std::make_unique<Game>();
+    Replay replay;
+    const std::int64_t calendarBefore = realCalendarSeconds();
+    startRecording(*game, replay);
+    EXPECT_TRUE(timeIsDrivenByHand());
+    EXPECT_GE(static_cast<std::int64_t>(replay.seed), calendarBefore);
+    EXPECT_EQ(calendarSeconds(), static_cast<std::int64_t>(replay.seed));
+    EXPECT_DOUBLE_EQ(nowSeconds(), static_cast<double>(replay.startMicros) / 1e6);
+
+    ASSERT_TRUE(game->input.onPass);
+    game->input.onPass();
+    ASSERT_EQ(replay.passes.size(), 1u);
+    const ReplayPass& pass = replay.passes[0];
+    EXPECT_GE(pass.micros, replay.startMicros);
+    EXPECT_GE(pass.calendar, calendarBefore);
+    EXPECT_DOUBLE_EQ(nowSeconds(), static_cast<double>(pass.micros) / 1e6);
+    EXPECT_EQ(calendarSeconds(), pass.calendar);
+    EXPECT_EQ(game->input.recording, &replay.passes[0]);
+
+    finishRecording(*game, replay);
+    EXPECT_EQ(replay.passes[0].worldChecksum, worldChecksum(game->run));
+    EXPECT_EQ(game->input.recording, nullptr);
+    EXPECT_FALSE(game->input.onPass);
 }
