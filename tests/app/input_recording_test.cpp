@@ -99,6 +99,10 @@ TEST(InputRecording, StartsFromTheRealClocksAndNotesEachPassTime) {
     EXPECT_DOUBLE_EQ(nowSeconds(), static_cast<double>(pass.micros) / 1e6);
     EXPECT_EQ(calendarSeconds(), pass.calendar);
     EXPECT_EQ(game->input.recording, &replay.passes[0]);
+    // Nothing of the input is noted before the game reads it.
+    EXPECT_FALSE(pass.leftButton);
+    EXPECT_TRUE(pass.heldKeys.empty());
+    EXPECT_TRUE(pass.events.empty());
 
     finishRecording(*game, replay);
     EXPECT_EQ(replay.passes[0].worldChecksum, worldChecksum(game->run));
