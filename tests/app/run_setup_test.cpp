@@ -35,6 +35,23 @@ TEST(RunSetup, AFreshRunAfterAVictoryShowsGameOverAgain) {
     EXPECT_EQ(title.getPosition(), sf::Vector2f(960, 440));
 }
 
+// A fresh run loads all ten player sheets from "animacje", each a row of
+// 128 x 128 frames: idle, walk, run, jump, fall, hurt, death, run to idle and
+// the two turns, with 10, 10, 10, 6, 4, 6, 23, 7, 4 and 4 frames.
+TEST(RunSetup, AFreshRunLoadsEveryPlayerSheetAndStandsOnIdle) {
+    Game& g = testGame();
+    newRun(g, nullptr);
+    const unsigned frames[] = {10, 10, 10, 6, 4, 6, 23, 7, 4, 4};
+    for (std::size_t i = 0; i < 10; ++i)
+        EXPECT_EQ(g.run.playerSheets.at(i).getSize(), sf::Vector2u(frames[i] * 128, 128)) << "sheet " << i;
+    // The player stands on the idle sheet's first frame, its origin the frame's centre, drawn 2.1 times.
+    const sf::Sprite& sprite = g.run.player.sprite;
+    EXPECT_EQ(&sprite.getTexture(), &g.run.playerSheets[0]);
+    EXPECT_EQ(sprite.getTextureRect(), sf::IntRect({0, 0}, {128, 128}));
+    EXPECT_EQ(sprite.getOrigin(), sf::Vector2f(64, 64));
+    EXPECT_EQ(sprite.getScale(), sf::Vector2f(2.1f, 2.1f));
+}
+
 // The sheets are read from the working directory, so each case sets up a
 // folder of its own and starts the run there.
 TEST(RunSetup, APlayerSheetThatDoesNotLoadFailsTheRunWithoutAWord) {
