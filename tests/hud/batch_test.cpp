@@ -387,6 +387,44 @@ TEST(TexelCover, FindsTheBoxOfTheTexelsThatAreNotTransparent) {
     EXPECT_EQ(visibleTexels(fresh, {{0, 0}, {1, 4}}).box, sf::IntRect({0, 0}, {0, 0}));
 }
 
+// A sprite is trimmed only when none of its texel boundaries comes within
+// 1/64 pixel of a pixel centre, on either side, whichever boundary it is:
+// the first one (a guard at scale 2, every boundary alike) or every other
+// one (an orb at scale 1.5, whose boundaries alternate between two places).
+TEST(TrimDecision, KeepsTexelBoundariesClearOfPixelCentres) {
+    Game& g = testGame(7);
+    const struct {
+        TextureId texture;
+        int frame;
+        float scale;
+        double offset;  // of the visible box's first boundary from a pixel centre, in pixels
+        bool trimmed;
+    } cases[] = {
+        {TextureId::Guard, 128, 2, 0, false},         {TextureId::Guard, 128, 2, 1.0 / 128, false},
+        {TextureId::Guard, 128, 2, -1.0 / 128, false}, {TextureId::Guard, 128, 2, 1.0 / 32, true},
+        {TextureId::Guard, 128, 2, 0.5, true},         {TextureId::ExpOrb, 16, 1.5f, 0.5, false},
+        {TextureId::ExpOrb, 16, 1.5f, 0.5 + 1.0 / 128, false}, {TextureId::ExpOrb, 16, 1.5f, 0.5 - 1.0 / 128, false},
+        {TextureId::ExpOrb, 16, 1.5f, 0.25, true},
+    };
+    for (const auto& k : cases) {
+        const TexelCover& cover = g.assets.covers[index(k.texture)];
+        const sf::IntRect frame({0, 0}, {k.frame, k.frame});
+        const int left = visibleTexels(cover, frame).box.position.x;
+        const int top = visibleTexels(cover, frame).box.position.y;
+        sf::Sprite sprite(texture(g.assets, k.texture), frame);
+        sprite.setScale({k.scale, k.scale});
+        // Rows clear of centres (a quarter pixel off them); columns at the case's offset.
+        sprite.setPosition({static_cast<float>(300.5 + k.offset - k.scale * static_cast<double>(left)),
+                            200.25f - k.scale * static_cast<float>(top)});
+        Batches b;
+        clearBatches(b, sf::FloatRect({0, 0}, {1920, 1080}));
+        b.covered[0] = {g.assets.textures, g.assets.covers};
+        addSprite(b, sprite);
+        EXPECT_EQ(b.trimmed, k.trimmed ? 1u : 0u) << static_cast<int>(k.texture) << " at " << k.offset;
+        EXPECT_FALSE(b.vertices.empty());
+    }
+}
+
 // A frame is cut into bands of whole rows, each as narrow as its texels
 // allow; transparent rows between them are left out, and neighbours whose
 // union adds few transparent texels are joined.
