@@ -65,22 +65,30 @@ constexpr double tieMargin = 1.0 / 64;
 // Spacings remembered at most; past it they are found afresh.
 constexpr std::size_t spacingsKept = 64;
 
-// The boundaries of `count` texels `step` pixels apart, as fractions of a
-// pixel from the first one: found once for each spacing.
-const std::vector<double>& boundaryOffsets(Batches& b, double step, int count) {
-    for (const Batches::Spacing& s : b.spacings)
-        if (s.step == step && s.count == count) return s.offsets;
-    if (b.spacings.size() >= spacingsKept) b.spacings.clear();
-    Batches::Spacing& s = b.spacings.emplace_back();
-    s.step = step;
-    s.count = count;
+// Where the boundaries of at least `count` texels `step` pixels apart fall,
+// as fractions of a pixel from the first one: found once for each spacing.
+const Batches::Spacing& spacingOf(Batches& b, double step, int count) {
+    Batches::Spacing* s = nullptr;
+    for (Batches::Spacing& known : b.spacings)
+        if (known.step == step) s = &known;
+    if (s && s->count >= count) return *s;
+    if (!s) {
+        if (b.spacings.size() >= spacingsKept) b.spacings.clear();
+        s = &b.spacings.emplace_back();
+        s->step = step;
+    }
+    s->count = count;
+    s->offsets.clear();
     for (int k = 0; k <= count; ++k) {
         const double x = step * k;
-        s.offsets.push_back(x - std::floor(x));
+        s->offsets.emplace_back(x - std::floor(x), k);
     }
-    std::sort(s.offsets.begin(), s.offsets.end());
-    s.offsets.erase(std::unique(s.offsets.begin(), s.offsets.end()), s.offsets.end());
-    return s.offsets;
+    // Sorted by place and then by k: the first of equal places has the least k.
+    std::sort(s->offsets.begin(), s->offsets.end());
+    s->offsets.erase(std::unique(s->offsets.begin(), s->offsets.end(),
+                                 [](const auto& p, const auto& q) { return p.first == q.first; }),
+                     s->offsets.end());
+    return *s;
 }
 
 // Whether the `count` + 1 texel boundaries from `start` (pixels from the
@@ -88,13 +96,17 @@ const std::vector<double>& boundaryOffsets(Batches& b, double step, int count) {
 // pixel centres. A boundary start + d (d one of the offsets, plus a whole
 // number) is on a centre when d is 1/2 - start modulo 1.
 bool clearOfPixelCentres(Batches& b, double start, double step, int count) {
-    const std::vector<double>& offsets = boundaryOffsets(b, step, count);
     const double centre = 0.5 - start;
     const double at = centre - std::floor(centre);  // in [0, 1]
-    // Any offset within tieMargin of `at`, going round from 1 to 0.
+    // Every boundary of a whole-number spacing lies as far from a centre as the first.
+    if (step == std::round(step)) return std::min(at, 1 - at) >= tieMargin;
+    const Batches::Spacing& s = spacingOf(b, step, count);
+    // Any of the first count + 1 boundaries within tieMargin of `at`, going round from 1 to 0.
     const auto near = [&](double from, double to) {
-        const auto i = std::lower_bound(offsets.begin(), offsets.end(), from);
-        return i != offsets.end() && *i < to;
+        auto i = std::lower_bound(s.offsets.begin(), s.offsets.end(), std::pair<double, int>(from, -1));
+        for (; i != s.offsets.end() && i->first < to; ++i)
+            if (i->second <= count) return true;
+        return false;
     };
     return !near(at - tieMargin, at + tieMargin) && !near(at - tieMargin + 1, at + tieMargin + 1) &&
            !near(at - tieMargin - 1, at + tieMargin - 1);

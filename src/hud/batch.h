@@ -14,6 +14,7 @@
 #include <array>
 #include <cstddef>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "hud/texel_cover.h"
@@ -59,13 +60,14 @@ struct Batches {
         std::span<const sf::Texture> textures;
         std::span<const TexelCover> covers;
     };
-    // The texel spacing of a sprite on the target (pixels per texel) over
-    // `count` texels, and where its boundaries fall between pixels: the
-    // fractional parts of k x step for k = 0 to count, sorted, each once.
+    // A spacing of texel boundaries on the target that is not a whole number
+    // of pixels, and where its boundaries fall between pixels: the
+    // fractional parts of k x step for k = 0 to `count`, sorted, each once
+    // with the first k that gives it.
     struct Spacing {
         double step = 0;
-        int count = 0;
-        std::vector<double> offsets;
+        int count = -1;
+        std::vector<std::pair<double, int>> offsets;
     };
 
     sf::FloatRect visible;             // entries wholly outside it produce no pixels and are left out
