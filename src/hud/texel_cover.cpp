@@ -28,8 +28,10 @@ namespace {
 // Rows looked at together when a frame is cut into bands.
 constexpr int bandRows = 8;
 // Neighbouring bands are joined when that adds at most this many texels: a
-// quad of its own costs the rasteriser about as much as drawing them.
-constexpr int joinTexels = 48;
+// quad of its own costs about as much as drawing them (its vertices are
+// built, transformed and set up one after another, on one core, while the
+// pixels are shared between all of them).
+constexpr int joinTexels = 256;
 
 // The box of the texels with alpha above 0 among the columns of `rect` whose
 // visible rows reach into [y0, y1); a size of 0 when there are none.

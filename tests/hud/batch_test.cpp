@@ -429,32 +429,32 @@ TEST(TrimDecision, KeepsTexelBoundariesClearOfPixelCentres) {
 // allow; transparent rows between them are left out, and neighbours whose
 // union adds few transparent texels are joined.
 TEST(TexelCover, CutsAFrameIntoNarrowBands) {
-    sf::Image image({64, 64}, sf::Color::Transparent);
+    sf::Image image({128, 64}, sf::Color::Transparent);
     const auto fill = [&](sf::IntRect r) {
         for (int y = r.position.y; y < r.position.y + r.size.y; ++y)
             for (int x = r.position.x; x < r.position.x + r.size.x; ++x)
                 image.setPixel({static_cast<unsigned>(x), static_cast<unsigned>(y)}, {9, 9, 9, 40});
     };
-    fill({{4, 0}, {24, 8}});    // a wide head, rows 0 to 7
-    fill({{12, 8}, {4, 16}});   // a thin neck below it, rows 8 to 23
-    fill({{28, 56}, {2, 2}});   // a dot far below, in columns of its own
-    fill({{40, 0}, {20, 64}});  // the next frame of 32, filled
+    fill({{0, 0}, {56, 8}});    // a wide head, rows 0 to 7
+    fill({{30, 8}, {4, 16}});   // a thin neck below it, rows 8 to 23
+    fill({{60, 56}, {2, 2}});   // a dot far below, in columns of its own
+    fill({{70, 0}, {20, 64}});  // the next frame of 64, filled
     const TexelCover c = texelCoverOf(image);
-    const VisibleTexels v = visibleTexels(c, {{0, 0}, {32, 64}});
-    EXPECT_EQ(v.box, sf::IntRect({4, 0}, {26, 58}));
-    // The head alone (joined with the neck it would add 160 texels), the
-    // neck's two bands of 8 rows joined, nothing for rows 24 to 55, the dot.
-    const std::vector<sf::IntRect> expected = {{{4, 0}, {24, 8}}, {{12, 8}, {4, 16}}, {{28, 56}, {2, 2}}};
+    const VisibleTexels v = visibleTexels(c, {{0, 0}, {64, 64}});
+    EXPECT_EQ(v.box, sf::IntRect({0, 0}, {62, 58}));
+    // The head alone (joined with the neck's first rows it would add 416
+    // texels), the neck's two bands of 8 rows joined, nothing for rows 24 to
+    // 55, the dot.
+    const std::vector<sf::IntRect> expected = {{{0, 0}, {56, 8}}, {{30, 8}, {4, 16}}, {{60, 56}, {2, 2}}};
     EXPECT_EQ(std::vector<sf::IntRect>(v.bands.begin(), v.bands.end()), expected);
-    const VisibleTexels full = visibleTexels(c, {{32, 0}, {32, 64}});
-    EXPECT_EQ(full.box, sf::IntRect({40, 0}, {20, 64}));
+    const VisibleTexels full = visibleTexels(c, {{64, 0}, {64, 64}});
+    EXPECT_EQ(full.box, sf::IntRect({70, 0}, {20, 64}));
     ASSERT_EQ(full.bands.size(), 1u);
     EXPECT_EQ(full.bands[0], full.box);
-    // Again from the memory of frames of 32, and a rectangle that is not of the full height.
-    EXPECT_EQ(std::vector<sf::IntRect>(visibleTexels(c, {{0, 0}, {32, 64}}).bands.begin(),
-                                       visibleTexels(c, {{0, 0}, {32, 64}}).bands.end()),
-              expected);
-    EXPECT_TRUE(visibleTexels(c, {{0, 8}, {32, 32}}).bands.empty());
+    // Again from the memory of frames of 64, and a rectangle that is not of the full height.
+    const VisibleTexels again = visibleTexels(c, {{0, 0}, {64, 64}});
+    EXPECT_EQ(std::vector<sf::IntRect>(again.bands.begin(), again.bands.end()), expected);
+    EXPECT_TRUE(visibleTexels(c, {{0, 8}, {64, 32}}).bands.empty());
 }
 
 TEST(DrawCalls, DoNotGrowWithEnemiesOrOrbsAndEachShapeIsOne) {
