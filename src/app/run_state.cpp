@@ -37,10 +37,11 @@ void createBossBar(Game& game) {
 }
 
 // Silent on failure: the process then ends with -1 and no word on the console.
-bool loadPlayerSheets(RunState& run) {
+bool loadPlayerSheets(Game& game) {
     const QuietSfmlErrors quiet;
     for (std::size_t i = 0; i < playerSheetCount; ++i)
-        if (!run.playerSheets[i].loadFromFile(playerSheetFiles[i].path)) return false;
+        if (!loadCoveredTexture(game.run.playerSheets[i], game.assets.playerSheetCovers[i], playerSheetFiles[i].path))
+            return false;
     return true;
 }
 
@@ -80,7 +81,7 @@ bool startRun(Game& game) {
     // Whatever the last run ended on, a fresh run ends on "GAME OVER" until it is won.
     resetEndTitle(*game.ui);
     createBossBar(game);
-    if (!loadPlayerSheets(run)) return false;
+    if (!loadPlayerSheets(game)) return false;
     run.player = newPlayer(run, fieldWidth);
     run.player.hp = 10;
 
