@@ -24,6 +24,7 @@ BRALT_PACKAGES=(
   libsfml-dev
   libgtest-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils
+  libxfixes-dev libxtst-dev
   libgl1-mesa-dri libglx-mesa0
   fonts-dejavu-core
   libpulse0 libasound2t64 libasound2-plugins

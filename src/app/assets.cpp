@@ -31,16 +31,10 @@ bool oggStreamIsComplete(const char* path) {
 
 bool isOgg(const std::string& path) { return path.ends_with(".ogg"); }
 
-bool loadTexture(AssetCatalogue& assets, TextureId id, const char* path) {
-    sf::Image image;
-    if (!image.loadFromFile(path) || !assets.textures[index(id)].loadFromImage(image)) return false;
-    assets.covers[index(id)] = texelCoverOf(image);
-    return true;
-}
-
 bool loadRow(AssetCatalogue& assets, const StartupFile& row) {
     switch (row.kind) {
-        case AssetKind::Texture: return loadTexture(assets, row.texture, row.path);
+        case AssetKind::Texture:
+            return loadCoveredTexture(assets.textures[index(row.texture)], assets.covers[index(row.texture)], row.path);
         case AssetKind::Font: return assets.font.openFromFile(row.path);
         case AssetKind::Music: return assets.music.openFromFile(row.path) && oggStreamIsComplete(row.path);
     }
@@ -50,6 +44,13 @@ bool loadRow(AssetCatalogue& assets, const StartupFile& row) {
 void reportMissing(const char* message) { std::cout << message << std::endl; }
 
 }  // namespace
+
+bool loadCoveredTexture(sf::Texture& texture, TexelCover& cover, const char* path) {
+    sf::Image image;
+    if (!image.loadFromFile(path) || !texture.loadFromImage(image)) return false;
+    cover = texelCoverOf(image);
+    return true;
+}
 
 bool loadStartupFile(AssetCatalogue& assets, const StartupFile& row) {
     if (loadRow(assets, row)) return true;

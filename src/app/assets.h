@@ -21,6 +21,7 @@ struct AssetCatalogue {
     sf::Font font;
     std::array<sf::Texture, textureCount> textures;
     std::array<TexelCover, textureCount> covers;  // where each texture is not transparent, found as it loads
+    std::array<TexelCover, playerSheetCount> playerSheetCovers;  // the same for the run's player sheets
     sf::Sprite menuBackground{noTexture()};   // "sprites/mainmenu.png" at (0, 0)
     sf::Sprite worldBackground{noTexture()};  // "sprites/background.png" at (0, 0)
     std::array<sf::SoundBuffer, soundCount> buffers;
@@ -32,6 +33,8 @@ struct AssetCatalogue {
 inline const sf::Texture& texture(const AssetCatalogue& a, TextureId id) { return a.textures[index(id)]; }
 inline sf::Sound& sound(AssetCatalogue& a, SoundId id) { return *a.sounds[index(id)]; }
 
+// Load a texture and find its cover; false when it does not load.
+bool loadCoveredTexture(sf::Texture& texture, TexelCover& cover, const char* path);
 // Load one row of the start-up table; on failure print its message on standard
 // output and return false.
 bool loadStartupFile(AssetCatalogue& assets, const StartupFile& row);

@@ -11,7 +11,8 @@ bool startRun(Game& game) {
     World& run = game.world;
     // Whatever the last run ended on, a fresh run ends on "GAME OVER" until it is won.
     resetEndTitle(*game.ui);
-    if (!makeRunPictures(game.pictures, game.assets.font, game.assets.fieldWidth)) return false;
+    if (!makeRunPictures(game.pictures, game.assets.playerSheetCovers, game.assets.font, game.assets.fieldWidth))
+        return false;
     World fresh = freshWorldOn(game.assets);
     fresh.portals = std::move(run.portals);
     fresh.lightningStrikes = std::move(run.lightningStrikes);

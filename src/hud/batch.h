@@ -2,7 +2,7 @@
 // coordinates, so that every run of entries sharing a texture costs one draw
 // call. A sprite's vertices are exactly those SFML would draw for it (its
 // transform, texture rectangle, mirroring and colour), or, where that gives
-// the same pixels, the smaller quad of its texels that are not transparent; a
+// the same pixels, smaller quads over its texels that are not transparent; a
 // shape is drawn by SFML itself. Entries keep their order, so the picture is
 // the same as drawing them one by one.
 #pragma once
@@ -11,8 +11,10 @@
 #include <SFML/Graphics/RenderStates.hpp>
 #include <SFML/Graphics/Vertex.hpp>
 
+#include <array>
 #include <cstddef>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "hud/texel_cover.h"
@@ -53,22 +55,38 @@ struct Batches {
         bool opaque = false;                   // every texel it draws has alpha 255: drawn without blending
     };
 
+    // Textures whose covers are known, index for index, and the covers.
+    struct Covered {
+        std::span<const sf::Texture> textures;
+        std::span<const TexelCover> covers;
+    };
+    // A spacing of texel boundaries on the target that is not a whole number
+    // of pixels, and where its boundaries fall between pixels: the
+    // fractional parts of k x step for k = 0 to `count`, sorted, each once
+    // with the first k that gives it.
+    struct Spacing {
+        double step = 0;
+        int count = -1;
+        std::vector<std::pair<double, int>> offsets;
+    };
+
     sf::FloatRect visible;             // entries wholly outside it produce no pixels and are left out
-    // Textures whose covers are known, index for index: their sprites are
-    // drawn as the quad of their non-transparent texels only, and a sprite of
-    // a wholly opaque one without blending (it gives the same pixels).
-    std::span<const sf::Texture> coveredTextures;
-    std::span<const TexelCover> covers;
+    // Sprites of these textures are drawn as the quads of their
+    // non-transparent texels only, and those of a wholly opaque one without
+    // blending (it gives the same pixels): the catalogue's and the player's.
+    std::array<Covered, 2> covered;
     sf::Vector2f pixelScale{1, 1};     // pixels of the target per unit of the visible area
-    std::size_t trimmed = 0;           // sprites drawn as the quad of their visible texels only
+    std::size_t trimmed = 0;           // sprites drawn as the quads of their visible texels only
     std::vector<sf::Vertex> vertices;  // the triangles, in world coordinates, in drawing order
     std::vector<Run> runs;             // in drawing order
+    std::vector<Spacing> spacings;     // remembered between frames: sprites share a few scales
 };
 
 // Start over for the area `visible`, keeping the memory (and the covers).
 void clearBatches(Batches& out, const sf::FloatRect& visible);
-// One sprite: two triangles, over the texels of its frame that are not
-// transparent where the texture's cover is known; nothing when there are none.
+// One sprite: two triangles, or where the texture's cover is known two for
+// each band of its frame's texels that are not transparent; nothing when
+// there are none.
 void addSprite(Batches& out, const sf::Sprite& sprite);
 // A shape, drawn by SFML itself at its place in the order (one call of its
 // own); left out when it is invisible or outside the area.

@@ -51,12 +51,11 @@ Batches& frameBatches() {
 }
 
 // Start the frame's batches for the area `visible`, with the covers of the
-// catalogue's textures.
+// catalogue's textures and the player's sheets.
 void startBatches(Batches& b, const Game& game, const sf::FloatRect& visible) {
     clearBatches(b, visible);
     frameShapes().used = 0;
-    b.coveredTextures = game.assets.textures;
-    b.covers = game.assets.covers;
+    b.covered = {{{game.assets.textures, game.assets.covers}, {game.pictures.playerSheets, game.assets.playerSheetCovers}}};
     const sf::Vector2f window(game.assets.window.getSize());
     b.pixelScale = {window.x / visible.size.x, window.y / visible.size.y};
 }

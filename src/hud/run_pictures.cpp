@@ -1,5 +1,6 @@
 #include "hud/run_pictures.h"
 
+#include "app/assets.h"
 #include "app/quiet_errors.h"
 #include "app/window.h"
 #include "player/player.h"
@@ -21,18 +22,19 @@ void makeBossBar(RunPictures& p, const sf::Font& font) {
     centerText(*p.bossName, 960, 75);
 }
 
-bool loadPlayerSheets(RunPictures& p) {
+bool loadPlayerSheets(RunPictures& p, std::array<TexelCover, playerSheetCount>& covers) {
     const QuietSfmlErrors quiet;
     for (std::size_t i = 0; i < playerSheetCount; ++i)
-        if (!p.playerSheets[i].loadFromFile(playerSheetFiles[i].path)) return false;
+        if (!loadCoveredTexture(p.playerSheets[i], covers[i], playerSheetFiles[i].path)) return false;
     return true;
 }
 
 }  // namespace
 
-bool makeRunPictures(RunPictures& p, const sf::Font& font, float fieldWidth) {
+bool makeRunPictures(RunPictures& p, std::array<TexelCover, playerSheetCount>& sheetCovers, const sf::Font& font,
+                     float fieldWidth) {
     makeBossBar(p, font);
-    if (!loadPlayerSheets(p)) return false;
+    if (!loadPlayerSheets(p, sheetCovers)) return false;
     p.groundStrip = sf::RectangleShape({fieldWidth, 100});
     p.groundStrip.setFillColor(sf::Color::Transparent);
     p.groundStrip.setPosition({0, groundTop});

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "app/asset_tables.h"
+#include "hud/texel_cover.h"
 
 struct RunPictures {
     sf::RectangleShape groundStrip;  // fieldWidth x 100 at (0, 1010), transparent
@@ -18,8 +19,10 @@ struct RunPictures {
     std::array<sf::Texture, playerSheetCount> playerSheets;
 };
 
-// Make them for a run on a field of this width; false when a player sheet
-// does not load (silently: the process then ends with -1).
-bool makeRunPictures(RunPictures& pictures, const sf::Font& font, float fieldWidth);
+// Make them for a run on a field of this width, finding the covers of the
+// player's sheets; false when a sheet does not load (silently: the process
+// then ends with -1).
+bool makeRunPictures(RunPictures& pictures, std::array<TexelCover, playerSheetCount>& sheetCovers,
+                     const sf::Font& font, float fieldWidth);
 // Release the boss's name and the player's sheets.
 void releaseRunPictures(RunPictures& pictures);

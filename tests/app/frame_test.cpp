@@ -6,8 +6,10 @@
 
 #include "app/clock.h"
 #include "app/frame.h"
+#include "app/sound.h"
 #include "enemies/orbs.h"
 #include "enemies/spawner.h"
+#include "player/movement.h"
 #include "progression/level_up.h"
 #include "screens/level_up_offer.h"
 #include "support/test_game.h"
@@ -129,6 +131,13 @@ TEST(Frame, VisualsAnimateInEveryBranchWhileTheWorldStandsStill) {
         EXPECT_FLOAT_EQ(r.enemies.at(0).frameTimer, 0.03f);
         EXPECT_EQ(r.enemies.at(0).position != enemyAt, c.worldMoves);
         EXPECT_EQ(r.runTime > 0, c.worldMoves);
+
+        // The portals are scenery of the world: they show their next frame
+        // (0.15 s each) only while it advances.
+        stepFrames(g, 1, 0.2f);
+        ASSERT_EQ(r.portals.size(), 2u);
+        for (const Portal& p : r.portals)
+            EXPECT_EQ(pictureOf(g, p).getTextureRect(), sf::IntRect({c.worldMoves ? 32 : 0, 0}, {32, 32}));
     }
 }
 
@@ -168,6 +177,51 @@ TEST(Frame, AttacksMoveBeforeTheAreasAreUpdated) {
     EXPECT_TRUE(r.attacks.empty());
     ASSERT_EQ(r.areaEffects.size(), 1u);
     EXPECT_FLOAT_EQ(r.areaEffects[0].elapsed, testDt);
+}
+
+// The spawner runs before the weapons: a rat that comes in near the player is
+// struck by the lightning volley of the frame it comes in, rather than the
+// volley finding nobody and waiting its full cooldown. The spawn clock runs on
+// while the game is paused, so the first frame after a pause of 1.5 s brings
+// the first rat and the first volley. The side it comes in on is the seed's;
+// the player stands at one end and then at the other, so one of the two frames
+// has the newcomer in reach.
+TEST(Frame, TheSpawnerRunsBeforeTheWeaponsFire) {
+    int struck = 0;
+    for (const bool left : {true, false}) {
+        SCOPED_TRACE(left ? "the player at the left end" : "the player at the right end");
+        Game& g = testGame(3);
+        newRun(g, WeaponKind::Lightning);
+        World& r = g.world;
+        placePlayer(r.player, {left ? 200 : g.assets.fieldWidth - 200, 981});
+        queueKeyPress(g.input, sf::Keyboard::Scan::Escape);
+        stepFrames(g, 16, 0.1f);
+        queueKeyPress(g.input, sf::Keyboard::Scan::Escape);
+        stepFrames(g, 1);
+        ASSERT_FALSE(r.paused);
+        const bool strike = sound(g.assets, SoundId::Lightning).getStatus() == sf::SoundSource::Status::Playing;
+        // A struck rat (1 health) dies at once; an unstruck one walks on.
+        EXPECT_EQ(r.killCount, strike ? 1 : 0);
+        EXPECT_EQ(r.enemies.size(), strike ? 0u : 1u);
+        struck += strike;
+    }
+    EXPECT_EQ(struck, 1) << "the volley of the spawn frame found nobody in reach";
+}
+
+// The weapons fire before the attacks move and hit, and both before the
+// enemies walk: a rat on the player when a pencil is thrown dies in that frame
+// and never touches the player; its orb, dropped on the player, is picked up.
+TEST(Frame, AVolleyHitsInTheFrameItIsFired) {
+    Game& g = testGame();
+    newRun(g, WeaponKind::Pencil);
+    World& r = g.world;
+    addEnemy(g.world, EnemyKind::Rat, r.player.position);
+    stepFrames(g, 1);
+    EXPECT_EQ(r.killCount, 1);
+    EXPECT_TRUE(r.enemies.empty());
+    EXPECT_EQ(r.experience, 10);
+    EXPECT_FLOAT_EQ(r.player.hp, 10);
+    EXPECT_EQ(sound(g.assets, SoundId::Hurt).getStatus(), sf::SoundSource::Status::Stopped);
 }
 
 // Exactly one update branch runs, by precedence: the end screen, the offer,

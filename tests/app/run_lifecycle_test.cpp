@@ -90,7 +90,8 @@ void dirtyTheRun(Game& g) {
     r.bossSpawned = true;
     r.runTime = 120;
     const sf::Vector2f p = r.player.position;
-    addEnemy(g.world, EnemyKind::Rat, p + sf::Vector2f{700, 0});
+    for (const EnemyKind kind : {EnemyKind::Rat, EnemyKind::Guard, EnemyKind::Exam, EnemyKind::Boss})
+        addEnemy(g.world, kind, p + sf::Vector2f{700, 0});
     dropLoot(g.world, p + sf::Vector2f{-700, -200}, false, false);
     r.areaEffects.emplace_back();
     r.levelUpCards.push_back({ItemKind::Weapon, 0, sf::Color::White});
@@ -148,9 +149,17 @@ TEST(RunLifecycle, RestartGameStartsAFreshRunStraightAtTheWeaponScreen) {
         [&] {
             EXPECT_EQ(s.screen(), Screen::WeaponScreen);
             s.passSeconds = 1;  // a long look at the cards: none of it is the first frame's time
+            // The weapon screen of a fresh run takes F11 (after RESTART it would not).
+            queueKeyPress(g.input, sf::Keyboard::Scan::F11);
             return true;
         },
         [&] {
+            EXPECT_TRUE(g.assets.fullscreen);
+            queueKeyPress(g.input, sf::Keyboard::Scan::F11);
+            return true;
+        },
+        [&] {
+            EXPECT_FALSE(g.assets.fullscreen);
             s.passSeconds = testDt;
             s.choose(WeaponKind::Pencil);
             return true;
@@ -192,6 +201,14 @@ TEST(RunLifecycle, RestartGameStartsAFreshRunStraightAtTheWeaponScreen) {
             EXPECT_FLOAT_EQ(elapsedSeconds(r.spawnClock), testDt);
             EXPECT_FLOAT_EQ(elapsedSeconds(r.regenClock), testDt);
             EXPECT_EQ(g.assets.music.getStatus(), sf::SoundSource::Status::Stopped);
+            s.choose(WeaponKind::Beer);
+            return true;
+        },
+        [&] {  // the ended run's passives raised the maximum to 16; the new run has none
+            EXPECT_EQ(s.screen(), Screen::Play);
+            EXPECT_EQ(g.world.stats.maxHp, 10);
+            EXPECT_EQ(g.world.player.hp, 10.0f);
+            EXPECT_EQ(g.assets.music.getStatus(), sf::SoundSource::Status::Playing);
             return true;
         },
     };
@@ -256,7 +273,7 @@ TEST(RunLifecycle, RestartResetsWhatItMustAndKeepsTheRest) {
             EXPECT_EQ(r.player.position, start);
             // Kept by RESTART.
             EXPECT_EQ(r.magnetTimer, 2.5f);
-            EXPECT_EQ(r.nextEnemyId, 41);
+            EXPECT_EQ(r.nextEnemyId, 44);
             EXPECT_EQ(r.player.velocity, kept.velocity);
             EXPECT_EQ(r.player.facing, kept.facing);
             EXPECT_EQ(r.player.onGround, kept.onGround);

@@ -14,6 +14,7 @@
 #include "screens/screens.h"
 #include "support/captured_output.h"
 #include "support/test_game.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -35,6 +36,23 @@ TEST(RunSetup, AFreshRunAfterAVictoryShowsGameOverAgain) {
     const sf::Text gameOver(g.assets.font, "GAME OVER", 100);
     EXPECT_EQ(title.getOrigin(), gameOver.getLocalBounds().size * 0.5f);
     EXPECT_EQ(title.getPosition(), sf::Vector2f(960, 440));
+}
+
+// A fresh run loads all ten player sheets from "animacje", each a row of
+// 128 x 128 frames: idle, walk, run, jump, fall, hurt, death, run to idle and
+// the two turns, with 10, 10, 10, 6, 4, 6, 23, 7, 4 and 4 frames.
+TEST(RunSetup, AFreshRunLoadsEveryPlayerSheetAndStandsOnIdle) {
+    Game& g = testGame();
+    newRun(g, nullptr);
+    const unsigned frames[] = {10, 10, 10, 6, 4, 6, 23, 7, 4, 4};
+    for (std::size_t i = 0; i < 10; ++i)
+        EXPECT_EQ(g.pictures.playerSheets.at(i).getSize(), sf::Vector2u(frames[i] * 128, 128)) << "sheet " << i;
+    // The player stands on the idle sheet's first frame, its origin the frame's centre, drawn 2.1 times.
+    const sf::Sprite sprite = pictureOf(g, g.world.player);
+    EXPECT_EQ(&sprite.getTexture(), &g.pictures.playerSheets[0]);
+    EXPECT_EQ(sprite.getTextureRect(), sf::IntRect({0, 0}, {128, 128}));
+    EXPECT_EQ(sprite.getOrigin(), sf::Vector2f(64, 64));
+    EXPECT_EQ(sprite.getScale(), sf::Vector2f(2.1f, 2.1f));
 }
 
 // The sheets are read from the working directory, so each case sets up a

@@ -5,8 +5,11 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <thread>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,8 +17,16 @@
 #include "app/clock.h"
 #include "app/game.h"
 #include "app/startup.h"
+#include "app/window.h"
 #include "screens/menu_pages.h"
 #include "support/captured_output.h"
+
+// Last: Xlib defines macros (None, Always) that SFML's headers also use as names.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/keysym.h>
+#include <X11/extensions/XTest.h>
+#include <X11/extensions/Xfixes.h>
 
 namespace {
 
@@ -47,6 +58,85 @@ StartUpResult startUpWithout(Game& game, const std::string& missing) {
     return r;
 }
 
+// The window's icon as the X server holds it for the window manager (the
+// icon pixmap of its WM hints): its size and pixels; empty when it has none.
+sf::Image iconOf(const sf::Window& window) {
+    sf::Image icon;
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) return icon;
+    if (XWMHints* hints = XGetWMHints(d, window.getNativeHandle())) {
+        if (hints->flags & IconPixmapHint) {
+            Window root = 0;
+            int x = 0, y = 0;
+            unsigned width = 0, height = 0, border = 0, depth = 0;
+            XGetGeometry(d, hints->icon_pixmap, &root, &x, &y, &width, &height, &border, &depth);
+            if (XImage* image = XGetImage(d, hints->icon_pixmap, 0, 0, width, height, AllPlanes, ZPixmap)) {
+                icon.resize({width, height});
+                for (unsigned j = 0; j < height; ++j)
+                    for (unsigned i = 0; i < width; ++i) {
+                        const unsigned long p = XGetPixel(image, static_cast<int>(i), static_cast<int>(j));
+                        icon.setPixel({i, j}, sf::Color(static_cast<std::uint8_t>((p >> 16) & 0xff),
+                                                        static_cast<std::uint8_t>((p >> 8) & 0xff),
+                                                        static_cast<std::uint8_t>(p & 0xff)));
+                    }
+                XDestroyImage(image);
+            }
+        }
+        XFree(hints);
+    }
+    XCloseDisplay(d);
+    return icon;
+}
+
+// The icon shows the picture of "sprites/icon.png": its size, and the colour
+// of its opaque pixels.
+void expectIconOf(const sf::Window& window, const char* when) {
+    SCOPED_TRACE(when);
+    sf::Image picture;
+    ASSERT_TRUE(picture.loadFromFile(iconFile));
+    const sf::Image icon = iconOf(window);
+    ASSERT_EQ(icon.getSize(), picture.getSize());
+    int opaque = 0, same = 0;
+    for (unsigned j = 0; j < picture.getSize().y; ++j)
+        for (unsigned i = 0; i < picture.getSize().x; ++i) {
+            const sf::Color c = picture.getPixel({i, j});
+            if (c.a != 255) continue;
+            ++opaque;
+            same += icon.getPixel({i, j}) == c;
+        }
+    EXPECT_GT(opaque, 0);
+    EXPECT_EQ(same, opaque);
+}
+
+struct ShownCursor {
+    sf::Vector2u size;
+    sf::Vector2u hotspot;
+};
+
+// The cursor shown with the pointer inside the window, the window raised
+// above the other test windows on the display (tried until the window's own
+// cursor shows, with a deadline of 10 s).
+std::optional<ShownCursor> cursorOver(const sf::Window& window, sf::Vector2u expectedSize) {
+    Display* d = XOpenDisplay(nullptr);
+    if (!d) return std::nullopt;
+    int events = 0, errors = 0, major = 2, minor = 0;
+    std::optional<ShownCursor> shown;
+    if (XFixesQueryExtension(d, &events, &errors) && XFixesQueryVersion(d, &major, &minor)) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        do {
+            XRaiseWindow(d, window.getNativeHandle());
+            XWarpPointer(d, 0, window.getNativeHandle(), 0, 0, 0, 0, 300, 300);
+            XSync(d, False);
+            if (XFixesCursorImage* image = XFixesGetCursorImage(d)) {
+                shown = ShownCursor{{image->width, image->height}, {image->xhot, image->yhot}};
+                XFree(image);
+            }
+        } while ((!shown || shown->size != expectedSize) && std::chrono::steady_clock::now() < deadline);
+    }
+    XCloseDisplay(d);
+    return shown;
+}
+
 TEST(StartUp, WithEveryFileLeavesTheCatalogueAndThePagesReady) {
     driveTimeByHand(50, 1234567);
     auto game = std::make_unique<Game>();
@@ -75,7 +165,17 @@ TEST(StartUp, WithEveryFileLeavesTheCatalogueAndThePagesReady) {
         EXPECT_EQ(&a.sounds[i]->getBuffer(), &a.buffers[i]);
     }
     EXPECT_TRUE(a.icon.has_value());
+    expectIconOf(a.window, "the window of start-up");
     EXPECT_TRUE(a.cursor.has_value());
+    {
+        // The pointer shows "sprites/kursor.png" with its hotspot at the top-left corner.
+        sf::Image picture;
+        ASSERT_TRUE(picture.loadFromFile(cursorFile));
+        const std::optional<ShownCursor> cursor = cursorOver(a.window, picture.getSize());
+        ASSERT_TRUE(cursor.has_value());
+        EXPECT_EQ(cursor->size, picture.getSize());
+        EXPECT_EQ(cursor->hotspot, sf::Vector2u(0, 0));
+    }
     EXPECT_TRUE(game->ui.has_value());
     EXPECT_TRUE(game->menus.has_value());
     EXPECT_EQ(game->weaponCards.size(), 10u);
@@ -93,6 +193,68 @@ TEST(StartUp, WithEveryFileLeavesTheCatalogueAndThePagesReady) {
     EXPECT_TRUE(mainMenuPass(*game));
     EXPECT_TRUE(game->assets.window.isOpen());
     EXPECT_EQ(presented, 1);
+
+    // A new window of either display mode gets the icon and the cursor again.
+    sf::Image pointer;
+    ASSERT_TRUE(pointer.loadFromFile(cursorFile));
+    switchDisplayMode(game->assets, true);
+    EXPECT_EQ(game->assets.window.getSize(), sf::VideoMode::getDesktopMode().size);
+    expectIconOf(game->assets.window, "full screen");
+    EXPECT_EQ(cursorOver(game->assets.window, pointer.getSize()).value_or(ShownCursor{}).size, pointer.getSize());
+    switchDisplayMode(game->assets, false);
+    EXPECT_EQ(game->assets.window.getSize(), sf::Vector2u(1920, 1080));
+    expectIconOf(game->assets.window, "windowed again");
+    EXPECT_EQ(cursorOver(game->assets.window, pointer.getSize()).value_or(ShownCursor{}).size, pointer.getSize());
+}
+
+// A key held down past the X server's repeat delay is one press for the game:
+// the window is made with key repeat off. The key goes to the window through
+// the X server (focus and pointer on it), held for 1.5 s. Other test windows
+// on the display may take the focus meanwhile (a new window takes it); a try
+// in which the window lost the focus or never got the key is made again.
+TEST(StartUp, AHeldKeyIsOnePress) {
+    auto game = std::make_unique<Game>();
+    ASSERT_EQ(startUpWithout(*game, "").status, 0);
+    sf::Window& window = game->assets.window;
+    Display* d = XOpenDisplay(nullptr);
+    ASSERT_NE(d, nullptr);
+    XKeyboardState keyboard{};
+    XGetKeyboardControl(d, &keyboard);
+    if (keyboard.global_auto_repeat != AutoRepeatModeOn) XAutoRepeatOn(d);
+    const auto keycode = static_cast<unsigned>(XKeysymToKeycode(d, XK_a));
+    int presses = 0;
+    bool undisturbed = false;
+    for (int attempt = 0; attempt < 6 && !undisturbed; ++attempt) {
+        XRaiseWindow(d, window.getNativeHandle());
+        XWarpPointer(d, 0, window.getNativeHandle(), 0, 0, 0, 0, 300, 300);
+        XSetInputFocus(d, window.getNativeHandle(), RevertToParent, CurrentTime);
+        XSync(d, False);
+        while (window.pollEvent()) {
+        }
+        XTestFakeKeyEvent(d, keycode, True, 0);
+        XSync(d, False);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        XTestFakeKeyEvent(d, keycode, False, 0);
+        XSync(d, False);
+        // Every event up to the release (deadline 5 s).
+        presses = 0;
+        bool released = false, lostFocus = false;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!released && !lostFocus && std::chrono::steady_clock::now() < deadline) {
+            while (const std::optional<sf::Event> e = window.pollEvent()) {
+                if (const auto* k = e->getIf<sf::Event::KeyPressed>(); k && k->scancode == sf::Keyboard::Scan::A)
+                    ++presses;
+                if (const auto* k = e->getIf<sf::Event::KeyReleased>(); k && k->scancode == sf::Keyboard::Scan::A)
+                    released = true;
+                if (e->is<sf::Event::FocusLost>()) lostFocus = true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        undisturbed = released && !lostFocus;
+    }
+    XCloseDisplay(d);
+    ASSERT_TRUE(undisturbed) << "the window never kept the focus for a whole hold";
+    EXPECT_EQ(presses, 1);
 }
 
 TEST(StartUp, WithoutTheOptionalPicturesStartsWithout) {
@@ -104,6 +266,7 @@ TEST(StartUp, WithoutTheOptionalPicturesStartsWithout) {
         EXPECT_EQ(r.out, "");
         EXPECT_EQ(game->assets.icon.has_value(), std::string(file) != "sprites/icon.png");
         EXPECT_EQ(game->assets.cursor.has_value(), std::string(file) != "sprites/kursor.png");
+        EXPECT_EQ(iconOf(game->assets.window).getSize() == sf::Vector2u(), std::string(file) == "sprites/icon.png");
     }
 }
 

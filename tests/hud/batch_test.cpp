@@ -138,9 +138,11 @@ struct AsBatched {
         addSprite(b, s);
         const std::vector<sf::Vertex>& v = b.vertices;
         if (v.empty()) return;
-        ASSERT_EQ(v.size(), 6u);
-        const sf::Vertex strip[4] = {v[0], v[1], v[2], v[5]};
-        target.draw(strip, 4, sf::PrimitiveType::TriangleStrip, sf::RenderStates(&s.getTexture()));
+        ASSERT_EQ(v.size() % 6, 0u);
+        for (std::size_t q = 0; q < v.size(); q += 6) {
+            const sf::Vertex strip[4] = {v[q], v[q + 1], v[q + 2], v[q + 5]};
+            target.draw(strip, 4, sf::PrimitiveType::TriangleStrip, sf::RenderStates(&s.getTexture()));
+        }
         ++pictures;
     }
     void operator()(const sf::Shape& s) {
@@ -310,7 +312,7 @@ TEST(BatchedRun, FramesOfARunLookExactlyLikeDrawingEveryPictureOnItsOwn) {
     sf::RenderTexture rt({1920, 1080});
     float nextCheck = 15;
     int checked = 0;
-    std::size_t mostEnemies = 0, mostAttacks = 0, mostOrbs = 0, trimmed = 0, sprites = 0;
+    std::size_t mostEnemies = 0, mostAttacks = 0, mostOrbs = 0, trimmed = 0, quads = 0, playerTrimmed = 0;
     bot.onPlayFrame = [&](Bot& b) {
         const World& run = b.game.world;
         if (run.runTime < nextCheck || run.gameOver) return;
@@ -328,7 +330,12 @@ TEST(BatchedRun, FramesOfARunLookExactlyLikeDrawingEveryPictureOnItsOwn) {
         if (d.pixels) saveBoth(expected, actual, "run_" + std::to_string(checked));
         EXPECT_EQ(d.pixels, 0) << "at " << run.runTime << " s, worst difference " << d.worst;
         trimmed += batches.trimmed;
-        sprites += batches.vertices.size() / 6;
+        quads += batches.vertices.size() / 6;
+        // The player's sheets are trimmed too, as bands of their texels.
+        Batches player = batches;
+        clearBatches(player, visibleArea(view));
+        addSprite(player, pictureOf(g, run.player));
+        playerTrimmed += player.trimmed;
         if (run.runTime > 240) b.closeWindow();
     };
     EXPECT_EQ(playMainLoop(bot, 1), 0);
@@ -336,7 +343,8 @@ TEST(BatchedRun, FramesOfARunLookExactlyLikeDrawingEveryPictureOnItsOwn) {
     EXPECT_GT(mostEnemies, 30u);
     EXPECT_GT(mostAttacks, 10u);
     EXPECT_GT(mostOrbs, 20u);
-    EXPECT_GT(trimmed, sprites / 4);
+    EXPECT_GT(trimmed, quads / 4);  // sprites trimmed, against the quads drawn
+    EXPECT_GT(playerTrimmed, static_cast<std::size_t>(checked) / 2);
 }
 
 // The box of a frame's visible texels: full-height frames of any width are
@@ -361,7 +369,7 @@ TEST(TexelCover, FindsTheBoxOfTheTexelsThatAreNotTransparent) {
         {{{6, 0}, {4, 4}}, {{6, 0}, {4, 4}}},  // beyond the picture: as it was
     };
     for (const auto& k : cases) {
-        const sf::IntRect box = visibleTexels(c, k.rect);
+        const sf::IntRect box = visibleTexels(c, k.rect).box;
         EXPECT_EQ(box, k.box) << k.rect.position.x << "," << k.rect.position.y << " " << k.rect.size.x << "x"
                               << k.rect.size.y;
     }
@@ -369,8 +377,78 @@ TEST(TexelCover, FindsTheBoxOfTheTexelsThatAreNotTransparent) {
 
     // A new cover asked first for frames one column wide.
     const TexelCover fresh = texelCoverOf(image);
-    EXPECT_EQ(visibleTexels(fresh, {{2, 0}, {1, 4}}), sf::IntRect({2, 1}, {1, 1}));
-    EXPECT_EQ(visibleTexels(fresh, {{0, 0}, {1, 4}}), sf::IntRect({0, 0}, {0, 0}));
+    EXPECT_EQ(visibleTexels(fresh, {{2, 0}, {1, 4}}).box, sf::IntRect({2, 1}, {1, 1}));
+    EXPECT_EQ(visibleTexels(fresh, {{0, 0}, {1, 4}}).box, sf::IntRect({0, 0}, {0, 0}));
+}
+
+// A sprite is trimmed only when none of its texel boundaries comes within
+// 1/64 pixel of a pixel centre, on either side, whichever boundary it is:
+// the first one (a guard at scale 2, every boundary alike) or every other
+// one (an orb at scale 1.5, whose boundaries alternate between two places).
+TEST(TrimDecision, KeepsTexelBoundariesClearOfPixelCentres) {
+    Game& g = testGame(7);
+    const struct {
+        TextureId texture;
+        int frame;
+        float scale;
+        double offset;  // of the visible box's first boundary from a pixel centre, in pixels
+        bool trimmed;
+    } cases[] = {
+        {TextureId::Guard, 128, 2, 0, false},         {TextureId::Guard, 128, 2, 1.0 / 128, false},
+        {TextureId::Guard, 128, 2, -1.0 / 128, false}, {TextureId::Guard, 128, 2, 1.0 / 32, true},
+        {TextureId::Guard, 128, 2, 0.5, true},         {TextureId::ExpOrb, 16, 1.5f, 0.5, false},
+        {TextureId::ExpOrb, 16, 1.5f, 0.5 + 1.0 / 128, false}, {TextureId::ExpOrb, 16, 1.5f, 0.5 - 1.0 / 128, false},
+        {TextureId::ExpOrb, 16, 1.5f, 0.25, true},
+    };
+    for (const auto& k : cases) {
+        const TexelCover& cover = g.assets.covers[index(k.texture)];
+        const sf::IntRect frame({0, 0}, {k.frame, k.frame});
+        const int left = visibleTexels(cover, frame).box.position.x;
+        const int top = visibleTexels(cover, frame).box.position.y;
+        sf::Sprite sprite(texture(g.assets, k.texture), frame);
+        sprite.setScale({k.scale, k.scale});
+        // Rows clear of centres (a quarter pixel off them); columns at the case's offset.
+        sprite.setPosition({static_cast<float>(300.5 + k.offset - k.scale * static_cast<double>(left)),
+                            200.25f - k.scale * static_cast<float>(top)});
+        Batches b;
+        clearBatches(b, sf::FloatRect({0, 0}, {1920, 1080}));
+        b.covered[0] = {g.assets.textures, g.assets.covers};
+        addSprite(b, sprite);
+        EXPECT_EQ(b.trimmed, k.trimmed ? 1u : 0u) << static_cast<int>(k.texture) << " at " << k.offset;
+        EXPECT_FALSE(b.vertices.empty());
+    }
+}
+
+// A frame is cut into bands of whole rows, each as narrow as its texels
+// allow; transparent rows between them are left out, and neighbours whose
+// union adds few transparent texels are joined.
+TEST(TexelCover, CutsAFrameIntoNarrowBands) {
+    sf::Image image({128, 64}, sf::Color::Transparent);
+    const auto fill = [&](sf::IntRect r) {
+        for (int y = r.position.y; y < r.position.y + r.size.y; ++y)
+            for (int x = r.position.x; x < r.position.x + r.size.x; ++x)
+                image.setPixel({static_cast<unsigned>(x), static_cast<unsigned>(y)}, {9, 9, 9, 40});
+    };
+    fill({{0, 0}, {56, 8}});    // a wide head, rows 0 to 7
+    fill({{30, 8}, {4, 16}});   // a thin neck below it, rows 8 to 23
+    fill({{60, 56}, {2, 2}});   // a dot far below, in columns of its own
+    fill({{70, 0}, {20, 64}});  // the next frame of 64, filled
+    const TexelCover c = texelCoverOf(image);
+    const VisibleTexels v = visibleTexels(c, {{0, 0}, {64, 64}});
+    EXPECT_EQ(v.box, sf::IntRect({0, 0}, {62, 58}));
+    // The head alone (joined with the neck's first rows it would add 416
+    // texels), the neck's two bands of 8 rows joined, nothing for rows 24 to
+    // 55, the dot.
+    const std::vector<sf::IntRect> expected = {{{0, 0}, {56, 8}}, {{30, 8}, {4, 16}}, {{60, 56}, {2, 2}}};
+    EXPECT_EQ(std::vector<sf::IntRect>(v.bands.begin(), v.bands.end()), expected);
+    const VisibleTexels full = visibleTexels(c, {{64, 0}, {64, 64}});
+    EXPECT_EQ(full.box, sf::IntRect({70, 0}, {20, 64}));
+    ASSERT_EQ(full.bands.size(), 1u);
+    EXPECT_EQ(full.bands[0], full.box);
+    // Again from the memory of frames of 64, and a rectangle that is not of the full height.
+    const VisibleTexels again = visibleTexels(c, {{0, 0}, {64, 64}});
+    EXPECT_EQ(std::vector<sf::IntRect>(again.bands.begin(), again.bands.end()), expected);
+    EXPECT_TRUE(visibleTexels(c, {{0, 8}, {64, 32}}).bands.empty());
 }
 
 TEST(DrawCalls, DoNotGrowWithEnemiesOrOrbsAndEachShapeIsOne) {
@@ -626,8 +704,7 @@ TEST(BatchTrimming, TrimsOnlyWhereNoTexelBoundaryMeetsAPixelCentre) {
         const sf::View view(c.visible.getCenter(), c.visible.size);
         Batches b;  // new, not cleared: it counts from 0
         b.visible = c.visible;
-        b.coveredTextures = std::span<const sf::Texture>(&tex, 1);
-        b.covers = std::span<const TexelCover>(&cover, 1);
+        b.covered[0] = {std::span<const sf::Texture>(&tex, 1), std::span<const TexelCover>(&cover, 1)};
         if (c.visible.size.x != targetWidth) b.pixelScale = {2, 2};
         addSprite(b, s);
         EXPECT_EQ(b.trimmed, c.trimmed ? 1u : 0u) << c.what;

@@ -133,6 +133,12 @@ TEST(Hud, TextsAndTheBossBarAreDrawnOverTheBarInTheirOrder) {
     EXPECT_EQ(image.getPixel({700, 115}), sf::Color(255, 0, 0));
     EXPECT_EQ(image.getPixel({1200, 115}), sf::Color(50, 0, 0));
     EXPECT_EQ(image.getPixel({1200, 99}), white);
+    // Its frame covers y 100 to 130 (origin (400, 0) at (960, 100)), the outline
+    // two pixels beyond: the last row of the frame and of the fill, then white.
+    EXPECT_EQ(image.getPixel({1200, 129}), sf::Color(50, 0, 0));
+    EXPECT_EQ(image.getPixel({700, 129}), sf::Color(255, 0, 0));
+    EXPECT_EQ(image.getPixel({1200, 131}), white);
+    EXPECT_EQ(image.getPixel({700, 131}), white);
     ASSERT_TRUE(g.pictures.bossName.has_value());
     expectText(*g.pictures.bossName, "SAMOCHOD OCHRONY SPECJAL", 24, white, {960, 75}, Anchor::Centre);
     const int nameWhite = pixelsOf(image, g.pictures.bossName->getGlobalBounds(), white);

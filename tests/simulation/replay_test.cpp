@@ -12,6 +12,8 @@
 #include <optional>
 #include <set>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/main_loop.h"
 #include "bot.h"
@@ -124,6 +126,10 @@ TEST(Replay, PlaybackNamesThePassFromWhichTheWorldDiffers) {
     Replay wrongChecksum = recorded;
     wrongChecksum.passes[k].worldChecksum ^= 1;
     EXPECT_EQ(playBackHere(g, wrongChecksum).mismatch, static_cast<long>(k));
+    // The very first pass is compared too.
+    Replay wrongFirst = recorded;
+    wrongFirst.passes[0].worldChecksum ^= 1;
+    EXPECT_EQ(playBackHere(g, wrongFirst).mismatch, 0);
 
     // Keys let go in one pass of play: the player moves differently from then on.
     Replay otherInput = recorded;
@@ -131,8 +137,69 @@ TEST(Replay, PlaybackNamesThePassFromWhichTheWorldDiffers) {
     EXPECT_EQ(playBackHere(g, otherInput).mismatch, static_cast<long>(k));
 }
 
+// Every kind of event the game records comes back from the file as it went in.
+TEST(Replay, EveryEventKindGoesThroughTheFile) {
+    using Scan = sf::Keyboard::Scancode;
+    using Key = sf::Keyboard::Key;
+    using Button = sf::Mouse::Button;
+    Replay replay;
+    replay.seed = 7;
+    replay.startMicros = 1000000;
+    ReplayPass& pass = replay.passes.emplace_back();
+    pass.micros = 1007143;
+    pass.calendar = 1700000000;
+    pass.mouse = {960, 540};
+    pass.leftButton = true;
+    pass.heldKeys = {72, 3};
+    pass.worldChecksum = 0x1f2e3d4c5b6a7988ull;
+    pass.events = {sf::Event::KeyPressed{Key::A, Scan::Escape, false, false, false, false},
+                   sf::Event::KeyReleased{Key::B, Scan::F11, false, false, false, false},
+                   sf::Event::MouseButtonPressed{Button::Left, {5, 6}},
+                   sf::Event::MouseButtonReleased{Button::Right, {7, 8}},
+                   sf::Event::MouseMoved{{9, 10}},
+                   sf::Event::FocusGained{},
+                   sf::Event::Closed{}};
+    const std::filesystem::path file = replayFile("every-event.txt");
+    ASSERT_TRUE(saveReplay(replay, file.string()));
+    const std::optional<Replay> loaded = loadReplay(file.string());
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(loaded->seed, 7u);
+    EXPECT_EQ(loaded->startMicros, 1000000);
+    ASSERT_EQ(loaded->passes.size(), 1u);
+    const ReplayPass& p = loaded->passes[0];
+    EXPECT_EQ(p.micros, 1007143);
+    EXPECT_EQ(p.calendar, 1700000000);
+    EXPECT_EQ(p.mouse, sf::Vector2i(960, 540));
+    EXPECT_TRUE(p.leftButton);
+    EXPECT_EQ(p.heldKeys, (std::vector<int>{72, 3}));
+    EXPECT_EQ(p.worldChecksum, 0x1f2e3d4c5b6a7988ull);
+    ASSERT_EQ(p.events.size(), 7u);
+    const auto* press = p.events[0].getIf<sf::Event::KeyPressed>();
+    ASSERT_TRUE(press);
+    EXPECT_EQ(press->code, Key::A);
+    EXPECT_EQ(press->scancode, Scan::Escape);
+    const auto* release = p.events[1].getIf<sf::Event::KeyReleased>();
+    ASSERT_TRUE(release);
+    EXPECT_EQ(release->code, Key::B);
+    EXPECT_EQ(release->scancode, Scan::F11);
+    const auto* down = p.events[2].getIf<sf::Event::MouseButtonPressed>();
+    ASSERT_TRUE(down);
+    EXPECT_EQ(down->button, Button::Left);
+    EXPECT_EQ(down->position, sf::Vector2i(5, 6));
+    const auto* up = p.events[3].getIf<sf::Event::MouseButtonReleased>();
+    ASSERT_TRUE(up);
+    EXPECT_EQ(up->button, Button::Right);
+    EXPECT_EQ(up->position, sf::Vector2i(7, 8));
+    const auto* moved = p.events[4].getIf<sf::Event::MouseMoved>();
+    ASSERT_TRUE(moved);
+    EXPECT_EQ(moved->position, sf::Vector2i(9, 10));
+    EXPECT_TRUE(p.events[5].is<sf::Event::FocusGained>());  // any event nothing reacts to by its kind
+    EXPECT_TRUE(p.events[6].is<sf::Event::Closed>());
+}
+
 TEST(Replay, ACorruptedRecordingIsRefused) {
     const std::string header = "bralt-replay 1 7 1000000\n";
+    const std::string scancodeCount = std::to_string(static_cast<int>(sf::Keyboard::ScancodeCount));
     const std::string pass = "1007143 1700000000 960 540 0 1f2e k,72 e;K71,72;P0,5,6;M3,4;R0,5,6;U71,72;C\n";
     const std::optional<Replay> fine = [&] {
         std::ofstream(replayFile("fine.txt")) << header << pass << pass;
@@ -172,6 +239,10 @@ TEST(Replay, ACorruptedRecordingIsRefused) {
         {"a field after the events", header + "1 1 0 0 0 0 k e;C more\n"},
         {"keys without their mark", header + "1 1 0 0 0 0 x,72 e\n"},
         {"a held key with junk", header + "1 1 0 0 0 0 k,72+ e\n"},
+        {"a single letter for the keys", header + "1 1 0 0 0 0 x e\n"},
+        {"events without their mark", header + "1 1 0 0 0 0 k x\n"},
+        {"a key event one past the last scancode", header + "1 1 0 0 0 0 k e;K1," + scancodeCount + "\n"},
+        {"a held key one past the last scancode", header + "1 1 0 0 0 0 k," + scancodeCount + " e\n"},
     };
     for (const auto& b : broken) {
         const std::filesystem::path file = replayFile("broken.txt");
@@ -278,6 +349,19 @@ TEST(FrameProfile, SumsUpEachTenSecondsAndTheWholeRun) {
              "profile: median 3.67x the floor's, 95% 6.67x\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line << "in\n" << text;
     EXPECT_EQ(text.find("10- 20 s"), std::string::npos) << text;
+}
+
+// A recording that never reached a frame of play: the whole run is empty, all
+// zeros, and nothing is compared with the floor.
+TEST(FrameProfile, WithoutFramesOfPlayTheWholeRunIsEmpty) {
+    FrameProfile p;
+    p.floorMillis = {6, 2};
+    std::ostringstream out;
+    printFrameProfile(p, out);
+    EXPECT_EQ(out.str(),
+              "profile: floor (clear, background, HUD):      2 frames, median   2.00 ms, 95%   6.00 ms, worst    6.00 ms\n"
+              "profile: whole run:      0 frames, median   0.00 ms, 95%   0.00 ms, worst    0.00 ms; up to 0 enemies, 0 "
+              "attacks, 0 orbs\n");
 }
 
 // Watched, a recording takes at least as long as it took to record.

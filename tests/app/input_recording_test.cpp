@@ -1,0 +1,107 @@
+// While a run is recorded, what SFML reports of the real keyboard, mouse and
+// window is noted in the pass: the events, the mouse position, the keys found
+// held and a held left button. The input comes from the X server itself
+// (XTest), on a window of the test's own.
+#include <gtest/gtest.h>
+
+#include <SFML/Window.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "app/clock.h"
+#include "app/game.h"
+#include "app/input.h"
+#include "app/replay.h"
+#include "app/world_checksum.h"
+
+// Last: Xlib defines macros (None, Always) that SFML's headers also use as names.
+#include <X11/Xlib.h>
+#include <X11/keysym.h>
+#include <X11/extensions/XTest.h>
+
+TEST(InputRecording, NotesWhatTheRealInputReports) {
+    sf::Window window(sf::VideoMode({400, 300}), "recording");
+    Display* d = XOpenDisplay(nullptr);
+    ASSERT_NE(d, nullptr);
+    const auto keycode = static_cast<unsigned>(XKeysymToKeycode(d, XK_space));
+    ReplayPass pass;
+    Input input;
+    input.recording = &pass;
+
+    // The pointer on the window at (40, 50), the space bar and the left button held.
+    bool gotKey = false;
+    for (int attempt = 0; attempt < 5 && !gotKey; ++attempt) {
+        XRaiseWindow(d, window.getNativeHandle());
+        XWarpPointer(d, 0, window.getNativeHandle(), 0, 0, 0, 0, 40, 50);
+        XSetInputFocus(d, window.getNativeHandle(), RevertToParent, CurrentTime);
+        XSync(d, False);
+        while (window.pollEvent()) {
+        }
+        XTestFakeKeyEvent(d, keycode, True, 0);
+        XTestFakeButtonEvent(d, 1, True, 0);
+        XSync(d, False);
+        // Events as the game reads them, until the key press has come (deadline 5 s).
+        pass.events.clear();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+        while (!gotKey && std::chrono::steady_clock::now() < deadline) {
+            while (const std::optional<sf::Event> e = nextEvent(input, window))
+                if (const auto* k = e->getIf<sf::Event::KeyPressed>(); k && k->scancode == sf::Keyboard::Scan::Space)
+                    gotKey = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (gotKey) {
+            EXPECT_TRUE(isKeyHeld(input, static_cast<std::int32_t>(sf::Keyboard::Scan::Space)));
+            EXPECT_TRUE(isLeftButtonHeld(input));
+            EXPECT_EQ(readMousePosition(input, window), sf::Vector2f(40, 50));
+        }
+        XTestFakeButtonEvent(d, 1, False, 0);
+        XTestFakeKeyEvent(d, keycode, False, 0);
+        XSync(d, False);
+    }
+    XCloseDisplay(d);
+    ASSERT_TRUE(gotKey) << "the window never got the key";
+
+    EXPECT_TRUE(std::any_of(pass.events.begin(), pass.events.end(), [](const sf::Event& e) {
+        const auto* k = e.getIf<sf::Event::KeyPressed>();
+        return k && k->scancode == sf::Keyboard::Scan::Space;
+    })) << "the key's press is not among the pass's events";
+    EXPECT_EQ(pass.heldKeys, std::vector<int>{static_cast<int>(sf::Keyboard::Scan::Space)});
+    EXPECT_TRUE(pass.leftButton);
+    EXPECT_EQ(pass.mouse, sf::Vector2i(40, 50));
+}
+
+// A recording starts from the real clocks and drives the game's time by hand
+// from there: start-up then seeds rand() with the recorded calendar second, and
+// every pass moves time to the real clock's reading, which it keeps.
+TEST(InputRecording, StartsFromTheRealClocksAndNotesEachPassTime) {
+    auto game = std::make_unique<Game>();
+    Replay replay;
+    const std::int64_t calendarBefore = realCalendarSeconds();
+    startRecording(*game, replay);
+    EXPECT_TRUE(timeIsDrivenByHand());
+    EXPECT_GE(static_cast<std::int64_t>(replay.seed), calendarBefore);
+    EXPECT_EQ(calendarSeconds(), static_cast<std::int64_t>(replay.seed));
+    EXPECT_DOUBLE_EQ(nowSeconds(), static_cast<double>(replay.startMicros) / 1e6);
+
+    ASSERT_TRUE(game->input.onPass);
+    game->input.onPass();
+    ASSERT_EQ(replay.passes.size(), 1u);
+    const ReplayPass& pass = replay.passes[0];
+    EXPECT_GE(pass.micros, replay.startMicros);
+    EXPECT_GE(pass.calendar, calendarBefore);
+    EXPECT_DOUBLE_EQ(nowSeconds(), static_cast<double>(pass.micros) / 1e6);
+    EXPECT_EQ(calendarSeconds(), pass.calendar);
+    EXPECT_EQ(game->input.recording, &replay.passes[0]);
+    // Nothing of the input is noted before the game reads it.
+    EXPECT_FALSE(pass.leftButton);
+    EXPECT_TRUE(pass.heldKeys.empty());
+    EXPECT_TRUE(pass.events.empty());
+
+    finishRecording(*game, replay);
+    EXPECT_EQ(replay.passes[0].worldChecksum, worldChecksum(game->world));
+    EXPECT_EQ(game->input.recording, nullptr);
+    EXPECT_FALSE(game->input.onPass);
+}
