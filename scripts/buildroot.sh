@@ -73,6 +73,20 @@ root_stamp() {
   printf '%s\n' "$BRALT_SUITE" "${BRALT_PACKAGES[@]}" | sha256sum | cut -c1-16
 }
 
+# A root in use by a build, a test or the game of any checkout on this machine
+# is held through its lock file (shared); another checkout whose package list
+# differs removes it only when it can take that lock for itself.
+root_lock() { printf '%s.lock' "$1"; }
+
+remove_unused_roots() {
+  local r
+  for r in "$BRALT_CACHE"/root-*; do
+    [ -d "$r" ] || continue
+    case "$r" in "$BRALT_ROOT" | *.partial) continue ;; esac
+    ( flock -n -x 9 || exit 0; rm -rf "$r" "$(root_lock "$r")" ) 9>"$(root_lock "$r")"
+  done
+}
+
 ensure_root() {
   BRALT_ROOT="$BRALT_CACHE/root-$(root_stamp)"
   [ -f "$BRALT_ROOT/.complete" ] && return
@@ -81,20 +95,27 @@ ensure_root() {
   mirror=$(host_mirror) || die "no Debian mirror found in the host's apt configuration"
   [ "$(id -u)" -eq 0 ] || die "creating the build root needs root (or install SFML 3 on the host)"
   mkdir -p "$BRALT_CACHE"
-  local tmp="$BRALT_ROOT.partial"
-  rm -rf "$tmp"
-  say "creating the Debian $BRALT_SUITE build root in $BRALT_ROOT (about a minute, once per machine)"
-  local list
-  list=$(IFS=,; echo "${BRALT_PACKAGES[*]}")
-  mmdebstrap --variant=apt --aptopt='Acquire::Check-Valid-Until "false"' \
-    --include="$list" "$BRALT_SUITE" "$tmp" \
-    "deb [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $mirror $BRALT_SUITE main" \
-    || { rm -rf "$tmp"; die "mmdebstrap could not create the build root"; }
-  touch "$tmp/.complete"
-  # Older roots (other package lists) are no longer used.
-  find "$BRALT_CACHE" -maxdepth 1 -name 'root-*' ! -name "$(basename "$BRALT_ROOT")*" -exec rm -rf {} + 2>/dev/null || true
-  mv "$tmp" "$BRALT_ROOT"
-  say "build root ready"
+  # One creator at a time: a second one waits and then finds the root made.
+  local create_fd
+  exec {create_fd}>"$BRALT_CACHE/create.lock"
+  flock "$create_fd"
+  if [ ! -f "$BRALT_ROOT/.complete" ]; then
+    local tmp="$BRALT_ROOT.partial"
+    rm -rf "$tmp"
+    say "creating the Debian $BRALT_SUITE build root in $BRALT_ROOT (about a minute, once per machine)"
+    local list
+    list=$(IFS=,; echo "${BRALT_PACKAGES[*]}")
+    mmdebstrap --variant=apt --aptopt='Acquire::Check-Valid-Until "false"' \
+      --include="$list" "$BRALT_SUITE" "$tmp" \
+      "deb [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $mirror $BRALT_SUITE main" \
+      || { rm -rf "$tmp"; die "mmdebstrap could not create the build root"; }
+    touch "$tmp/.complete"
+    mv "$tmp" "$BRALT_ROOT"
+    say "build root ready"
+  fi
+  # Roots of other package lists that nothing uses any more.
+  remove_unused_roots
+  exec {create_fd}>&-
 }
 
 bralt_setup() {
@@ -114,7 +135,8 @@ bralt_run() {
   if [ "$BRALT_MODE" = host ]; then
     (cd "$BRALT_PROJECT" && "$@")
   else
-    bwrap --bind "$BRALT_ROOT" / --dev /dev --proc /proc --tmpfs /tmp \
+    flock -s "$(root_lock "$BRALT_ROOT")" \
+      bwrap --bind "$BRALT_ROOT" / --dev /dev --proc /proc --tmpfs /tmp \
       --bind "$BRALT_PROJECT" "$BRALT_PROJECT" \
       "${BRALT_DESKTOP_ARGS[@]}" \
       --setenv HOME /tmp --setenv PATH /usr/local/bin:/usr/bin:/bin \
