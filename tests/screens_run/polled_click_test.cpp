@@ -93,7 +93,7 @@ const struct Button {
 
 // The frame in which the button acts, and then what the next screen's drains get:
 // a key queued with the press stays; the click's release is dropped; the next
-// click comes through whole.
+// clicks, elsewhere and on the same button again, come through whole.
 void expectTheClickTakenOnce(Game& g, const Button& b, PressArrives arrives) {
     const sf::Vector2i at = b.setUp(g);
     g.input.mouse = at;
@@ -107,7 +107,7 @@ void expectTheClickTakenOnce(Game& g, const Button& b, PressArrives arrives) {
         queueEvent(g.input, keyPress(sf::Keyboard::Scan::A));
     };
 
-    Strings first, second, third;
+    Strings first, second, third, fourth;
     const auto nextScreen = [&] {
         first = drain(g);
         g.input.leftButton = false;
@@ -117,6 +117,9 @@ void expectTheClickTakenOnce(Game& g, const Button& b, PressArrives arrives) {
         queueEvent(g.input, leftPress({7, 7}));
         queueEvent(g.input, leftRelease({7, 7}));
         third = drain(g);
+        queueEvent(g.input, leftPress(at));
+        queueEvent(g.input, leftRelease(at));
+        fourth = drain(g);
     };
     if (b.nextScreenInsideTheFrame) {
         // The starting-weapon screen's first pass looks, then a card ends the screen.
@@ -141,6 +144,8 @@ void expectTheClickTakenOnce(Game& g, const Button& b, PressArrives arrives) {
     EXPECT_EQ(first, Strings{keyA}) << "the click's press reached the next screen, or another event was lost";
     EXPECT_EQ(second, Strings{keyB}) << "the click's release reached the next screen";
     EXPECT_EQ(third, (Strings{"press 7", "release 7"})) << "the next click was not handed on whole";
+    const std::string x = std::to_string(at.x);
+    EXPECT_EQ(fourth, (Strings{"press " + x, "release " + x})) << "a new click on the same button was taken for the old one";
 }
 
 }  // namespace
@@ -197,4 +202,29 @@ TEST(PolledClick, MenuGlowneWithItsPressArrivingAfterThePollShowsTheMainMenu) {
     EXPECT_TRUE(open) << "the main menu took the click on MENU GLOWNE as one on its exit button";
     EXPECT_FALSE(g.menuActive) << "GRAJ was not taken";
     EXPECT_EQ(pass, 5);
+}
+
+// A taken click whose release never comes (the window lost the pointer while
+// the button was down): the clicks after it are handed on whole, the press on
+// the same button too.
+TEST(PolledClick, AfterALostReleaseTheNextClicksComeThroughWhole) {
+    const sf::FloatRect button({100, 100}, {200, 50});
+    const sf::Vector2i on{150, 120};
+    for (const bool pressSeenFirst : {false, true}) {
+        SCOPED_TRACE(pressSeenFirst ? "its press came through before the poll" : "its press never queued");
+        Game& g = runStarted();
+        if (pressSeenFirst) {
+            queueEvent(g.input, leftPress(on));
+            EXPECT_EQ(drain(g), Strings{"press 150"});
+        }
+        g.input.mouse = on;
+        g.input.leftButton = true;
+        ASSERT_TRUE(takeHeldLeftClick(g.input, button));
+        EXPECT_EQ(drain(g), Strings{});
+        g.input.leftButton = false;  // released outside the window: no event
+        queueEvent(g.input, leftPress(on));
+        EXPECT_EQ(drain(g), Strings{"press 150"});
+        queueEvent(g.input, leftRelease(on));
+        EXPECT_EQ(drain(g), Strings{"release 150"});
+    }
 }
