@@ -375,9 +375,12 @@ TEST(TexelCover, FindsTheBoxOfTheTexelsThatAreNotTransparent) {
     }
     EXPECT_TRUE(texelCoverOf(sf::Image({3, 2}, sf::Color::White)).opaque);
 
-    // A new cover asked first for frames one column wide.
+    // A new cover asked first for frames one column wide: a visible column is one band.
     const TexelCover fresh = texelCoverOf(image);
-    EXPECT_EQ(visibleTexels(fresh, {{2, 0}, {1, 4}}).box, sf::IntRect({2, 1}, {1, 1}));
+    const VisibleTexels column = visibleTexels(fresh, {{2, 0}, {1, 4}});
+    EXPECT_EQ(column.box, sf::IntRect({2, 1}, {1, 1}));
+    ASSERT_EQ(column.bands.size(), 1u);
+    EXPECT_EQ(column.bands[0], column.box);
     EXPECT_EQ(visibleTexels(fresh, {{0, 0}, {1, 4}}).box, sf::IntRect({0, 0}, {0, 0}));
 }
 
@@ -399,6 +402,8 @@ TEST(TrimDecision, KeepsTexelBoundariesClearOfPixelCentres) {
         {TextureId::Guard, 128, 2, 0.5, true},         {TextureId::ExpOrb, 16, 1.5f, 0.5, false},
         {TextureId::ExpOrb, 16, 1.5f, 0.5 + 1.0 / 128, false}, {TextureId::ExpOrb, 16, 1.5f, 0.5 - 1.0 / 128, false},
         {TextureId::ExpOrb, 16, 1.5f, 0.25, true},
+        // Just past a centre: the boundary's place within a pixel is near 0, the centre's near 1.
+        {TextureId::ExpOrb, 16, 1.5f, 1.0 / 128, false},
     };
     for (const auto& k : cases) {
         const TexelCover& cover = g.assets.covers[index(k.texture)];
@@ -424,15 +429,15 @@ TEST(TrimDecision, KeepsTexelBoundariesClearOfPixelCentres) {
 // union adds few transparent texels are joined.
 TEST(TexelCover, CutsAFrameIntoNarrowBands) {
     sf::Image image({128, 64}, sf::Color::Transparent);
-    const auto fill = [&](sf::IntRect r) {
+    const auto fill = [](sf::Image& im, sf::IntRect r) {
         for (int y = r.position.y; y < r.position.y + r.size.y; ++y)
             for (int x = r.position.x; x < r.position.x + r.size.x; ++x)
-                image.setPixel({static_cast<unsigned>(x), static_cast<unsigned>(y)}, {9, 9, 9, 40});
+                im.setPixel({static_cast<unsigned>(x), static_cast<unsigned>(y)}, {9, 9, 9, 40});
     };
-    fill({{0, 0}, {56, 8}});    // a wide head, rows 0 to 7
-    fill({{30, 8}, {4, 16}});   // a thin neck below it, rows 8 to 23
-    fill({{60, 56}, {2, 2}});   // a dot far below, in columns of its own
-    fill({{70, 0}, {20, 64}});  // the next frame of 64, filled
+    fill(image, {{0, 0}, {56, 8}});    // a wide head, rows 0 to 7
+    fill(image, {{30, 8}, {4, 16}});   // a thin neck below it, rows 8 to 23
+    fill(image, {{60, 56}, {2, 2}});   // a dot far below, in columns of its own
+    fill(image, {{70, 0}, {20, 64}});  // the next frame of 64, filled
     const TexelCover c = texelCoverOf(image);
     const VisibleTexels v = visibleTexels(c, {{0, 0}, {64, 64}});
     EXPECT_EQ(v.box, sf::IntRect({0, 0}, {62, 58}));
@@ -445,10 +450,26 @@ TEST(TexelCover, CutsAFrameIntoNarrowBands) {
     EXPECT_EQ(full.box, sf::IntRect({70, 0}, {20, 64}));
     ASSERT_EQ(full.bands.size(), 1u);
     EXPECT_EQ(full.bands[0], full.box);
-    // Again from the memory of frames of 64, and a rectangle that is not of the full height.
+    // Again from the memory of frames of 64 (a frame at x = 0, its box too:
+    // found once however often it is drawn), and a rectangle that is not of
+    // the full height.
+    const std::size_t remembered = c.memoBands.size();
     const VisibleTexels again = visibleTexels(c, {{0, 0}, {64, 64}});
     EXPECT_EQ(std::vector<sf::IntRect>(again.bands.begin(), again.bands.end()), expected);
+    EXPECT_EQ(c.memoBands.size(), remembered);
     EXPECT_TRUE(visibleTexels(c, {{0, 8}, {64, 32}}).bands.empty());
+
+    // A block whose first row is the one after a band's last belongs to the
+    // band below only: two blocks of 4 by 8 side by side, one below the
+    // other, stay two bands (their union would add 320 texels).
+    sf::Image steps({32, 16}, sf::Color::Transparent);
+    fill(steps, {{0, 0}, {4, 8}});
+    fill(steps, {{20, 8}, {4, 8}});
+    const TexelCover s = texelCoverOf(steps);
+    const VisibleTexels two = visibleTexels(s, {{0, 0}, {32, 16}});
+    EXPECT_EQ(two.box, sf::IntRect({0, 0}, {24, 16}));
+    EXPECT_EQ(std::vector<sf::IntRect>(two.bands.begin(), two.bands.end()),
+              (std::vector<sf::IntRect>{{{0, 0}, {4, 8}}, {{20, 8}, {4, 8}}}));
 }
 
 TEST(DrawCalls, DoNotGrowWithEnemiesOrOrbsAndEachShapeIsOne) {
@@ -690,6 +711,11 @@ TEST(BatchTrimming, TrimsOnlyWhereNoTexelBoundaryMeetsAPixelCentre) {
         {"doubled, a quarter across", {100.25f, 100}, {10, 10}, {{0, 0}, {200, 150}}, false},
         {"doubled, a quarter down", {100, 100.25f}, {10, 10}, {{0, 0}, {200, 150}}, false},
         {"doubled, half a unit", {100.5f, 100.5f}, {10, 10}, {{0, 0}, {200, 150}}, true},
+        // Two target pixels per unit down only, at scale 0.75: the rows'
+        // boundaries lie 1.5 pixels apart, at 100, 101.5 and 103, or a
+        // quarter pixel further down.
+        {"rows doubled, the middle boundary down", {100.25f, 49.25f}, {10, 0.75f}, {{0, 0}, {400, 150}}, false},
+        {"rows doubled, off every centre", {100.25f, 49.375f}, {10, 0.75f}, {{0, 0}, {400, 150}}, true},
         // Frames flipped by a negative size: the visible texels are mirrored
         // within the frame (columns 3 to 6 of the flipped frame).
         {"flipped across", {100, 100}, {10, 10}, {{0, 0}, {400, 300}}, true, {{8, 0}, {-8, 4}}},
@@ -705,13 +731,53 @@ TEST(BatchTrimming, TrimsOnlyWhereNoTexelBoundaryMeetsAPixelCentre) {
         Batches b;  // new, not cleared: it counts from 0
         b.visible = c.visible;
         b.covered[0] = {std::span<const sf::Texture>(&tex, 1), std::span<const TexelCover>(&cover, 1)};
-        if (c.visible.size.x != targetWidth) b.pixelScale = {2, 2};
+        b.pixelScale = {targetWidth / c.visible.size.x, targetHeight / c.visible.size.y};
         addSprite(b, s);
         EXPECT_EQ(b.trimmed, c.trimmed ? 1u : 0u) << c.what;
         ASSERT_EQ(b.vertices.size(), 6u) << c.what;
+        if (c.trimmed) {
+            // The quad of the visible texels only: local columns 1 to 5 (3 to
+            // 7 flipped across), rows 1 to 3.
+            const float x0 = c.frame.size.x < 0 ? 3.f : 1.f;
+            sf::Vector2f lo = b.vertices[0].position, hi = lo;
+            for (const sf::Vertex& v : b.vertices) {
+                lo = {std::min(lo.x, v.position.x), std::min(lo.y, v.position.y)};
+                hi = {std::max(hi.x, v.position.x), std::max(hi.y, v.position.y)};
+            }
+            EXPECT_NEAR(lo.x, c.at.x + x0 * c.scale.x, 1e-3) << c.what;
+            EXPECT_NEAR(lo.y, c.at.y + c.scale.y, 1e-3) << c.what;
+            EXPECT_NEAR(hi.x, c.at.x + (x0 + 4) * c.scale.x, 1e-3) << c.what;
+            EXPECT_NEAR(hi.y, c.at.y + 3 * c.scale.y, 1e-3) << c.what;
+        }
         const sf::Image expected = drawn(rt, view, [&] { rt.draw(s); });
         CountingTarget target{rt};
         const sf::Image actual = drawn(rt, view, [&] { drawBatches(b, target); });
         EXPECT_EQ(compare(expected, actual).pixels, 0) << c.what;
     }
+}
+
+// A run of a wholly opaque texture is drawn without blending (its pixels are
+// its texels as they stand), any other run with it: shown with half
+// transparent texels, where the two differ.
+TEST(BatchRuns, OpaqueRunsAreDrawnWithoutBlending) {
+    testGame();
+    const sf::Texture tex(sf::Image({2, 2}, sf::Color(200, 100, 0, 128)));
+    const auto quad = [](float x) {
+        const sf::Color white = sf::Color::White;
+        const sf::Vertex a{{x, 0}, white, {0, 0}}, b{{x, 100}, white, {0, 2}}, d{{x + 100, 0}, white, {2, 0}},
+            e{{x + 100, 100}, white, {2, 2}};
+        return std::vector<sf::Vertex>{a, b, d, d, b, e};
+    };
+    Batches batches;
+    batches.vertices = quad(0);
+    const std::vector<sf::Vertex> second = quad(200);
+    batches.vertices.insert(batches.vertices.end(), second.begin(), second.end());
+    batches.runs = {{&tex, nullptr, 0, 6, true}, {&tex, nullptr, 6, 6, false}};
+    sf::RenderTexture rt({targetWidth, targetHeight});
+    CountingTarget target{rt};
+    const sf::View view({targetWidth / 2.f, targetHeight / 2.f}, {targetWidth, targetHeight});
+    const sf::Image shown = drawn(rt, view, [&] { drawBatches(batches, target); });
+    EXPECT_EQ(target.calls, 2);
+    EXPECT_EQ(shown.getPixel({50, 50}), sf::Color(200, 100, 0, 128));
+    EXPECT_EQ(shown.getPixel({250, 50}).a, 255) << "blended over the opaque background";
 }
