@@ -228,3 +228,20 @@ TEST(PolledClick, AfterALostReleaseTheNextClicksComeThroughWhole) {
         EXPECT_EQ(drain(g), Strings{"release 150"});
     }
 }
+
+// A whole click handed on before (a menu's) leaves nothing behind: the next
+// click a polled button takes, with its press arriving while the poll waits,
+// is still kept from the next screen.
+TEST(PolledClick, AClickHandedOnBeforeDoesNotLetTheNextTakenPressThrough) {
+    Game& g = runStarted();
+    const sf::FloatRect button({100, 100}, {200, 50});
+    const sf::Vector2i on{150, 120};
+    queueEvent(g.input, leftPress(on));
+    queueEvent(g.input, leftRelease(on));
+    EXPECT_EQ(drain(g), (Strings{"press 150", "release 150"}));
+    g.input.mouse = on;
+    g.input.leftButton = true;
+    ASSERT_TRUE(takeHeldLeftClick(g.input, button));
+    queueEvent(g.input, leftPress(on));  // reached the game while the poll waited
+    EXPECT_EQ(drain(g), Strings{}) << "the taken click's press reached the next screen";
+}
