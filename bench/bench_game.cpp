@@ -64,13 +64,7 @@ ExperienceOrb lyingMagnet(float x) {
 
 // Nothing in the field but the player, 250 s into a run it cannot lose.
 void clearWorld(World& run) {
-    run.ownedWeapons.clear();
-    run.ownedPassives.clear();
-    run.enemies.clear();
-    run.attacks.clear();
-    run.areaEffects.clear();
-    run.orbs.clear();
-    run.levelUpCards.clear();
+    clearRunLists(run);
     run.lightningStrikes.clear();
     run.slashEffects.clear();
     run.magnetTimer = 0;

@@ -40,13 +40,7 @@ void beginPlay(Game& game, WeaponKind weapon) {
 
 void releaseRun(Game& game) {
     World& run = game.world;
-    run.ownedWeapons.clear();
-    run.ownedPassives.clear();
-    run.enemies.clear();
-    run.attacks.clear();
-    run.areaEffects.clear();
-    run.orbs.clear();
-    run.levelUpCards.clear();
+    clearRunLists(run);
     run.player.sheet = PlayerSheet::Idle;  // its sheets are released
     releaseRunPictures(game.pictures);
 }

@@ -13,6 +13,16 @@ World freshWorld(float fieldWidth, sf::Vector2f magnetSize) {
     return w;
 }
 
+void clearRunLists(World& w) {
+    w.ownedWeapons.clear();
+    w.ownedPassives.clear();
+    w.enemies.clear();
+    w.attacks.clear();
+    w.areaEffects.clear();
+    w.orbs.clear();
+    w.levelUpCards.clear();
+}
+
 void restartWorld(World& w) {
     w.runActive = w.gameOver = w.levelUpPending = false;
     Player& p = w.player;
@@ -23,13 +33,7 @@ void restartWorld(World& w) {
     w.runTime = 0;
     w.killCount = 0;
     w.magnetsCollected = 0;
-    w.ownedWeapons.clear();
-    w.ownedPassives.clear();
-    w.enemies.clear();
-    w.attacks.clear();
-    w.areaEffects.clear();
-    w.orbs.clear();
-    w.levelUpCards.clear();
+    clearRunLists(w);
     w.bossSpawned = false;
     w.stats = computePlayerStats(w.ownedPassives);
     p.hp = static_cast<float>(w.stats.maxHp);

@@ -69,3 +69,6 @@ World freshWorld(float fieldWidth, sf::Vector2f magnetSize);
 // next enemy id, the player's motion, facing and animation, the portals and
 // the pictures that expire by themselves kept.
 void restartWorld(World& world);
+// Empty every list a run fills: owned items, enemies, attacks, areas, orbs
+// and the offer (the portals and the pictures that expire by themselves stay).
+void clearRunLists(World& world);
