@@ -14,7 +14,7 @@ struct FrameSample {
 };
 
 struct FrameProfile {
-    std::vector<double> floorMillis;    // floor frames, drawn before the run
+    std::vector<double> floorMillis;    // floor frames, drawn between frames of play
     std::vector<FrameSample> frames;    // frames of play, in order
 };
 

@@ -241,26 +241,20 @@ void compareLastPass(Game& game, Playback& playback) {
         playback.mismatch = static_cast<long>(last);
 }
 
-}  // namespace
-
-namespace {
-
-constexpr int floorFrames = 280;  // two seconds at the frame limit
+// A floor frame is drawn after every tenth frame of play, so that the floor
+// is timed through the whole run, under the same conditions (the machine's
+// load, its caches, the clock speed) as the frames of play around it.
+constexpr std::size_t floorEvery = 10;
 
 // Frames of play are the passes of a run in progress (not of the menus or
 // the starting-weapon screen).
 bool inPlay(const Game& game) { return game.world.runActive && !game.menuActive; }
 
-// Before the first pass is fed: the window drawn without the frame limit, and
-// for a profile the floor frames first.
-void startDrawnPlayback(Game& game, Playback& playback) {
-    if (playback.mode == PlaybackMode::Profile)
-        for (int i = 0; i < floorFrames; ++i) {
-            const double start = realSteadySeconds();
-            drawFloorFrame(game);
-            playback.profile.floorMillis.push_back((realSteadySeconds() - start) * 1e3);
-        }
-    playback.wallStart = realSteadySeconds();
+// One floor frame, timed on its own.
+void timeFloorFrame(Game& game, FrameProfile& profile) {
+    const double start = realSteadySeconds();
+    drawFloorFrame(game);
+    profile.floorMillis.push_back((realSteadySeconds() - start) * 1e3);
 }
 
 // Between two passes of a drawn playback: the window's own events (closing it
@@ -271,11 +265,13 @@ void betweenDrawnPasses(Game& game, Playback& playback) {
         if (event->is<sf::Event::Closed>()) window.close();
     window.setFramerateLimit(0);  // again after a switch of the display mode
     if (playback.next == 0) {
-        startDrawnPlayback(game, playback);
+        playback.wallStart = realSteadySeconds();
     } else if (playback.mode == PlaybackMode::Profile && playback.lastWasPlay) {
         const World& run = game.world;
-        playback.profile.frames.push_back({run.runTime, (realSteadySeconds() - playback.lastPassAt) * 1e3,
-                                           run.enemies.size(), run.attacks.size(), run.orbs.size()});
+        FrameProfile& profile = playback.profile;
+        profile.frames.push_back({run.runTime, (realSteadySeconds() - playback.lastPassAt) * 1e3,
+                                  run.enemies.size(), run.attacks.size(), run.orbs.size()});
+        if (profile.frames.size() % floorEvery == 0) timeFloorFrame(game, profile);
     }
     const std::vector<ReplayPass>& passes = playback.replay->passes;
     if (playback.mode == PlaybackMode::Watch && playback.next < passes.size()) {

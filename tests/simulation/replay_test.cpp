@@ -310,8 +310,8 @@ long numberAfter(const std::string& output, const std::string& label) {
 
 }  // namespace
 
-// Drawn as fast as it can be, a recording is timed frame by frame: the floor
-// frames first, then the frames of play; the world is still checked.
+// Drawn as fast as it can be, a recording is timed frame by frame, with a
+// floor frame after every tenth frame of play; the world is still checked.
 TEST(Replay, TheGameBinaryProfilesARecording) {
     if (!std::getenv("DISPLAY")) GTEST_SKIP() << "the game opens a window: run under Xvfb";
     const Replay cut = botRecordingUpTo(3);
@@ -321,12 +321,13 @@ TEST(Replay, TheGameBinaryProfilesARecording) {
     EXPECT_EQ(profiled.status, 0);
     const std::string checked = "replay: " + std::to_string(cut.passes.size()) + " passes, the world as recorded\n";
     EXPECT_NE(profiled.output.find(checked), std::string::npos) << profiled.output;
-    EXPECT_GT(numberAfter(profiled.output, "profile: floor (clear, background, HUD): "), 100) << profiled.output;
     // 140 frames a second.
     const long first = numberAfter(profiled.output, "profile:   0- 10 s: ");
     EXPECT_GE(first, 418) << profiled.output;
     EXPECT_LE(first, 422) << profiled.output;
     EXPECT_EQ(numberAfter(profiled.output, "profile: whole run: "), first) << profiled.output;
+    EXPECT_EQ(numberAfter(profiled.output, "profile: floor (clear, background, HUD): "), first / 10)
+        << profiled.output;
 }
 
 // The frames fall into 10 s of run time each; every group and the whole run
