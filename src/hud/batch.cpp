@@ -1,6 +1,7 @@
 #include "hud/batch.h"
 
 #include <SFML/Graphics/RenderTarget.hpp>
+#include <SFML/Graphics/Shader.hpp>
 #include <SFML/Graphics/Shape.hpp>
 #include <SFML/Graphics/Sprite.hpp>
 #include <SFML/Graphics/Texture.hpp>
@@ -33,11 +34,13 @@ struct Extent {
 };
 
 // The run that the next vertices of this texture go to.
-Batches::Run& runFor(Batches& b, const sf::Texture* texture, bool opaque = false) {
-    if (b.runs.empty() || b.runs.back().direct || b.runs.back().texture != texture || b.runs.back().opaque != opaque)
-        b.runs.push_back(Batches::Run{texture, nullptr, b.vertices.size(), 0, opaque});
+Batches::Run& runFor(Batches& b, const sf::Texture* texture, bool opaque, bool white) {
+    if (b.runs.empty() || b.runs.back().direct || b.runs.back().texture != texture || b.runs.back().opaque != opaque ||
+        b.runs.back().white != white)
+        b.runs.push_back(Batches::Run{texture, nullptr, b.vertices.size(), 0, opaque, white});
     return b.runs.back();
 }
+
 
 const TexelCover* coverOf(const Batches& b, const sf::Texture& texture) {
     for (const Batches::Covered& set : b.covered) {
@@ -204,7 +207,27 @@ void addQuad(Batches& out, Batches::Run& run, const SpriteFrame& f, const Corner
     run.count += 6;
 }
 
+// The texel under each pixel as it is, through the fixed-function vertex
+// stage (which puts the texture coordinates in texels through the texture
+// matrix, as SFML sets it up).
+constexpr const char* sampleOnlySource =
+    "#version 130\n"
+    "uniform sampler2D picture;\n"
+    "out vec4 colour;\n"
+    "void main() { colour = texture(picture, gl_TexCoord[0].xy); }\n";
+
 }  // namespace
+
+const sf::Shader* sampleOnlyShader() {
+    static sf::Shader shader;
+    static const bool ready = [] {
+        if (!sf::Shader::isAvailable() || !shader.loadFromMemory(sampleOnlySource, sf::Shader::Type::Fragment))
+            return false;
+        shader.setUniform("picture", sf::Shader::CurrentTexture);
+        return true;
+    }();
+    return ready ? &shader : nullptr;
+}
 
 sf::FloatRect visibleArea(const sf::View& view) {
     if (view.getRotation() != sf::Angle::Zero) {
@@ -262,7 +285,7 @@ void addSprite(Batches& out, const sf::Sprite& sprite) {
     if (!inView(out, e.rect())) return;
     if (trimmed) ++out.trimmed;
 
-    Batches::Run& run = runFor(out, &texture, cover && cover->opaque && c.a == 255);
+    Batches::Run& run = runFor(out, &texture, cover && cover->opaque && c.a == 255, c == sf::Color::White);
     if (!trimmed || visible.bands.size() <= 1) {
         addQuad(out, run, frame, whole);
         return;
@@ -279,7 +302,7 @@ void addShape(Batches& out, const sf::Shape& shape) {
     // local vertices; the same triangles transformed here would round
     // differently and move edges and texel choices by a pixel here and
     // there. So the shape draws itself, with one call of its own.
-    out.runs.push_back(Batches::Run{nullptr, &shape, out.vertices.size(), 0, false});
+    out.runs.push_back(Batches::Run{nullptr, &shape, out.vertices.size(), 0, false, false});
 }
 
 void drawBatches(const Batches& b, CountingTarget& target) {
@@ -291,6 +314,7 @@ void drawBatches(const Batches& b, CountingTarget& target) {
         sf::RenderStates states;
         states.texture = run.texture;
         if (run.opaque) states.blendMode = sf::BlendNone;
+        if (run.white) states.shader = sampleOnlyShader();
         drawCounted(target, b.vertices.data() + run.first, run.count, states);
     }
 }

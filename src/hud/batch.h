@@ -22,6 +22,7 @@
 namespace sf {
 class Drawable;
 class RenderTarget;
+class Shader;
 class Shape;
 class Sprite;
 class Texture;
@@ -53,6 +54,7 @@ struct Batches {
         std::size_t first = 0;                 // its first vertex in `vertices`
         std::size_t count = 0;                 // its vertices; 0 for a direct entry
         bool opaque = false;                   // every texel it draws has alpha 255: drawn without blending
+        bool white = false;                    // every vertex white: the texels drawn as they are (see drawBatches)
     };
 
     // Textures whose covers are known, index for index, and the covers.
@@ -91,5 +93,11 @@ void addSprite(Batches& out, const sf::Sprite& sprite);
 // A shape, drawn by SFML itself at its place in the order (one call of its
 // own); left out when it is invisible or outside the area.
 void addShape(Batches& out, const sf::Shape& shape);
-// Draw every run in order: one call per run.
+// Draw every run in order: one call per run. A textured run in white goes
+// through a shader that only samples the texture where shaders are available:
+// the same pixels as the fixed-function stage's texel times white, for less
+// work per pixel on a software rasteriser.
 void drawBatches(const Batches& b, CountingTarget& target);
+// That shader, made once with the first context that asks; nullptr where the
+// driver has no shaders or does not take it.
+const sf::Shader* sampleOnlyShader();

@@ -274,6 +274,8 @@ TEST_F(BatchedWorld, EveryPictureHasTheVerticesSfmlDrawsItWith) {
 // The whole world from its batches: one draw call per run of a texture, one
 // per shape.
 TEST_F(BatchedWorld, LooksExactlyLikeDrawingEveryPictureOnItsOwn) {
+    // The white runs are compared as the shader draws them.
+    ASSERT_NE(sampleOnlyShader(), nullptr);
     for (std::size_t v = 0; v < views.size(); ++v) {
         const sf::Image expected = oneByOne(rt, views[v], g);
         Batches b;
@@ -294,6 +296,7 @@ TEST_F(BatchedWorld, LooksExactlyLikeDrawingEveryPictureOnItsOwn) {
         EXPECT_GT(shapeRuns(b), 4u) << "view " << v;
         EXPECT_EQ(static_cast<std::size_t>(target.calls), b.runs.size());
         EXPECT_TRUE(b.runs[0].opaque) << "the background is drawn without blending";
+        EXPECT_TRUE(b.runs[0].white) << "the background is drawn through the sample-only shader";
         EXPECT_FALSE(b.runs[1].opaque) << "view " << v;
     }
 }
