@@ -41,7 +41,6 @@ Batches::Run& runFor(Batches& b, const sf::Texture* texture, bool opaque, bool w
     return b.runs.back();
 }
 
-
 const TexelCover* coverOf(const Batches& b, const sf::Texture& texture) {
     for (const Batches::Covered& set : b.covered) {
         const std::span<const sf::Texture> known = set.textures;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <deque>
 #include <optional>
+#include <vector>
 
 #include "app/game.h"
 #include "enemies/enemies.h"
@@ -73,14 +74,18 @@ sf::Sprite& reusedPicture(const sf::Texture& any) {
 
 void addBackground(Batches& b, const Game& game) { addSprite(b, game.assets.worldBackground); }
 
-void addPortals(Batches& b, const Game& game) {
-    const World& run = game.world;
+// Every record of `list`, in its order, as the picture `dress` makes of it.
+template <typename Record>
+void addPictures(Batches& b, const Game& game, const std::vector<Record>& list,
+                 void (*dress)(sf::Sprite&, const AssetCatalogue&, const Record&)) {
     sf::Sprite& picture = reusedPicture(game.assets.worldBackground.getTexture());
-    for (std::size_t i = 0; i < run.portals.size(); ++i) {
-        dressPortal(picture, game.assets, run.portals[i]);
+    for (const Record& record : list) {
+        dress(picture, game.assets, record);
         addSprite(b, picture);
     }
 }
+
+void addPortals(Batches& b, const Game& game) { addPictures(b, game, game.world.portals, dressPortal); }
 
 void addAreaEffects(Batches& b, const World& run) {
     for (std::size_t i = 0; i < run.areaEffects.size(); ++i) {
@@ -91,24 +96,12 @@ void addAreaEffects(Batches& b, const World& run) {
 }
 
 void addLightningStrikes(Batches& b, const Game& game) {
-    const World& run = game.world;
-    sf::Sprite& picture = reusedPicture(game.assets.worldBackground.getTexture());
-    for (std::size_t i = 0; i < run.lightningStrikes.size(); ++i) {
-        dressStrike(picture, game.assets, run.lightningStrikes[i]);
-        addSprite(b, picture);
-    }
+    addPictures(b, game, game.world.lightningStrikes, dressStrike);
 }
 
 // Orbs and magnets share the list: consecutive entries of one texture make a
 // run, so a magnet lying among orbs keeps its place in the stacking.
-void addOrbs(Batches& b, const Game& game) {
-    const World& run = game.world;
-    sf::Sprite& picture = reusedPicture(game.assets.worldBackground.getTexture());
-    for (std::size_t i = 0; i < run.orbs.size(); ++i) {
-        dressOrb(picture, game.assets, run.orbs[i]);
-        addSprite(b, picture);
-    }
-}
+void addOrbs(Batches& b, const Game& game) { addPictures(b, game, game.world.orbs, dressOrb); }
 
 // A Scarf attack is its transparent rectangle, a Lightning attack nothing:
 // only their slash and strike pictures show. Every other kind is its
@@ -142,14 +135,7 @@ void addEnemyPictures(Batches& b, const Game& game) {
         addEnemiesOfKind(b, game, kind);
 }
 
-void addSlashEffects(Batches& b, const Game& game) {
-    const World& run = game.world;
-    sf::Sprite& picture = reusedPicture(game.assets.worldBackground.getTexture());
-    for (std::size_t i = 0; i < run.slashEffects.size(); ++i) {
-        dressSlash(picture, game.assets, run.slashEffects[i]);
-        addSprite(b, picture);
-    }
-}
+void addSlashEffects(Batches& b, const Game& game) { addPictures(b, game, game.world.slashEffects, dressSlash); }
 
 void addPlayer(Batches& b, const Game& game) {
     sf::Sprite& picture = reusedPicture(game.assets.worldBackground.getTexture());

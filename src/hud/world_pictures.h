@@ -23,11 +23,11 @@ struct LightningStrike;
 struct Portal;
 struct SlashEffect;
 
+// The shown frame of the player's current sheet, centred on its position at its picture's scale.
+void dressPlayer(sf::Sprite& picture, const std::array<sf::Texture, playerSheetCount>& sheets, const Player& player);
 // On the kind's sheet at its frame and position, facing the player: ordinary
 // sheets face right and are mirrored when the enemy stands right of the
 // player, the boss's sheet faces left and is mirrored otherwise.
-// The shown frame of the player's current sheet, centred on its position at its picture's scale.
-void dressPlayer(sf::Sprite& picture, const std::array<sf::Texture, playerSheetCount>& sheets, const Player& player);
 void dressEnemy(sf::Sprite& picture, const AssetCatalogue& assets, const Enemy& enemy, float playerX);
 // Its frame of the orb sheet (a magnet: the whole magnet picture), centred on
 // its position at scale 1.5, the boss's orb tinted red.

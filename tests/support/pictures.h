@@ -6,26 +6,21 @@
 #include "app/game.h"
 #include "hud/world_pictures.h"
 
-inline sf::Sprite pictureOf(const Game& g, const ExperienceOrb& orb) {
+// A sprite of the world's texture, dressed by `dress` for `record`.
+template <typename Record>
+sf::Sprite dressedPicture(const Game& g, const Record& record,
+                          void (*dress)(sf::Sprite&, const AssetCatalogue&, const Record&)) {
     sf::Sprite s(g.assets.worldBackground.getTexture());
-    dressOrb(s, g.assets, orb);
+    dress(s, g.assets, record);
     return s;
 }
-inline sf::Sprite pictureOf(const Game& g, const Portal& portal) {
-    sf::Sprite s(g.assets.worldBackground.getTexture());
-    dressPortal(s, g.assets, portal);
-    return s;
-}
+
+inline sf::Sprite pictureOf(const Game& g, const ExperienceOrb& orb) { return dressedPicture(g, orb, dressOrb); }
+inline sf::Sprite pictureOf(const Game& g, const Portal& portal) { return dressedPicture(g, portal, dressPortal); }
 inline sf::Sprite pictureOf(const Game& g, const LightningStrike& strike) {
-    sf::Sprite s(g.assets.worldBackground.getTexture());
-    dressStrike(s, g.assets, strike);
-    return s;
+    return dressedPicture(g, strike, dressStrike);
 }
-inline sf::Sprite pictureOf(const Game& g, const SlashEffect& slash) {
-    sf::Sprite s(g.assets.worldBackground.getTexture());
-    dressSlash(s, g.assets, slash);
-    return s;
-}
+inline sf::Sprite pictureOf(const Game& g, const SlashEffect& slash) { return dressedPicture(g, slash, dressSlash); }
 // Facing the player of the game's run.
 inline sf::Sprite pictureOf(const Game& g, const Enemy& enemy) {
     sf::Sprite s(g.assets.worldBackground.getTexture());
