@@ -27,6 +27,7 @@
 #include <X11/keysym.h>
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xfixes.h>
+#include "support/x_image.h"
 
 namespace {
 
@@ -71,14 +72,7 @@ sf::Image iconOf(const sf::Window& window) {
             unsigned width = 0, height = 0, border = 0, depth = 0;
             XGetGeometry(d, hints->icon_pixmap, &root, &x, &y, &width, &height, &border, &depth);
             if (XImage* image = XGetImage(d, hints->icon_pixmap, 0, 0, width, height, AllPlanes, ZPixmap)) {
-                icon.resize({width, height});
-                for (unsigned j = 0; j < height; ++j)
-                    for (unsigned i = 0; i < width; ++i) {
-                        const unsigned long p = XGetPixel(image, static_cast<int>(i), static_cast<int>(j));
-                        icon.setPixel({i, j}, sf::Color(static_cast<std::uint8_t>((p >> 16) & 0xff),
-                                                        static_cast<std::uint8_t>((p >> 8) & 0xff),
-                                                        static_cast<std::uint8_t>(p & 0xff)));
-                    }
+                icon = imageOfXImage(image);
                 XDestroyImage(image);
             }
         }

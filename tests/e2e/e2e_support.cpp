@@ -17,6 +17,8 @@
 #include <thread>
 #include <vector>
 
+#include "../support/x_image.h"
+
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
@@ -273,14 +275,7 @@ sf::Image screenshot(const XServer& x) {
     XGetWindowAttributes(c.d, root, &a);
     const auto w = static_cast<unsigned>(a.width), h = static_cast<unsigned>(a.height);
     XImage* shot = XGetImage(c.d, root, 0, 0, w, h, AllPlanes, ZPixmap);
-    sf::Image image({w, h});
-    for (unsigned y = 0; y < h; ++y)
-        for (unsigned xx = 0; xx < w; ++xx) {
-            const unsigned long p = XGetPixel(shot, static_cast<int>(xx), static_cast<int>(y));
-            image.setPixel({xx, y}, sf::Color(static_cast<std::uint8_t>((p >> 16) & 0xff),
-                                              static_cast<std::uint8_t>((p >> 8) & 0xff),
-                                              static_cast<std::uint8_t>(p & 0xff)));
-        }
+    sf::Image image = imageOfXImage(shot);
     XDestroyImage(shot);
     return image;
 }
