@@ -23,12 +23,14 @@ BRALT_PACKAGES=(
   g++ cmake ninja-build pkgconf make
   libsfml-dev
   libgtest-dev libbenchmark-dev
+  clang libclang-rt-dev
   xvfb xauth xdotool x11-utils
   libxfixes-dev libxtst-dev
   libgl1-mesa-dri libglx-mesa0
   fonts-dejavu-core
   libpulse0 libasound2t64 libasound2-plugins
   ca-certificates
+  xz-utils file patchelf
 )
 
 say() { printf '\033[1m[bralt]\033[0m %s\n' "$*" >&2; }
