@@ -8,6 +8,8 @@
 //                                            closing the window stops it
 //   bralt_survival --replay FILE --profile   the same, drawn as fast as it can be, and prints the
 //                                            frame times per 10 s of run time beside a floor frame
+//   ... --watch --fullscreen, ... --profile --fullscreen
+//                                            the same in full screen, the screen space fitted into it
 #include <cstring>
 #include <iostream>
 #include <memory>
@@ -16,11 +18,13 @@
 #include "app/main_loop.h"
 #include "app/replay.h"
 #include "app/startup.h"
+#include "app/window.h"
 
 namespace {
 
-int play(Game& game) {
+int play(Game& game, bool fullscreen = false) {
     if (startUp(game) != 0) return -1;
+    if (fullscreen) switchDisplayMode(game.assets, true);
     return runMainLoop(game);
 }
 
@@ -33,7 +37,7 @@ int record(Game& game, const char* path) {
     return status;
 }
 
-int replay(Game& game, const char* path, PlaybackMode mode) {
+int replay(Game& game, const char* path, PlaybackMode mode, bool fullscreen = false) {
     const std::optional<Replay> recorded = loadReplay(path);
     if (!recorded) {
         std::cerr << "not a readable recording: " << path << '\n';
@@ -43,7 +47,7 @@ int replay(Game& game, const char* path, PlaybackMode mode) {
     playback.replay = &*recorded;
     playback.mode = mode;
     startPlayback(game, playback);
-    const int status = play(game);
+    const int status = play(game, fullscreen);
     finishPlayback(game, playback);
     if (mode == PlaybackMode::Profile) printFrameProfile(playback.profile, std::cout);
     if (playback.mismatch >= 0) {
@@ -63,11 +67,15 @@ int replay(Game& game, const char* path, PlaybackMode mode) {
 int main(int argc, char** argv) {
     auto game = std::make_unique<Game>();
     if (argc == 3 && std::strcmp(argv[1], "--record") == 0) return record(*game, argv[2]);
-    if (argc >= 3 && argc <= 4 && std::strcmp(argv[1], "--replay") == 0) {
+    if (argc >= 3 && argc <= 5 && std::strcmp(argv[1], "--replay") == 0) {
         if (argc == 3) return replay(*game, argv[2], PlaybackMode::Check);
-        if (std::strcmp(argv[3], "--watch") == 0) return replay(*game, argv[2], PlaybackMode::Watch);
-        if (std::strcmp(argv[3], "--profile") == 0) return replay(*game, argv[2], PlaybackMode::Profile);
-        std::cerr << "after --replay FILE: --watch or --profile\n";
+        const bool fullscreen = argc == 5 && std::strcmp(argv[4], "--fullscreen") == 0;
+        if (argc == 4 || fullscreen) {
+            if (std::strcmp(argv[3], "--watch") == 0) return replay(*game, argv[2], PlaybackMode::Watch, fullscreen);
+            if (std::strcmp(argv[3], "--profile") == 0)
+                return replay(*game, argv[2], PlaybackMode::Profile, fullscreen);
+        }
+        std::cerr << "after --replay FILE: --watch or --profile, then --fullscreen if wanted\n";
         return 2;
     }
     return play(*game);

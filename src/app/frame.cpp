@@ -35,7 +35,7 @@ void drawPlay(Game& game) {
         else if (run.paused)
             drawPause(game);
     }
-    window.display();
+    presentFrame(window);
 }
 
 }  // namespace

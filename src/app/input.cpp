@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/replay.h"
+#include "app/window.h"
 
 bool isKeyHeld(const Input& input, std::int32_t scancode) {
     if (scancode < 0 || scancode >= static_cast<std::int32_t>(sf::Keyboard::ScancodeCount)) return false;
@@ -26,7 +27,8 @@ bool isLeftButtonHeld(const Input& input) {
 }
 
 sf::Vector2f readMousePosition(const Input& input, const sf::Window& window) {
-    const sf::Vector2i p = input.scripted ? input.mouse : sf::Mouse::getPosition(window);
+    const sf::Vector2i p =
+        input.scripted ? input.mouse : windowToScreen(sf::Mouse::getPosition(window), window.getSize());
     if (!input.scripted && input.recording) input.recording->mouse = p;
     return {static_cast<float>(p.x), static_cast<float>(p.y)};
 }
@@ -41,9 +43,20 @@ bool takeHeldLeftClick(Input& input, const sf::FloatRect& button) {
 
 namespace {
 
-std::optional<sf::Event> readEvent(Input& input, sf::Window& window) {
+// The positions the mouse events carry, from window pixels into screen space.
+void mapMousePositions(sf::Event& e, sf::Vector2u windowSize) {
+    if (auto* p = e.getIf<sf::Event::MouseButtonPressed>()) p->position = windowToScreen(p->position, windowSize);
+    if (auto* r = e.getIf<sf::Event::MouseButtonReleased>()) r->position = windowToScreen(r->position, windowSize);
+    if (auto* m = e.getIf<sf::Event::MouseMoved>()) m->position = windowToScreen(m->position, windowSize);
+    if (auto* w = e.getIf<sf::Event::MouseWheelScrolled>()) w->position = windowToScreen(w->position, windowSize);
+}
+
+std::optional<sf::Event> readEvent(Input& input, sf::RenderWindow& window) {
     if (!input.scripted) {
         std::optional<sf::Event> e = window.pollEvent();
+        if (e) mapMousePositions(*e, window.getSize());
+        // Resized by the player or the window manager: fitted again before anything is drawn.
+        if (e && e->is<sf::Event::Resized>()) fitScreen(window);
         if (e && input.recording) input.recording->events.push_back(*e);
         return e;
     }
@@ -85,7 +98,7 @@ bool isTakenClick(Input& input, const std::optional<sf::Event>& e) {
 
 }  // namespace
 
-std::optional<sf::Event> nextEvent(Input& input, sf::Window& window) {
+std::optional<sf::Event> nextEvent(Input& input, sf::RenderWindow& window) {
     for (;;) {
         std::optional<sf::Event> e = readEvent(input, window);
         if (!isTakenClick(input, e)) return e;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <SFML/Graphics/Rect.hpp>
+#include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Window.hpp>
 
 #include <bitset>
@@ -16,7 +17,7 @@ struct ReplayPass;
 struct Input {
     bool scripted = false;  // false: read SFML; true: read the fields below
     std::bitset<sf::Keyboard::ScancodeCount> keys;  // held scancodes
-    sf::Vector2i mouse;                             // window pixels
+    sf::Vector2i mouse;                             // screen space (window pixels mapped)
     bool leftButton = false;                        // held
     std::deque<sf::Event> events;                   // pending window events
     std::function<void()> onPass;                   // called at the start of every loop pass
@@ -41,11 +42,13 @@ bool isLeftButtonHeld(const Input& input);
 // next does not take the same click again. A press still to come lies on the
 // button and is found in the next drain of the events, or it is not coming.
 bool takeHeldLeftClick(Input& input, const sf::FloatRect& button);
-// The mouse position relative to the window, in window pixels.
+// The mouse position relative to the window, mapped into the 1920 x 1080
+// screen space through the window's fitting (scripted positions already are).
 sf::Vector2f readMousePosition(const Input& input, const sf::Window& window);
 // The next pending window event, if any, without the press and release of a
-// click taken by takeHeldLeftClick.
-std::optional<sf::Event> nextEvent(Input& input, sf::Window& window);
+// click taken by takeHeldLeftClick. The positions of mouse events are in
+// screen space, as readMousePosition's; a resize fits the screen view again.
+std::optional<sf::Event> nextEvent(Input& input, sf::RenderWindow& window);
 
 // Scripting helpers for tests and replays.
 void holdKey(Input& input, sf::Keyboard::Scancode key, bool held = true);

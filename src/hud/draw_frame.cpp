@@ -57,8 +57,8 @@ void startBatches(Batches& b, const Game& game, const sf::FloatRect& visible) {
     clearBatches(b, visible);
     frameShapes().used = 0;
     b.covered = {{{game.assets.textures, game.assets.covers}, {game.pictures.playerSheets, game.assets.playerSheetCovers}}};
-    const sf::Vector2f window(game.assets.window.getSize());
-    b.pixelScale = {window.x / visible.size.x, window.y / visible.size.y};
+    const sf::Vector2f fitted(fittedArea(game.assets.window.getSize()).size);
+    b.pixelScale = {fitted.x / visible.size.x, fitted.y / visible.size.y};
 }
 
 // One sprite for the pictures made from the world's records: each is
@@ -143,8 +143,11 @@ void addPlayer(Batches& b, const Game& game) {
     addSprite(b, picture);
 }
 
+// The camera drawn into the window's fitting of the screen space.
 sf::View camera(const Game& game) {
-    return cameraView(game.world.player.position.x, game.assets.fieldWidth);
+    sf::View view = cameraView(game.world.player.position.x, game.assets.fieldWidth);
+    view.setViewport(screenView(game.assets.window).getViewport());
+    return view;
 }
 
 void drawWorld(Game& game) {
@@ -178,7 +181,7 @@ void drawHud(Game& game) {
     CountingTarget w{window};
     World& run = game.world;
     SharedUi& ui = *game.ui;
-    window.setView(window.getDefaultView());
+    fitScreen(window);
     drawCounted(w, ui.hudBar);
     drawBossBar(w, run, game.pictures);
 
@@ -246,7 +249,7 @@ void drawFloorFrame(Game& game) {
     CountingTarget target{w};
     drawBatches(b, target);
     drawHud(game);
-    w.display();
+    presentFrame(w);
 }
 
 void drawWorldBehindCards(Game& game) {
@@ -260,5 +263,5 @@ void drawWorldBehindCards(Game& game) {
     addPlayer(b, game);
     CountingTarget target{w};
     drawBatches(b, target);
-    w.setView(w.getDefaultView());  // the cards follow in screen coordinates
+    fitScreen(w);  // the cards follow in screen coordinates
 }

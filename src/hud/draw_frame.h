@@ -9,13 +9,13 @@ struct Game;
 // (the middle of the field when it is narrower than the screen).
 float cameraCentreX(float playerX, float fieldWidth);
 sf::View cameraView(float playerX, float fieldWidth);
-// Draw the world through the camera, then the HUD in screen coordinates; the
-// window's default view stays set for the overlays.
+// Draw the world through the camera, then the HUD in screen coordinates, both
+// fitted into the window; the screen view stays set for the overlays.
 void drawFrame(Game& game);
 // What every frame of play draws whatever the world holds, presented: the
 // clear, the background through the camera and the HUD. For measuring the
 // cost of drawing against.
 void drawFloorFrame(Game& game);
 // The still world behind the starting-weapon cards: background, ground strip,
-// portals, player; the default view stays set for the cards.
+// portals, player; the screen view stays set for the cards.
 void drawWorldBehindCards(Game& game);

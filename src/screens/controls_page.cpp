@@ -100,6 +100,7 @@ void bindKey(Game& game, KeyAction action, int slot, sf::Vector2f mouse) {
         copy.update(window);
     }
     sf::Sprite shade(copy);
+    showWindowCopy(shade, window.getSize());
     shade.setColor({50, 50, 50, 255});
 
     std::int32_t& key = keySlot(game.keys, action, slot);

@@ -142,7 +142,7 @@ void drawPage(sf::RenderWindow& window, const sf::Sprite* background, const sf::
 
 void presentPage(Game& game) {
     if (game.menus->beforeDisplay) game.menus->beforeDisplay();
-    game.assets.window.display();
+    presentFrame(game.assets.window);
 }
 
 bool drawsThisPass(const Game& game) { return !game.headless && game.assets.window.isOpen(); }

@@ -2,6 +2,7 @@
 
 #include "app/game.h"
 #include "app/input.h"
+#include "app/window.h"
 
 bool pollOverlayButton(Game& game, sf::Text& button, sf::Color hoverFill) {
     const bool hovered = button.getGlobalBounds().contains(game.mousePosition);
@@ -11,7 +12,7 @@ bool pollOverlayButton(Game& game, sf::Text& button, sf::Color hoverFill) {
 
 void drawOverlay(Game& game, std::initializer_list<const sf::Drawable*> items) {
     sf::RenderWindow& window = game.assets.window;
-    window.setView(window.getDefaultView());
+    fitScreen(window);
     window.draw(game.ui->dim);
     for (const sf::Drawable* item : items) window.draw(*item);
 }

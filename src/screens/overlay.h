@@ -12,5 +12,5 @@ struct Game;
 // True when the left button is held down over it at this moment (polled); the
 // click is then taken, and the next screen does not see it (takeHeldLeftClick).
 bool pollOverlayButton(Game& game, sf::Text& button, sf::Color hoverFill);
-// In the window's default view: the dim rectangle, then the items in order.
+// In the screen view: the dim rectangle, then the items in order.
 void drawOverlay(Game& game, std::initializer_list<const sf::Drawable*> items);

@@ -101,6 +101,6 @@ void chooseStartingWeapon(Game& game, bool afterRestart) {
         updateCardHover(game);
         if (game.headless || !window.isOpen()) continue;
         drawWeaponScreen(game);
-        window.display();
+        presentFrame(window);
     }
 }

@@ -1,9 +1,12 @@
 // While a run is recorded, what SFML reports of the real keyboard, mouse and
 // window is noted in the pass: the events, the mouse position, the keys found
 // held and a held left button. The input comes from the X server itself
-// (XTest), on a window of the test's own.
+// (XTest), on a window of the test's own. Positions are noted in screen space:
+// the 400 x 300 window shows the 1920 x 1080 screen in its 400 x 225 middle
+// (from row 37), so its pixel (40, 50) is the screen's (192, 62).
 #include <gtest/gtest.h>
 
+#include <SFML/Graphics/RenderWindow.hpp>
 #include <SFML/Window.hpp>
 
 #include <algorithm>
@@ -23,7 +26,7 @@
 #include <X11/extensions/XTest.h>
 
 TEST(InputRecording, NotesWhatTheRealInputReports) {
-    sf::Window window(sf::VideoMode({400, 300}), "recording");
+    sf::RenderWindow window(sf::VideoMode({400, 300}), "recording");
     Display* d = XOpenDisplay(nullptr);
     ASSERT_NE(d, nullptr);
     const auto keycode = static_cast<unsigned>(XKeysymToKeycode(d, XK_space));
@@ -55,7 +58,7 @@ TEST(InputRecording, NotesWhatTheRealInputReports) {
         if (gotKey) {
             EXPECT_TRUE(isKeyHeld(input, static_cast<std::int32_t>(sf::Keyboard::Scan::Space)));
             EXPECT_TRUE(isLeftButtonHeld(input));
-            EXPECT_EQ(readMousePosition(input, window), sf::Vector2f(40, 50));
+            EXPECT_EQ(readMousePosition(input, window), sf::Vector2f(192, 62));
         }
         XTestFakeButtonEvent(d, 1, False, 0);
         XTestFakeKeyEvent(d, keycode, False, 0);
@@ -68,9 +71,13 @@ TEST(InputRecording, NotesWhatTheRealInputReports) {
         const auto* k = e.getIf<sf::Event::KeyPressed>();
         return k && k->scancode == sf::Keyboard::Scan::Space;
     })) << "the key's press is not among the pass's events";
+    EXPECT_TRUE(std::any_of(pass.events.begin(), pass.events.end(), [](const sf::Event& e) {
+        const auto* p = e.getIf<sf::Event::MouseButtonPressed>();
+        return p && p->position == sf::Vector2i(192, 62);
+    })) << "the press is not among the pass's events at its place in screen space";
     EXPECT_EQ(pass.heldKeys, std::vector<int>{static_cast<int>(sf::Keyboard::Scan::Space)});
     EXPECT_TRUE(pass.leftButton);
-    EXPECT_EQ(pass.mouse, sf::Vector2i(40, 50));
+    EXPECT_EQ(pass.mouse, sf::Vector2i(192, 62));
 }
 
 // A recording starts from the real clocks and drives the game's time by hand
