@@ -6,6 +6,10 @@
 
 #include <SFML/Graphics.hpp>
 
+#include <chrono>
+#include <thread>
+
+#include "app/input.h"
 #include "app/window.h"
 #include "support/shown_pixels.h"
 
@@ -170,6 +174,28 @@ TEST(ScreenFit, PresentingPaintsTheBarsBlack) {
         EXPECT_EQ(shown.getPixel({x, 525}), sf::Color::Black);
         EXPECT_EQ(shown.getPixel({x, 599}), sf::Color::Black);
     }
+}
+
+// A window resized (here by the test, as by a window manager) is fitted again
+// as soon as its resize event is read: 1000 x 600 draws into 1000 x 562 from
+// row 19, not into the old fitting stretched to the new size.
+TEST(ScreenFit, AResizedWindowIsFittedAgainAtItsResizeEvent) {
+    sf::RenderWindow window(sf::VideoMode({800, 600}), "resized");
+    fitScreen(window);
+    ASSERT_EQ(window.getViewport(window.getView()), sf::IntRect({0, 75}, {800, 450}));
+    Input input;
+    while (nextEvent(input, window)) {
+    }
+    window.setSize({1000, 600});
+    bool resized = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!resized && std::chrono::steady_clock::now() < deadline) {
+        while (const std::optional<sf::Event> e = nextEvent(input, window)) resized = resized || e->is<sf::Event::Resized>();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(resized) << "no resize event came";
+    EXPECT_EQ(window.getViewport(window.getView()), sf::IntRect({0, 19}, {1000, 562}));
+    EXPECT_EQ(window.getView().getCenter(), sf::Vector2f(960, 540));
 }
 
 }  // namespace

@@ -117,7 +117,8 @@ void drain(GameProcess& game) {
 
 }  // namespace
 
-XServer::XServer() {
+XServer::XServer(sf::Vector2u screen) {
+    const std::string size = std::to_string(screen.x) + "x" + std::to_string(screen.y) + "x24";
     if (!defaultErrorHandler) defaultErrorHandler = XSetErrorHandler(ignoreVanishedWindows);
     int fds[2];
     if (pipe(fds) != 0) throw std::runtime_error("pipe");
@@ -128,7 +129,7 @@ XServer::XServer() {
         const int devnull = open("/dev/null", O_WRONLY);
         dup2(devnull, 1);
         dup2(devnull, 2);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24", "-noreset", "-nolisten",
+        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", size.c_str(), "-noreset", "-nolisten",
                "tcp", static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -234,6 +235,16 @@ std::pair<int, int> windowSize(const XServer& x, unsigned long window) {
     return {a.width, a.height};
 }
 
+sf::IntRect windowArea(const XServer& x, unsigned long window) {
+    DisplayConnection c(x);
+    XWindowAttributes a;
+    XGetWindowAttributes(c.d, window, &a);
+    int left = 0, top = 0;
+    Window child = 0;
+    XTranslateCoordinates(c.d, window, DefaultRootWindow(c.d), 0, 0, &left, &top, &child);
+    return sf::IntRect({left, top}, {a.width, a.height});
+}
+
 bool windowHasIcon(const XServer& x, unsigned long window) {
     DisplayConnection c(x);
     Atom type = 0;
@@ -335,7 +346,8 @@ int keycodeOfF11(const XServer& x) {
     return XKeysymToKeycode(c.d, XStringToKeysym("F11"));
 }
 
-RunningGame::RunningGame(const std::string& folder) : game(launchGame(x, linkedRunFolder(folder))) {
+RunningGame::RunningGame(const std::string& folder, sf::Vector2u screen)
+    : x(screen), game(launchGame(x, linkedRunFolder(folder))) {
     window = waitForWindow(x, 30s);
     park();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <SFML/Graphics/Image.hpp>
+#include <SFML/Graphics/Rect.hpp>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,11 +15,12 @@
 #include <optional>
 #include <string>
 
-// A private X server on a free display; stopped when the record is destroyed.
+// A private X server on a free display, its one screen of this size; stopped
+// when the record is destroyed.
 struct XServer {
     int pid = -1;
     std::string display;  // ":N"
-    XServer();
+    explicit XServer(sf::Vector2u screen = {1920, 1080});
     ~XServer();
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;
@@ -43,6 +45,8 @@ unsigned long waitForWindow(const XServer& x, std::chrono::milliseconds timeout)
 std::string titleOf(const XServer& x, unsigned long window);
 // Width and height of the window.
 std::pair<int, int> windowSize(const XServer& x, unsigned long window);
+// Where the window lies on the screen: its position and size in screen pixels.
+sf::IntRect windowArea(const XServer& x, unsigned long window);
 // Whether the window carries an icon (_NET_WM_ICON or an icon pixmap in its WM hints).
 bool windowHasIcon(const XServer& x, unsigned long window);
 // Ask the window to close, as a window manager does (WM_DELETE_WINDOW).
@@ -84,7 +88,7 @@ struct RunningGame {
     XServer x;
     GameProcess game;
     unsigned long window = 0;  // 0 when no window came up
-    explicit RunningGame(const std::string& folder);
+    explicit RunningGame(const std::string& folder, sf::Vector2u screen = {1920, 1080});
     // The pointer where no screen has anything to hover or click.
     void park() const;
     // A click on a button or card of a screen that acts on the press event.
