@@ -37,9 +37,9 @@ const Fit atSixteenTen{"1920x1200", {1920, 1200}, {{0, 60}, {1920, 1080}}};
 // screenshot and the 1920 x 1080 one of the same screen scaled into the same
 // area: the game scales sprites without smoothing and its text with it, the
 // comparison averages boxes of pixels, so edges differ; a frame drawn
-// unscaled, cut off or moved differs by several times more. Measured: 0 to
-// 1.2 (1366 x 768 the most).
-constexpr double tolerance = 3.0;
+// unscaled, cut off or stretched differs more. Measured: 0 to 1.2 (1366 x
+// 768 the most); the world drawn over the bars at 1920 x 1200, 2.2 dimmed.
+constexpr double tolerance = 2.0;
 
 // The window pixel where the screen-space point is drawn.
 sf::Vector2i at(const Fit& f, int sx, int sy) {
@@ -238,7 +238,7 @@ void walkScreens(const Fit& f, Shots& shots, bool levelUp) {
     w.park();
     ASSERT_TRUE(w.see(isWeaponSelect, "weapons", &shots));
     w.click(1400, 450);  // "Smierdzacy zapach", the eighth card
-    ASSERT_TRUE(w.see(isPlaying, "playing"));
+    ASSERT_TRUE(w.see(isPlaying, "playing", &shots));  // the world undimmed, no enemy in sight yet
     w.park();
     g.key("Escape");
     ASSERT_TRUE(w.see(isPaused, "pause", &shots));
