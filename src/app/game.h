@@ -27,7 +27,7 @@ struct Game {
     GameClock frameClock;   // the frame of play's only time source: dt
 
     bool menuActive = true;      // show the main menu when the outer loop returns to its top
-    sf::Vector2f mousePosition;  // read once per pass of every loop, window pixels
+    sf::Vector2f mousePosition;  // read once per pass of every loop, in screen space
     float dt = 0;                // this frame's time step, seconds
     Input input;
     bool headless = false;       // frames update but draw and present nothing (simulations)

@@ -11,6 +11,7 @@
 
 #include "app/clock.h"
 #include "app/game.h"
+#include "app/window.h"
 #include "app/world_checksum.h"
 #include "hud/draw_frame.h"
 
@@ -258,11 +259,14 @@ void timeFloorFrame(Game& game, FrameProfile& profile) {
 }
 
 // Between two passes of a drawn playback: the window's own events (closing it
-// stops the playback), the time the last pass took, and the recorded pace.
+// stops the playback, a resize fits it again), the time the last pass took,
+// and the recorded pace.
 void betweenDrawnPasses(Game& game, Playback& playback) {
     sf::RenderWindow& window = game.assets.window;
-    while (const std::optional<sf::Event> event = window.pollEvent())
+    while (const std::optional<sf::Event> event = window.pollEvent()) {
         if (event->is<sf::Event::Closed>()) window.close();
+        if (event->is<sf::Event::Resized>()) fitScreen(window);
+    }
     window.setFramerateLimit(0);  // again after a switch of the display mode
     if (playback.next == 0) {
         playback.wallStart = realSteadySeconds();
