@@ -2,7 +2,7 @@
 """Copies the tables that the tools write into the documents that show them,
 so that no figure in docs/ is copied by hand:
 
-  scripts/doc-tables.py [--check] DOC...
+  scripts/doc-tables.py [--check] [DOC...]      (default: every docs/*.md)
 
 In DOC, every block between
 
@@ -14,6 +14,7 @@ any other file as a fenced block. --check changes nothing and exits 1 when a
 document differs from its files.
 """
 
+import glob
 import os
 import re
 import sys
@@ -23,8 +24,11 @@ BLOCK = re.compile(r"(<!-- begin (\S+): [^>]*-->\n)(.*?)(<!-- end \2 -->)", re.S
 
 
 def rendered(path):
-    with open(os.path.join(PROJECT, path), encoding="utf-8") as f:
-        text = f.read()
+    try:
+        with open(os.path.join(PROJECT, path), encoding="utf-8") as f:
+            text = f.read()
+    except OSError as e:
+        sys.exit(f"doc-tables: cannot read {path}: {e.strerror}")
     if not text.endswith("\n"):
         text += "\n"
     return text if path.endswith(".md") else "```\n" + text + "```\n"
@@ -38,7 +42,7 @@ def main(argv):
     check = "--check" in argv
     docs = [a for a in argv if a != "--check"]
     if not docs:
-        sys.exit(__doc__)
+        docs = sorted(glob.glob(os.path.join(PROJECT, "docs", "*.md")))
     stale = []
     for doc in docs:
         with open(doc, encoding="utf-8") as f:
