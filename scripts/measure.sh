@@ -18,7 +18,11 @@ start=$(date +%s)
 printed=$(mktemp)
 trap 'rm -f "$printed"' EXIT
 scripts/in-root.sh "$@" >"$printed"
-line="$(date -u +%Y-%m-%d) at commit $commit, $(nproc) cores, load average $load at the start, $(( $(date +%s) - start )) s: ${BRALT_MEASURED_AS:-scripts/measure.sh $out $*}"
+shown=
+for word in "$@"; do
+  [[ $word =~ ^[A-Za-z0-9_./=:,+-]+$ ]] && shown+=" $word" || shown+=" ${word@Q}"
+done
+line="$(date -u +%Y-%m-%d) at commit $commit, $(nproc) cores, load average $load at the start, $(( $(date +%s) - start )) s: ${BRALT_MEASURED_AS:-scripts/measure.sh $out$shown}"
 case $out in
   *.md) { echo "Made $line"; echo; cat "$printed"; } >"$out" ;;
   *) { echo "$line"; cat "$printed"; } >"$out" ;;
