@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "app/clock.h"
+#include "world/clock.h"
 #include "app/frame.h"
 #include "app/sound.h"
 #include "enemies/orbs.h"
