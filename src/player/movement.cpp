@@ -85,7 +85,3 @@ void updatePlayerMovement(World& world, const HeldActions& held, float dt) {
     }
     p.position = at;
 }
-
-void placePlayer(Player& player, sf::Vector2f position) {
-    player.position = position;
-}

@@ -17,5 +17,3 @@ struct HeldActions {
 void resetKeyBindings(KeyBindings& keys);
 // One movement step: held actions to velocity and facing, jump, gravity, edges, ground.
 void updatePlayerMovement(World& world, const HeldActions& held, float dt);
-// Put the player at a position.
-void placePlayer(Player& player, sf::Vector2f position);

@@ -206,7 +206,7 @@ TEST(Hud, TheCharacterIsDrawnOverTheSlashesAndThePortals) {
     stepFrames(g, 1);
     World& r = g.world;
     const sf::Vector2f at{100, 980};  // in front of the left portal
-    placePlayer(r.player, at);
+    r.player.position = at;
 
     // A slash picture laid over the whole character.
     SlashEffect slash;
@@ -221,7 +221,7 @@ TEST(Hud, TheCharacterIsDrawnOverTheSlashesAndThePortals) {
     // Behind the weapon cards, in front of the right portal, the camera at
     // the field's right end.
     r.slashEffects.clear();
-    placePlayer(r.player, {g.assets.fieldWidth - 100, 980});
+    r.player.position = {g.assets.fieldWidth - 100, 980};
     window.clear();
     drawWorldBehindCards(runScene(g));
     EXPECT_GT(playerShownOnTop(g, capture(window)), 0.98);
@@ -271,7 +271,7 @@ int brightness(sf::Color c) { return c.r + c.g + c.b; }
 TEST(Hud, BehindTheWeaponCardsTheBackgroundThePortalAndTheCharacterShow) {
     Game& g = testGame();
     newRun(g, nullptr);
-    placePlayer(g.world.player, {700, 980});
+    g.world.player.position = {700, 980};
     sf::RenderWindow& window = g.assets.window;
     window.clear({20, 20, 20, 255});
     drawWorldBehindCards(runScene(g));

@@ -105,7 +105,7 @@ TEST(Movement, TheFieldsEdgesHoldTheCharacterWhileItKeepsWalking) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.startX);
         Player& p = standingPlayer(g);
-        placePlayer(p, {c.startX, 980});
+        p.position = {c.startX, 980};
         holdOnly(g, {c.key});
         for (int i = 0; i < 5; ++i) moveStep(g, c.dt);
         EXPECT_EQ(p.position.x, c.endX);
@@ -117,7 +117,7 @@ TEST(Movement, TheFieldsEdgesHoldTheCharacterWhileItKeepsWalking) {
     for (const float startX : {5.f, 35.f}) {
         SCOPED_TRACE(startX);
         Player& p = standingPlayer(g);
-        placePlayer(p, {startX, 980});
+        p.position = {startX, 980};
         g.world.fieldWidth = 40;
         moveStep(g, testDt);
         EXPECT_EQ(p.position.x, 10);
@@ -223,7 +223,7 @@ TEST(Movement, ADeadCharacterIgnoresKeysButFallsAndLands) {
     Game& g = testGame();
     Player& p = standingPlayer(g);
     p.facing = -1;
-    placePlayer(p, {1000, 700});
+    p.position = {1000, 700};
     p.onGround = false;
     p.isDead = true;
     holdOnly(g, {Scan::Right, Scan::Up, Scan::LShift});
