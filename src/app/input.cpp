@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "app/replay.h"
-#include "app/window.h"
+#include "hud/screen_fit.h"
 
 bool isKeyHeld(const Input& input, std::int32_t scancode) {
     if (scancode < 0 || scancode >= static_cast<std::int32_t>(sf::Keyboard::ScancodeCount)) return false;
@@ -13,6 +13,21 @@ bool isKeyHeld(const Input& input, std::int32_t scancode) {
         std::vector<int>& keys = input.recording->heldKeys;
         if (std::find(keys.begin(), keys.end(), scancode) == keys.end()) keys.push_back(scancode);
     }
+    return held;
+}
+
+bool isActionHeld(const KeyBindings& keys, const Input& input, KeyAction action) {
+    for (int slot = 0; slot < keySlots; ++slot)
+        if (isKeyHeld(input, keySlot(keys, action, slot))) return true;
+    return false;
+}
+
+HeldActions readHeldActions(const KeyBindings& keys, const Input& input) {
+    HeldActions held;
+    held.run = isActionHeld(keys, input, KeyAction::ActionRun);
+    held.left = isActionHeld(keys, input, KeyAction::ActionLeft);
+    held.right = isActionHeld(keys, input, KeyAction::ActionRight);
+    held.jump = isActionHeld(keys, input, KeyAction::ActionJump);
     return held;
 }
 

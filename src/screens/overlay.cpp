@@ -2,7 +2,7 @@
 
 #include "app/game.h"
 #include "app/input.h"
-#include "app/window.h"
+#include "hud/screen_fit.h"
 
 bool pollOverlayButton(Game& game, sf::Text& button, sf::Color hoverFill) {
     const bool hovered = button.getGlobalBounds().contains(game.mousePosition);
