@@ -1,6 +1,8 @@
 #include "app/input.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "app/replay.h"
 
@@ -23,6 +25,45 @@ bool isLeftButtonHeld(const Input& input) {
     const bool held = sf::Mouse::isButtonPressed(sf::Mouse::Button::Left);
     if (held && input.recording) input.recording->leftButton = true;
     return held;
+}
+
+void readPad(Input& input) {
+    if (!input.scripted) {
+        input.pad = padStateOf(readJoystick());
+        if (input.recording) input.recording->pad = input.pad;
+    }
+    input.padPressed = static_cast<PadState>(input.pad & ~input.padBefore);
+    input.padLost = padHeld(input.padBefore, PadControl::Connected) && !padHeld(input.pad, PadControl::Connected);
+    input.padBefore = input.pad;
+}
+
+std::optional<Nav> navOfKey(sf::Keyboard::Scancode key) {
+    using Scan = sf::Keyboard::Scan;
+    switch (key) {
+        case Scan::Up: return Nav::Up;
+        case Scan::Down: return Nav::Down;
+        case Scan::Left: return Nav::Left;
+        case Scan::Right: return Nav::Right;
+        case Scan::Enter:
+        case Scan::NumpadEnter:
+        case Scan::Space: return Nav::Activate;
+        default: return std::nullopt;
+    }
+}
+
+std::vector<Nav> navOfPad(PadState pressed) {
+    static constexpr std::array<std::pair<PadControl, Nav>, 6> meanings{{
+        {PadControl::Up, Nav::Up},
+        {PadControl::Down, Nav::Down},
+        {PadControl::Left, Nav::Left},
+        {PadControl::Right, Nav::Right},
+        {PadControl::South, Nav::Activate},
+        {PadControl::East, Nav::Back},
+    }};
+    std::vector<Nav> navs;
+    for (const auto& [control, nav] : meanings)
+        if (padHeld(pressed, control)) navs.push_back(nav);
+    return navs;
 }
 
 sf::Vector2f readMousePosition(const Input& input, const sf::Window& window) {
@@ -105,3 +146,10 @@ void queueLeftPress(Input& input, sf::Vector2i at) {
 }
 
 void queueEvent(Input& input, const sf::Event& event) { input.events.push_back(event); }
+
+void holdPad(Input& input, PadControl control, bool held) {
+    if (held)
+        input.pad |= padBit(control);
+    else
+        input.pad &= static_cast<PadState>(~padBit(control));
+}

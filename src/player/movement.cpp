@@ -70,6 +70,16 @@ void resetKeyBindings(KeyBindings& keys) { keys.slots = defaultSlots; }
 bool isActionHeld(const KeyBindings& keys, const Input& input, KeyAction action) {
     for (int slot = 0; slot < keySlots; ++slot)
         if (isKeyHeld(input, keySlot(keys, action, slot))) return true;
+    return isPadActionHeld(input.pad, action);
+}
+
+bool isPadActionHeld(PadState pad, KeyAction action) {
+    switch (action) {
+        case KeyAction::ActionJump: return padHeld(pad, PadControl::South);
+        case KeyAction::ActionLeft: return padHeld(pad, PadControl::Left);
+        case KeyAction::ActionRun: return padHeld(pad, PadControl::West) || padHeld(pad, PadControl::Trigger);
+        case KeyAction::ActionRight: return padHeld(pad, PadControl::Right);
+    }
     return false;
 }
 
