@@ -8,6 +8,18 @@ namespace {
 // The gap between [a0, a1) and [b0, b1); 0 where they overlap.
 float gapBetween(float a0, float a1, float b0, float b1) { return std::max({0.f, b0 - a1, a0 - b1}); }
 
+// Whether b lies wholly past a's edge on that side (a target just below and
+// a little to the right is not to the right).
+bool liesBeyond(const sf::FloatRect& a, const sf::FloatRect& b, Nav direction) {
+    switch (direction) {
+        case Nav::Up: return b.position.y + b.size.y <= a.position.y;
+        case Nav::Down: return b.position.y >= a.position.y + a.size.y;
+        case Nav::Left: return b.position.x + b.size.x <= a.position.x;
+        case Nav::Right: return b.position.x >= a.position.x + a.size.x;
+        default: return false;
+    }
+}
+
 bool isDirection(Nav nav) { return nav == Nav::Up || nav == Nav::Down || nav == Nav::Left || nav == Nav::Right; }
 
 }  // namespace
@@ -21,9 +33,9 @@ std::size_t nearestTarget(const std::vector<sf::FloatRect>& targets, std::size_t
     float bestScore = std::numeric_limits<float>::infinity();
     for (std::size_t i = 0; i < targets.size(); ++i) {
         const sf::FloatRect& b = targets[i];
+        if (i == from || !liesBeyond(a, b, direction)) continue;
         const sf::Vector2f d = b.getCenter() - a.getCenter();
         const float along = sign * (vertical ? d.y : d.x);
-        if (i == from || along <= 0) continue;
         const float across = vertical ? gapBetween(a.position.x, a.position.x + a.size.x, b.position.x, b.position.x + b.size.x)
                                        : gapBetween(a.position.y, a.position.y + a.size.y, b.position.y, b.position.y + b.size.y);
         const float score = along + 2 * across;

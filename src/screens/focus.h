@@ -20,8 +20,8 @@ struct Focus {
     std::optional<sf::Vector2f> lastMouse; // the mouse at the last pass; none before the first
 };
 
-// The target nearest to target `from` in a direction: among those whose centre
-// lies that way, the one with the least distance between centres along the
+// The target nearest to target `from` in a direction: among those that lie
+// wholly past its edge on that side, the one with the least distance between centres along the
 // direction plus twice the gap across it (0 where the two overlap across), the
 // first in order on a tie; `from` itself when none lies that way.
 std::size_t nearestTarget(const std::vector<sf::FloatRect>& targets, std::size_t from, Nav direction);
