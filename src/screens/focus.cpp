@@ -38,7 +38,7 @@ std::size_t nearestTarget(const std::vector<sf::FloatRect>& targets, std::size_t
         const float along = sign * (vertical ? d.y : d.x);
         const float across = vertical ? gapBetween(a.position.x, a.position.x + a.size.x, b.position.x, b.position.x + b.size.x)
                                        : gapBetween(a.position.y, a.position.y + a.size.y, b.position.y, b.position.y + b.size.y);
-        const float score = along + 2 * across;
+        const float score = along + across;
         if (score < bestScore) {
             bestScore = score;
             best = i;

@@ -22,7 +22,7 @@ struct Focus {
 
 // The target nearest to target `from` in a direction: among those that lie
 // wholly past its edge on that side, the one with the least distance between centres along the
-// direction plus twice the gap across it (0 where the two overlap across), the
+// direction plus the gap across it (0 where the two overlap across), the
 // first in order on a tie; `from` itself when none lies that way.
 std::size_t nearestTarget(const std::vector<sf::FloatRect>& targets, std::size_t from, Nav direction);
 

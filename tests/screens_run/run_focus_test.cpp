@@ -167,6 +167,8 @@ TEST(RunFocus, PauseButtonsAreChosenByKeysAndPadWithTheClickSound) {
         {"down to MENU GLOWNE", {down, down, enter}, true},
         {"down and up", {down, down, up, enter}, false},
         {"the pad", {pad(PadControl::Down), pad(PadControl::Down), south}, true},
+        {"paused again: the focus starts on RESTART GAME again",
+         {down, down, key(Scan::Escape), key(Scan::Escape), enter}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
