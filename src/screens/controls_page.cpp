@@ -133,7 +133,5 @@ bool controlsPagePass(Game& game) {
 }
 
 void showControlsPage(Game& game) {
-    game.menus->controlsPage.focus = {};
-    while (game.assets.window.isOpen() && controlsPagePass(game)) {
-    }
+    runPage(game, game.menus->controlsPage.focus, [&] { return controlsPagePass(game); });
 }

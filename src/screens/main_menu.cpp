@@ -43,9 +43,7 @@ bool mainMenuPass(Game& game) {
 }
 
 void showMainMenu(Game& game) {
-    game.menus->mainMenu.focus = {};
-    while (game.assets.window.isOpen() && mainMenuPass(game)) {
-    }
+    runPage(game, game.menus->mainMenu.focus, [&] { return mainMenuPass(game); });
 }
 
 bool settingsHubPass(Game& game) {
@@ -73,7 +71,5 @@ bool settingsHubPass(Game& game) {
 }
 
 void showSettingsHub(Game& game) {
-    game.menus->settingsHub.focus = {};
-    while (game.assets.window.isOpen() && settingsHubPass(game)) {
-    }
+    runPage(game, game.menus->settingsHub.focus, [&] { return settingsHubPass(game); });
 }

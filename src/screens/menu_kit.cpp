@@ -197,6 +197,12 @@ bool pagePass(Game& game, const PagePass& page) {
     return window.isOpen() && !left;
 }
 
+void runPage(Game& game, Focus& focus, const std::function<bool()>& pass) {
+    focus = {};
+    while (game.assets.window.isOpen() && pass()) {
+    }
+}
+
 void drawButton(sf::RenderWindow& window, const MenuButton& button) { window.draw(button.text); }
 
 void drawPage(sf::RenderWindow& window, const sf::Sprite* background, const sf::Text& title,

@@ -97,6 +97,10 @@ struct PagePass {
 // whether the page stays open.
 bool pagePass(Game& game, const PagePass& page);
 
+// A page's loop: its focus starts anew on the first button, then passes run
+// until one leaves the page or the window is no longer open.
+void runPage(Game& game, Focus& focus, const std::function<bool()>& pass);
+
 void drawButton(sf::RenderWindow& window, const MenuButton& button);
 // A page of a title and buttons, not presented: the background picture, which
 // covers the window (without one the window is cleared grey), then the title

@@ -34,9 +34,7 @@ bool graphicsPagePass(Game& game) {
 }
 
 void showGraphicsPage(Game& game) {
-    game.menus->graphicsPage.focus = {};
-    while (game.assets.window.isOpen() && graphicsPagePass(game)) {
-    }
+    runPage(game, game.menus->graphicsPage.focus, [&] { return graphicsPagePass(game); });
 }
 
 void setEffectsVolume(Game& game, float level) {
@@ -193,8 +191,6 @@ bool soundPagePass(Game& game, SoundPageState& state) {
 }
 
 void showSoundPage(Game& game) {
-    game.menus->soundPage.focus = {};
     SoundPageState state = enterSoundPage(game);
-    while (game.assets.window.isOpen() && soundPagePass(game, state)) {
-    }
+    runPage(game, game.menus->soundPage.focus, [&] { return soundPagePass(game, state); });
 }

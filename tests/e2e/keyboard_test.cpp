@@ -54,18 +54,8 @@ TEST(Keyboard, FromTheMainMenuThroughARunAndOutWithoutTheMouse) {
     g.key("space");
     ASSERT_TRUE(g.waitFor(isPlaying, "keyboard_playing"));
 
-    // Rats come in at x 80 and walk into the aura; swaying to and fro picks up
-    // their orbs. The walk is on A and D: the arrows pressed as the offer comes
-    // up would move its focus.
-    xdotool(g.x, "keydown Shift_L keydown a sleep 4.3 keyup a keyup Shift_L");
-    xdotool(g.x, "keydown d sleep 1.1 keyup d");
-    const auto end = std::chrono::steady_clock::now() + 75s;
-    bool offered = false;
-    while (!offered && std::chrono::steady_clock::now() < end) {
-        xdotool(g.x, "keydown a sleep 0.4 keyup a keydown d sleep 0.4 keyup d");
-        offered = isLevelUpOffer(screenshot(g.x));
-    }
-    ASSERT_TRUE(offered) << "no level-up in time";
+    // The walk is on A and D: the arrows pressed as the offer comes up would move its focus.
+    ASSERT_TRUE(swayUntilLevelUp(g, "a", "d", 75s)) << "no level-up in time";
     // The focus, shown since the first key, starts on the first card.
     ASSERT_TRUE(g.waitFor(offerCardFocused(460), "keyboard_level_up"));
     g.key("Right");

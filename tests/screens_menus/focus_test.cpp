@@ -5,22 +5,11 @@
 #include <vector>
 
 #include "menu_fixture.h"
+#include "support/presses.h"
 
 namespace {
 
 using Scan = sf::Keyboard::Scan;
-
-// A command as the player gives it: a key, or a press of a pad control.
-struct Press {
-    bool pad = false;
-    Scan key = Scan::Unknown;
-    PadControl control = PadControl::Connected;
-};
-Press key(Scan k) { return {false, k, PadControl::Connected}; }
-Press pad(PadControl c) { return {true, Scan::Unknown, c}; }
-
-const Press down = key(Scan::Down), up = key(Scan::Up), left = key(Scan::Left), right = key(Scan::Right),
-            enter = key(Scan::Enter);
 
 class FocusTest : public MenuTest {
 protected:
@@ -30,18 +19,8 @@ protected:
         holdPad(g.input, PadControl::Connected);
     }
 
-    // Queue a key press, or hold a pad control for one pass (its press is
-    // found at the start of the pass; it is let go in the pass after).
-    void give(const Press& p) {
-        if (!p.pad) {
-            queueKeyPress(g.input, p.key);
-            return;
-        }
-        holdPad(g.input, p.control);
-    }
-    void letGoOfPad() {
-        g.input.pad = padBit(PadControl::Connected);
-    }
+    void give(const Press& p) { ::give(g, p); }
+    void letGoOfPad() { ::letGoOfPad(g); }
 
     // Every press in its own pass of the page (a pad control is let go of in
     // a pass of its own), then one pass more.
@@ -135,7 +114,6 @@ TEST_F(FocusTest, ActivatingTheFocusDoesWhatALeftClickOnItsButtonDoes) {
         bool staysOpen;
         std::function<bool(Game&)> done;  // what the click on that button does
     };
-    const Press south = pad(PadControl::South);
     const std::vector<Case> cases = {
         {"GRAJ by Enter", mainMenuPass, {down, enter}, false, [](Game& game) { return !game.menuActive; }},
         {"GRAJ by Space", mainMenuPass, {down, key(Scan::Space)}, false, [](Game& game) { return !game.menuActive; }},

@@ -12,36 +12,17 @@
 #include "screen_script.h"
 #include "screens/level_up_offer.h"
 #include "screens/screens.h"
+#include "support/presses.h"
 #include "support/test_game.h"
 
 namespace {
 
 using Scan = sf::Keyboard::Scan;
 
-// A command as the player gives it: a key press, or a pad control pressed
-// for one pass (and let go of in the next).
-struct Press {
-    bool pad = false;
-    Scan key = Scan::Unknown;
-    PadControl control = PadControl::Connected;
-};
-Press key(Scan k) { return {false, k, PadControl::Connected}; }
-Press pad(PadControl c) { return {true, Scan::Unknown, c}; }
-const Press down = key(Scan::Down), up = key(Scan::Up), left = key(Scan::Left), right = key(Scan::Right),
-            enter = key(Scan::Enter), south = pad(PadControl::South);
-
-void give(Game& g, const Press& p) {
-    g.input.pad = padBit(PadControl::Connected);
-    if (p.pad)
-        holdPad(g.input, p.control);
-    else
-        queueKeyPress(g.input, p.key);
-}
-
 // The presses one per pass, a pad control let go of in the pass after.
 std::function<void(int)> pressesPerPass(Game& g, std::vector<Press> presses) {
     return [&g, presses, i = std::size_t{0}, rest = false](int) mutable {
-        g.input.pad = padBit(PadControl::Connected);
+        letGoOfPad(g);
         if (rest) {
             rest = false;
             return;
