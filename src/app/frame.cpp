@@ -1,6 +1,7 @@
 #include "app/frame.h"
 
 #include "app/game.h"
+#include "app/pass.h"
 #include "app/sound.h"
 #include "app/window.h"
 #include "enemies/enemies.h"
@@ -17,17 +18,13 @@
 
 namespace {
 
-void runPassHook(Game& game) {
-    if (game.input.onPass) game.input.onPass();
-}
-
 void drawPlay(Game& game) {
     sf::RenderWindow& window = game.assets.window;
     if (!window.isOpen()) return;
     window.clear({20, 20, 20, 255});
     const World& run = game.world;
     if (run.runActive) {
-        drawFrame(game);
+        drawFrame(runScene(game));
         if (run.levelUpPending)
             drawLevelUpOffer(game);
         else if (run.gameOver)
@@ -37,16 +34,6 @@ void drawPlay(Game& game) {
     }
     window.display();
 }
-
-}  // namespace
-
-void beginPass(Game& game) {
-    runPassHook(game);
-    readPad(game.input);
-    game.mousePosition = readMousePosition(game.input, game.assets.window);
-}
-
-namespace {
 
 void togglePause(Game& game) {
     World& run = game.world;
@@ -119,7 +106,7 @@ void advanceWorld(Game& game, float dt) {
     step([&] { advanceRunTimer(w, dt); });
     step([&] { regenTick(w); });
     step([&] { updatePlayerAnimation(w, dt); });
-    step([&] { updatePlayerMovement(game, dt); });  // the keys are read here
+    step([&] { updatePlayerMovement(w, readHeldActions(game.keys, game.input), dt); });  // the keys are read here
     step([&] { spawnTick(w); });
     step([&] { fireWeapons(w, dt); });
     step([&] { updateAttacks(w, dt); });

@@ -17,6 +17,31 @@ bool isKeyHeld(const Input& input, std::int32_t scancode) {
     return held;
 }
 
+bool isActionHeld(const KeyBindings& keys, const Input& input, KeyAction action) {
+    for (int slot = 0; slot < keySlots; ++slot)
+        if (isKeyHeld(input, keySlot(keys, action, slot))) return true;
+    return isPadActionHeld(input.pad, action);
+}
+
+bool isPadActionHeld(PadState pad, KeyAction action) {
+    switch (action) {
+        case KeyAction::ActionJump: return padHeld(pad, PadControl::South);
+        case KeyAction::ActionLeft: return padHeld(pad, PadControl::Left);
+        case KeyAction::ActionRun: return padHeld(pad, PadControl::West) || padHeld(pad, PadControl::Trigger);
+        case KeyAction::ActionRight: return padHeld(pad, PadControl::Right);
+    }
+    return false;
+}
+
+HeldActions readHeldActions(const KeyBindings& keys, const Input& input) {
+    HeldActions held;
+    held.run = isActionHeld(keys, input, KeyAction::ActionRun);
+    held.left = isActionHeld(keys, input, KeyAction::ActionLeft);
+    held.right = isActionHeld(keys, input, KeyAction::ActionRight);
+    held.jump = isActionHeld(keys, input, KeyAction::ActionJump);
+    return held;
+}
+
 bool isLeftButtonHeld(const Input& input) {
     if (input.scripted) {
         if (input.onButtonPoll) input.onButtonPoll();

@@ -14,6 +14,8 @@
 
 #include "app/gamepad.h"
 
+#include "player/movement.h"
+
 struct ReplayPass;
 
 // What a key or a pad button means to the focus of a screen's buttons.
@@ -49,6 +51,14 @@ struct Input {
 
 // Whether the key with this scancode is held; -1 and other unknown values never are.
 bool isKeyHeld(const Input& input, std::int32_t scancode);
+// An action is held when one of its slots holds a scancode that is held now,
+// or when the pad holds its control (isPadActionHeld).
+bool isActionHeld(const KeyBindings& keys, const Input& input, KeyAction action);
+// The pad beside the keys: the south button jumps, the left stick or the
+// D-pad walks, the west button or the right trigger runs.
+bool isPadActionHeld(PadState pad, KeyAction action);
+// The movement actions held now, read in the order run, left, right, jump.
+HeldActions readHeldActions(const KeyBindings& keys, const Input& input);
 // Whether the left mouse button is held now (polled, not an event).
 bool isLeftButtonHeld(const Input& input);
 // For a polled button (its bounds in window pixels) that acts on the click:

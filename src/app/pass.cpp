@@ -1,0 +1,14 @@
+#include "app/pass.h"
+
+#include "app/game.h"
+#include "app/input.h"
+
+void runPassHook(Game& game) {
+    if (game.input.onPass) game.input.onPass();
+}
+
+void beginPass(Game& game) {
+    runPassHook(game);
+    readPad(game.input);
+    game.mousePosition = readMousePosition(game.input, game.assets.window);
+}
