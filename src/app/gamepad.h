@@ -33,9 +33,9 @@ struct PadLayout {
     unsigned south, east, west, start;
 };
 
-// Xbox pads and the pads that copy them; PlayStation and Nintendo pads
-// number the four face buttons clockwise from the bottom and Start after the
-// two pairs of shoulder buttons.
+// Xbox pads (and the pads that copy them, the default) number the face
+// buttons bottom, right, left, top; PlayStation and Nintendo pads bottom,
+// right, top, left, and Start after the two pairs of shoulder buttons.
 inline constexpr std::array<PadLayout, 4> padLayouts{{
     {0x045E, "Microsoft Xbox", 0, 1, 2, 7},
     {0x054C, "Sony PlayStation", 0, 1, 3, 9},
