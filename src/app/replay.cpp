@@ -1,5 +1,6 @@
 #include "app/replay.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <functional>
@@ -79,12 +80,17 @@ void timeFloorFrame(Game& game, FrameProfile& profile) {
     profile.floorMillis.push_back((realSteadySeconds() - start) * 1e3);
 }
 
-// Between two passes of a drawn playback: the window's own events (closing it
-// stops the playback), the time the last pass took, and the recorded pace.
-void betweenDrawnPasses(Game& game, Playback& playback) {
-    sf::RenderWindow& window = game.assets.window;
+// The window's own events: closing it stops the playback.
+void takeWindowEvents(sf::RenderWindow& window) {
     while (const std::optional<sf::Event> event = window.pollEvent())
         if (event->is<sf::Event::Closed>()) window.close();
+}
+
+// Between two passes of a drawn playback: the window's own events, the time
+// the last pass took, and the recorded pace.
+void betweenDrawnPasses(Game& game, Playback& playback) {
+    sf::RenderWindow& window = game.assets.window;
+    takeWindowEvents(window);
     window.setFramerateLimit(0);  // again after a switch of the display mode
     if (playback.next == 0) {
         playback.wallStart = realSteadySeconds();
@@ -98,8 +104,12 @@ void betweenDrawnPasses(Game& game, Playback& playback) {
     const std::vector<ReplayPass>& passes = playback.replay->passes;
     if (playback.mode == PlaybackMode::Watch && playback.next < passes.size()) {
         const double due = playback.wallStart + fromMicros(passes[playback.next].micros - passes[0].micros);
-        const double wait = due - realSteadySeconds();
-        if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
+        // In short sleeps, so that the window still closes during a long pause
+        // in the recording (a game stopped for a while in a terminal).
+        for (double wait = due - realSteadySeconds(); wait > 0 && window.isOpen(); wait = due - realSteadySeconds()) {
+            std::this_thread::sleep_for(std::chrono::duration<double>(std::min(wait, 0.05)));
+            takeWindowEvents(window);
+        }
     }
     playback.lastPassAt = realSteadySeconds();
     playback.lastWasPlay = inPlay(game);

@@ -1,7 +1,8 @@
-// A recording outlives the game: the real binary, recording a run played
-// with real X input on a private X server, is killed with SIGKILL in the
-// middle of the run; what it wrote plays back to the recorded world up to
-// its last whole pass.
+// Recordings and the real binary on a private X server. A recording outlives
+// the game: recording a run played with real X input, the game is killed
+// with SIGKILL in the middle of the run; what it wrote plays back to the
+// recorded world up to its last whole pass. A watched recording with a long
+// pause in it still closes when asked.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -102,5 +103,37 @@ TEST(CrashRecording, AKilledRecordingPlaysBackAsRecordedToItsLastWholePass) {
     EXPECT_EQ(waitForStatus(replay), 0) << contentsOf(output);
     EXPECT_NE(contentsOf(output).find("replay: " + std::to_string(wholePasses) + " passes, the world as recorded\n"),
               std::string::npos)
+        << contentsOf(output);
+}
+
+TEST(CrashRecording, AWatchedRecordingClosesDuringALongPauseInIt) {
+    const XServer x;
+    const fs::path folder = linkedRunFolder("paused");
+    const fs::path file = folder / "paused-run.txt";
+    {
+        // Twenty passes of the main menu, then one an hour later (a check of
+        // unknown version: the worlds are not compared).
+        std::ofstream out(file);
+        out << "bralt-replay 2 check 0 7 1000000\n";
+        for (int i = 1; i <= 20; ++i) out << 1000000 + 7143 * i << " 7 960 1000 0 0 k e\n";
+        out << 3601000000LL << " 3607 960 1000 0 0 k e\n";
+    }
+    const fs::path output = folder / "watch-output.txt";
+    const pid_t watching = startGame(x, folder, {"--replay", file.string(), "--watch"}, output);
+    const unsigned long window = waitForWindow(x, 30s);
+    ASSERT_NE(window, 0u) << "no window came up";
+    ASSERT_TRUE(waitForScreen(x, isMainMenu, "paused_menu"));
+    requestClose(x, window);
+    const auto end = std::chrono::steady_clock::now() + 20s;
+    int status = 0;
+    pid_t ended = 0;
+    while ((ended = waitpid(watching, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < end) pause(50ms);
+    if (ended != watching) {
+        kill(watching, SIGKILL);
+        waitpid(watching, nullptr, 0);
+    }
+    ASSERT_EQ(ended, watching) << "the window did not close in the pause";
+    EXPECT_EQ(WEXITSTATUS(status), 3);
+    EXPECT_NE(contentsOf(output).find("stopped after 20 of 21 passes played without the check"), std::string::npos)
         << contentsOf(output);
 }
