@@ -1,12 +1,11 @@
 // The arguments the game accepts, and what the binary answers to them.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdio>
 #include <regex>
 #include <string>
 
 #include "app/command_line.h"
+#include "game_binary.h"
 
 TEST(CommandLine, EachAcceptedFormAndTheRestRefused) {
     using enum Command;
@@ -55,29 +54,8 @@ TEST(CommandLine, EachAcceptedFormAndTheRestRefused) {
     }
 }
 
-namespace {
-
-struct Answer {
-    int status = -1;
-    std::string output;  // standard output and error
-};
-
-// The game binary with these arguments (shell words): none of them opens a window.
-Answer askTheBinary(const std::string& args) {
-    Answer answer;
-    FILE* out = popen(("'" BRALT_GAME_BINARY "' " + args + " 2>&1").c_str(), "r");
-    if (!out) return answer;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, out)) > 0;) answer.output.append(buffer, n);
-    const int status = pclose(out);
-    answer.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return answer;
-}
-
-}  // namespace
-
 TEST(CommandLine, TheBinaryNamesItsVersionAndRefusesWhatItDoesNotAccept) {
-    const Answer version = askTheBinary("--version");
+    const ProcessResult version = runGameBinary("--version 2>&1");
     EXPECT_EQ(version.status, 0);
     EXPECT_EQ(version.output, std::string("Bralt survival ") + BRALT_VERSION + "\n");
     EXPECT_TRUE(std::regex_match(version.output, std::regex("Bralt survival [0-9]+\\.[0-9]+\\.[0-9]+\n")))
@@ -85,11 +63,11 @@ TEST(CommandLine, TheBinaryNamesItsVersionAndRefusesWhatItDoesNotAccept) {
 
     const std::string usage =
         "usage: bralt-survival [--record FILE | --replay FILE [--watch | --profile] | --version | --help]\n";
-    const Answer help = askTheBinary("--help");
+    const ProcessResult help = runGameBinary("--help 2>&1");
     EXPECT_EQ(help.status, 0);
     EXPECT_EQ(help.output, usage);
     for (const char* bad : {"--versoin", "--record", "--replay x.txt --look", "x.txt", "--record ''"}) {
-        const Answer refused = askTheBinary(bad);
+        const ProcessResult refused = runGameBinary(std::string(bad) + " 2>&1");
         EXPECT_EQ(refused.status, 2) << bad;
         EXPECT_EQ(refused.output, usage) << bad;
     }

@@ -2,7 +2,6 @@
 // to a file, read again and fed through the same frame code, with the world
 // compared after every pass; in this process and in the game binary.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <cstdio>
@@ -17,6 +16,7 @@
 
 #include "app/main_loop.h"
 #include "bot.h"
+#include "game_binary.h"
 #include "sanitizer.h"
 #include "support/test_game.h"
 
@@ -331,23 +331,9 @@ TEST(Replay, ALastLineCutShortIsDroppedAndSaidSo) {
 
 namespace {
 
-struct ProcessResult {
-    int status = -1;
-    std::string output;
-};
-
 // The game binary with --replay FILE and then `how`, in the run folder (the test's folder).
 ProcessResult replayInTheBinary(const std::filesystem::path& file, const std::string& how = "") {
-    const std::string command =
-        std::string("'") + BRALT_GAME_BINARY + "' --replay '" + file.string() + "' " + how + " 2>/dev/null";
-    ProcessResult result;
-    FILE* out = popen(command.c_str(), "r");
-    if (!out) return result;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, out)) > 0;) result.output.append(buffer, n);
-    const int status = pclose(out);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+    return runGameBinary("--replay '" + file.string() + "' " + how + " 2>/dev/null");
 }
 
 }  // namespace
