@@ -414,12 +414,14 @@ TEST(Replay, TheGameBinarySaysARecordingOfAnotherVersionCannotBeChecked) {
     future.checkVersion = 3;
     const std::filesystem::path file = replayFile("future-check.txt");
     ASSERT_TRUE(saveReplay(future, file.string()));
-    const ProcessResult later = replayInTheBinary(file, "--watch");
-    EXPECT_EQ(later.status, 3);
-    EXPECT_NE(later.output.find("(its world check is version 3, this game's is version 2); " +
-                                std::to_string(future.passes.size()) + " passes played without the check\n"),
-              std::string::npos)
-        << later.output;
+    for (const char* how : {"--watch", "--profile"}) {
+        const ProcessResult later = replayInTheBinary(file, how);
+        EXPECT_EQ(later.status, 3) << how;
+        EXPECT_NE(later.output.find("(its world check is version 3, this game's is version 2); " +
+                                    std::to_string(future.passes.size()) + " passes played without the check\n"),
+                  std::string::npos)
+            << how << ": " << later.output;
+    }
 }
 
 // A recording whose last line was cut short plays to its last whole pass,
