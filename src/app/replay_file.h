@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "app/world_checksum.h"
+#include "world/world_checksum.h"
 
 struct ReplayPass {
     std::int64_t micros = 0;          // steady time at the start of the pass
