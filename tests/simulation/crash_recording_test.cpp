@@ -111,12 +111,13 @@ TEST(CrashRecording, AWatchedRecordingClosesDuringALongPauseInIt) {
     const fs::path folder = linkedRunFolder("paused");
     const fs::path file = folder / "paused-run.txt";
     {
-        // Twenty passes of the main menu, then one an hour later (a check of
-        // unknown version: the worlds are not compared).
+        // The main menu's first pass, then one an hour later (a check of
+        // unknown version: the worlds are not compared). Once the menu is
+        // shown, the first pass is done and the playback waits for the second.
         std::ofstream out(file);
         out << "bralt-replay 2 check 0 7 1000000\n";
-        for (int i = 1; i <= 20; ++i) out << 1000000 + 7143 * i << " 7 960 1000 0 0 k e\n";
-        out << 3601000000LL << " 3607 960 1000 0 0 k e\n";
+        out << "1007143 7 960 1000 0 0 k e\n";
+        out << "3601007143 3607 960 1000 0 0 k e\n";
     }
     const fs::path output = folder / "watch-output.txt";
     const pid_t watching = startGame(x, folder, {"--replay", file.string(), "--watch"}, output);
@@ -134,6 +135,6 @@ TEST(CrashRecording, AWatchedRecordingClosesDuringALongPauseInIt) {
     }
     ASSERT_EQ(ended, watching) << "the window did not close in the pause";
     EXPECT_EQ(WEXITSTATUS(status), 3);
-    EXPECT_NE(contentsOf(output).find("stopped after 20 of 21 passes played without the check"), std::string::npos)
+    EXPECT_NE(contentsOf(output).find("stopped after 1 of 2 passes played without the check"), std::string::npos)
         << contentsOf(output);
 }
