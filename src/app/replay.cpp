@@ -140,6 +140,7 @@ void startPlayback(Game& game, Playback& playback) {
             if (k >= 0) in.keys.set(static_cast<std::size_t>(k));
         in.mouse = pass.mouse;
         in.leftButton = pass.leftButton;
+        in.pad = pass.pad;
         in.events.assign(pass.events.begin(), pass.events.end());
     };
 }

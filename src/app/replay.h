@@ -5,7 +5,8 @@
 // steady clock read once, rounded to microseconds), so every clock of the game
 // reads the same values again in playback. Each pass stores that time, the
 // calendar second, the mouse, the held state of every key and button the game
-// asked about, the window's events, and a checksum of the world after the pass.
+// asked about, the window's events, the pad's controls, and a checksum of the
+// world after the pass.
 #pragma once
 
 #include <cstddef>

@@ -6,8 +6,9 @@
 // rand() seed and the steady time at start-up in microseconds. Format 1 had
 // "bralt-replay 1 SEED START" and no version of its check; its checksums are
 // read as of an unknown version. Then one line per pass:
-//   MICROS CALENDAR MOUSEX MOUSEY LEFT CHECKSUM k[,SCANCODE...] e[;EVENT...]
-// with the checksum in hexadecimal. Every line ends with a newline, so a last
+//   MICROS CALENDAR MOUSEX MOUSEY LEFT CHECKSUM k[,SCANCODE...] e[;EVENT...] [pPAD]
+// with the checksum in hexadecimal, and the pad's controls (PadState, in
+// hexadecimal) only when any is held, so files from before the pad still read. Every line ends with a newline, so a last
 // line without one is a line the writer never finished (the game was killed
 // while writing it): it is dropped, and the replay says so.
 #pragma once
@@ -21,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "app/gamepad.h"
 #include "world/world_checksum.h"
 
 struct ReplayPass {
@@ -30,6 +32,7 @@ struct ReplayPass {
     bool leftButton = false;
     std::vector<int> heldKeys;        // scancodes found held during the pass
     std::vector<sf::Event> events;
+    PadState pad = 0;                 // the pad's controls held in the pass
     std::uint64_t worldChecksum = 0;  // of the run after the pass
 };
 

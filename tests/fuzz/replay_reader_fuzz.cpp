@@ -1,7 +1,7 @@
 // Fuzzing the reader of recordings, the files players send with bug reports.
 // Whatever the bytes, reading ends without a crash, a hang or undefined
 // behaviour; what it accepts holds only what playback can take (times that
-// never go back, keys and buttons in range), and writing it out and reading
+// never go back, keys, buttons and pad controls in range), and writing it out and reading
 // that again gives the same text.
 #include <cstddef>
 #include <cstdint>
@@ -38,6 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(p.micros >= last);
         last = p.micros;
         for (const int k : p.heldKeys) require(inRange(k));
+        require(p.pad < (1u << padControlCount));
         for (const sf::Event& e : p.events) {
             if (const auto* key = e.getIf<sf::Event::KeyPressed>()) require(inRange(static_cast<int>(key->scancode)));
             if (const auto* key = e.getIf<sf::Event::KeyReleased>()) require(inRange(static_cast<int>(key->scancode)));

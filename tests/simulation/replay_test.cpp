@@ -152,6 +152,7 @@ TEST(Replay, EveryEventKindGoesThroughTheFile) {
     pass.leftButton = true;
     pass.heldKeys = {72, 3};
     pass.worldChecksum = 0x1f2e3d4c5b6a7988ull;
+    pass.pad = 0x205;
     pass.events = {sf::Event::KeyPressed{Key::A, Scan::Escape, false, false, false, false},
                    sf::Event::KeyReleased{Key::B, Scan::F11, false, false, false, false},
                    sf::Event::MouseButtonPressed{Button::Left, {5, 6}},
@@ -173,6 +174,7 @@ TEST(Replay, EveryEventKindGoesThroughTheFile) {
     EXPECT_TRUE(p.leftButton);
     EXPECT_EQ(p.heldKeys, (std::vector<int>{72, 3}));
     EXPECT_EQ(p.worldChecksum, 0x1f2e3d4c5b6a7988ull);
+    EXPECT_EQ(p.pad, 0x205);
     ASSERT_EQ(p.events.size(), 7u);
     const auto* press = p.events[0].getIf<sf::Event::KeyPressed>();
     ASSERT_TRUE(press);
@@ -259,6 +261,11 @@ TEST(Replay, ACorruptedRecordingIsRefused) {
         {"a key event one past the last scancode", header + at + "0 0 0 0 k e;K1," + scancodeCount + "\n"},
         {"a held key one past the last scancode", header + at + "0 0 0 0 k," + scancodeCount + " e\n"},
         {"an empty file", ""},
+        {"a pad word without its mark", header + at + "0 0 0 0 k e q1\n"},
+        {"a pad mark without its controls", header + at + "0 0 0 0 k e p\n"},
+        {"a pad control past the last", header + at + "0 0 0 0 k e p400\n"},
+        {"a pad word that is no number", header + at + "0 0 0 0 k e pzz\n"},
+        {"a word after the pad's", header + at + "0 0 0 0 k e p1 x\n"},
     };
     for (const auto& b : broken) {
         const std::filesystem::path file = replayFile("broken.txt");
@@ -561,3 +568,63 @@ TEST(Replay, WholeRunsOfTheBotAreRecordedAndPlayBackAsRecorded) {
     }
 }
 
+
+// A run played with the keyboard alone and one with a gamepad alone (no
+// device exists here: the pad is scripted through the input seam): from the
+// main menu through the starting-weapon screen, level-up cards, a pause and
+// its RESTART GAME, recorded, written, read again and played back.
+TEST(Replay, KeyboardOnlyAndGamepadRunsPlayBackAsRecorded) {
+    for (const BotDevice device : {BotDevice::Keyboard, BotDevice::Pad}) {
+        const bool pad = device == BotDevice::Pad;
+        SCOPED_TRACE(pad ? "gamepad" : "keyboard");
+        Game& g = testGame();
+        Replay replay;
+        replay.seed = recordingSeed;
+        replay.startMicros = recordingStartMicros;
+        BotPlan plan = winningPlan();
+        plan.device = device;
+        Bot bot(g, plan);
+        bot.microsecondClock = true;
+        bot.recording = &replay;
+        int levelUps = 0;
+        bool paused = false;
+        bot.onRunPass = [&](Bot& b) {
+            const World& run = b.game.world;
+            if (run.levelUpPending) ++levelUps;
+            paused = paused || run.paused;
+        };
+        bot.onPlayFrame = [](Bot& b) {
+            if (b.game.world.runTime >= recordedSeconds) b.leaveByPause();
+        };
+        EXPECT_EQ(playMainLoop(bot, recordingSeed, recordingStartMicros, recordingSeed), 0);
+        EXPECT_EQ(bot.invariantFailures, 0) << bot.firstFailure;
+        EXPECT_EQ(bot.runsStarted, 1);
+        EXPECT_GT(levelUps, 0) << "no level-up card was taken";
+        EXPECT_TRUE(paused);
+        EXPECT_GT(bot.playFrames, static_cast<long>(recordedSeconds * 140));
+
+        // Only the device played: no mouse button, and keys or pad as it is.
+        bool mouse = false, keys = false, padUsed = false;
+        for (const ReplayPass& p : replay.passes) {
+            mouse = mouse || p.leftButton;
+            keys = keys || !p.heldKeys.empty();
+            padUsed = padUsed || padHeld(p.pad, PadControl::South) || padHeld(p.pad, PadControl::Right);
+            for (const sf::Event& e : p.events) {
+                mouse = mouse || e.is<sf::Event::MouseButtonPressed>();
+                keys = keys || e.is<sf::Event::KeyPressed>();
+            }
+        }
+        EXPECT_FALSE(mouse);
+        EXPECT_EQ(keys, !pad);
+        EXPECT_EQ(padUsed, pad);
+
+        const std::filesystem::path file = replayFile(pad ? "gamepad-run.txt" : "keyboard-run.txt");
+        ASSERT_TRUE(saveReplay(replay, file.string()));
+        const std::optional<Replay> loaded = loadReplay(file.string());
+        ASSERT_TRUE(loaded);
+        const PlayedBack playback = playBackHere(g, *loaded);
+        EXPECT_EQ(playback.status, 0);
+        EXPECT_EQ(playback.mismatch, -1);
+        EXPECT_EQ(playback.next, loaded->passes.size());
+    }
+}
