@@ -261,11 +261,7 @@ TEST(Replay, ACorruptedRecordingIsRefused) {
         {"a key event one past the last scancode", header + at + "0 0 0 0 k e;K1," + scancodeCount + "\n"},
         {"a held key one past the last scancode", header + at + "0 0 0 0 k," + scancodeCount + " e\n"},
         {"an empty file", ""},
-        {"a pad word without its mark", header + at + "0 0 0 0 k e q1\n"},
-        {"a pad mark without its controls", header + at + "0 0 0 0 k e p\n"},
-        {"a pad control past the last", header + at + "0 0 0 0 k e p400\n"},
-        {"a pad word that is no number", header + at + "0 0 0 0 k e pzz\n"},
-        {"a word after the pad's", header + at + "0 0 0 0 k e p1 x\n"},
+        {"a pad word without its mark", header + at + "0 0 0 0 k e q1\n"},  // the pad's other cases: test_app
     };
     for (const auto& b : broken) {
         const std::filesystem::path file = replayFile("broken.txt");
