@@ -48,7 +48,8 @@ std::size_t nearestTarget(const std::vector<sf::FloatRect>& targets, std::size_t
 }
 
 std::optional<std::size_t> focusPass(Input& input, Focus& focus, const std::vector<sf::FloatRect>& targets,
-                                     sf::Vector2f mouse, const std::vector<Nav>& navs, const SlideTarget& slide) {
+                                     sf::Vector2f mouse, const std::vector<Nav>& navs, const SlideTarget& slide,
+                                     bool activateHidden) {
     if (focus.lastMouse && *focus.lastMouse != mouse) {
         input.focusShown = false;
         for (std::size_t i = 0; i < targets.size(); ++i)
@@ -64,7 +65,7 @@ std::optional<std::size_t> focusPass(Input& input, Focus& focus, const std::vect
         const bool wasShown = input.focusShown;
         input.focusShown = true;
         if (nav == Nav::Activate) {
-            if (!activated) activated = focus.index;
+            if (!activated && (wasShown || activateHidden)) activated = focus.index;
         } else if (wasShown && isDirection(nav)) {
             const int step = nav == Nav::Left ? -1 : nav == Nav::Right ? 1 : 0;
             if (step != 0 && slide && slide(focus.index, step)) continue;

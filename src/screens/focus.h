@@ -34,10 +34,13 @@ using SlideTarget = std::function<bool(std::size_t target, int direction)>;
 // commands: the mouse that moved since the last pass hides the focus and moves
 // it to the target under it; a direction shows a hidden focus where it is, or
 // moves it (a slider takes left and right), and Activate shows it and returns
-// the focused target (the first Activate of the pass). Back is the screen's.
+// the focused target (the first Activate of the pass); with activateHidden
+// false, an Activate while the focus is hidden only shows it (a screen that
+// comes up in the middle of play must not take a jump on Space as a choice).
+// Back is the screen's.
 std::optional<std::size_t> focusPass(Input& input, Focus& focus, const std::vector<sf::FloatRect>& targets,
                                      sf::Vector2f mouse, const std::vector<Nav>& navs,
-                                     const SlideTarget& slide = {});
+                                     const SlideTarget& slide = {}, bool activateHidden = true);
 // Whether the focus is shown and on target i.
 bool showsFocus(const Input& input, const Focus& focus, std::size_t i);
 // Whether target i has the hover look: while the focus is shown, when it is on

@@ -79,7 +79,9 @@ void handleLevelUpOffer(Game& game, float mouseX, float mouseY) {
     std::vector<sf::FloatRect> frames;
     for (const OfferCard& look : looks) frames.push_back(look.frame.getGlobalBounds());
     const sf::Vector2f mouse{mouseX, mouseY};
-    const std::optional<std::size_t> chosen = overlayFocus(game, frames, mouse);
+    // The offer comes up in the middle of play, where Space and the pad's south
+    // button jump: a press then only shows the focus, the next one chooses.
+    const std::optional<std::size_t> chosen = overlayFocus(game, frames, mouse, false);
     const auto choose = [&](std::size_t i) {
         applyLevelUpChoice(game.world, looks[i].card);
         run.levelUpPending = false;

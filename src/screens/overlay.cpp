@@ -4,8 +4,9 @@
 #include "app/input.h"
 #include "screens/focus.h"
 
-std::optional<std::size_t> overlayFocus(Game& game, const std::vector<sf::FloatRect>& targets, sf::Vector2f mouse) {
-    return focusPass(game.input, game.runFocus, targets, mouse, game.input.runNavs);
+std::optional<std::size_t> overlayFocus(Game& game, const std::vector<sf::FloatRect>& targets, sf::Vector2f mouse,
+                                        bool activateHidden) {
+    return focusPass(game.input, game.runFocus, targets, mouse, game.input.runNavs, {}, activateHidden);
 }
 
 bool overlayHovered(const Game& game, std::size_t i, const sf::FloatRect& bounds, sf::Vector2f mouse) {

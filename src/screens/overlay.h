@@ -17,7 +17,9 @@ enum class RunScreen { Play, EndScreen, LevelUpOffer, Pause };
 
 // The focus of the overlay up in this frame, over its buttons' or cards'
 // bounds, with the frame's commands (focusPass): the target activated, if any.
-std::optional<std::size_t> overlayFocus(Game& game, const std::vector<sf::FloatRect>& targets, sf::Vector2f mouse);
+// activateHidden false: the first Activate only shows a hidden focus.
+std::optional<std::size_t> overlayFocus(Game& game, const std::vector<sf::FloatRect>& targets, sf::Vector2f mouse,
+                                        bool activateHidden = true);
 // Whether target i of the overlay has its hover look (looksHovered).
 bool overlayHovered(const Game& game, std::size_t i, const sf::FloatRect& bounds, sf::Vector2f mouse);
 

@@ -137,6 +137,21 @@ TEST(RunFocus, TheLevelUpCardsAreChosenByKeysAndPad) {
     }
 }
 
+TEST(RunFocus, AJumpAsTheOfferComesUpOnlyShowsTheFocus) {
+    for (const Press& jump : {key(Scan::Space), south}) {
+        Game& g = runWithPad();
+        buildLevelUpOffer(g.world);
+        const LevelUpCard first = g.world.levelUpCards[0];
+        const int before = ownedLevel(g.world, first);
+        playPresses(g, {jump});
+        EXPECT_TRUE(g.world.levelUpPending) << "the first press chose a card";
+        EXPECT_EQ(g.world.levelUpCards[0].outline, sf::Color::Yellow) << "the focus shows on the first card";
+        playPresses(g, {jump});
+        EXPECT_FALSE(g.world.levelUpPending);
+        EXPECT_EQ(ownedLevel(g.world, first), before + 1) << "the first card's item";
+    }
+}
+
 TEST(RunFocus, PauseButtonsAreChosenByKeysAndPadWithTheClickSound) {
     struct Case {
         const char* name;
