@@ -20,6 +20,8 @@
 #include "app/window.h"
 #include "screens/menu_pages.h"
 #include "support/captured_output.h"
+#include "support/expected_sounds.h"
+#include "support/test_game.h"
 
 // Last: Xlib defines macros (None, Always) that SFML's headers also use as names.
 #include <X11/Xlib.h>
@@ -199,6 +201,22 @@ TEST(StartUp, WithEveryFileLeavesTheCatalogueAndThePagesReady) {
     EXPECT_EQ(game->assets.window.getSize(), sf::Vector2u(1920, 1080));
     expectIconOf(game->assets.window, "windowed again");
     EXPECT_EQ(cursorOver(game->assets.window, pointer.getSize()).value_or(ShownCursor{}).size, pointer.getSize());
+}
+
+// A game that a tool starts beside the tests' own (the balance tool starts one
+// per worker) gets the volumes of its start-up back on every reset.
+TEST(StartUp, EveryStartedGameGetsItsStartVolumesBackOnReset) {
+    testGame();
+    auto game = std::make_unique<Game>();
+    ASSERT_EQ(startUpForTests(*game), 0);
+    for (std::optional<sf::Sound>& s : game->assets.sounds) s->setVolume(3);
+    game->assets.music.setVolume(3);
+    resetGame(*game, 1);
+    for (std::size_t i = 0; i < soundCount; ++i) {
+        SCOPED_TRACE(expectedSounds[i].path);
+        EXPECT_NEAR(game->assets.sounds[i]->getVolume(), expectedSounds[i].startVolume, 1e-3f);
+    }
+    EXPECT_NEAR(game->assets.music.getVolume(), 30, 1e-3f);
 }
 
 // A key held down past the X server's repeat delay is one press for the game:
