@@ -14,10 +14,11 @@ namespace {
 
 struct OwnDisplay : testing::Environment {
     void SetUp() override {
-        // Started before any test's window or static game, so it is stopped after them at exit.
         try {
-            static const XServer server;
-            setenv("DISPLAY", server.display.c_str(), 1);
+            // Never destroyed: SFML keeps its X connection for the life of the
+            // process, so the server stops only once the process has ended.
+            static const XServer* const server = new XServer;
+            setenv("DISPLAY", server->display.c_str(), 1);
         } catch (const std::exception& e) {
             FAIL() << e.what();
         }
