@@ -8,7 +8,7 @@
 #include <map>
 #include <memory>
 
-#include "app/clock.h"
+#include "world/clock.h"
 #include "app/frame.h"
 #include "app/run_lifecycle.h"
 #include "app/sound.h"
