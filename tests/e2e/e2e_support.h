@@ -15,16 +15,7 @@
 #include <optional>
 #include <string>
 
-// A private X server on a free display, its one screen of this size; stopped
-// when the record is destroyed.
-struct XServer {
-    int pid = -1;
-    std::string display;  // ":N"
-    explicit XServer(sf::Vector2u screen = {1920, 1080});
-    ~XServer();
-    XServer(const XServer&) = delete;
-    XServer& operator=(const XServer&) = delete;
-};
+#include "support/x_server.h"
 
 // The game running in a folder, its standard output collected.
 struct GameProcess {
