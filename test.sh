@@ -1,5 +1,19 @@
 #!/usr/bin/env bash
-# Runs the whole test suite headless: sets up the toolchain (once), builds, tests.
+# Runs the whole test suite headless: sets up the toolchain (once), builds, tests;
+# then makes the player package and tries it on a bare Debian 12.
 source "$(dirname "${BASH_SOURCE[0]}")/scripts/buildroot.sh"
+set +e
+failures=()
+check() { "$@" || failures+=("$*"); }
+
+say "the build root's set-up (a cache of its own)"
+check "$BRALT_PROJECT/tests/package/buildroot_test.sh"
 bralt_setup
-bralt_run scripts/run-tests.sh
+check bralt_run scripts/run-tests.sh
+
+if [ ${#failures[@]} -gt 0 ]; then
+  say "FAILED:"
+  printf '  %s\n' "${failures[@]}" >&2
+  exit 1
+fi
+say "test.sh: everything passed"

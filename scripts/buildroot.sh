@@ -89,6 +89,18 @@ remove_unused_roots() {
   done
 }
 
+# Removes root $1 once nothing holds its lock any more (waits for those that do).
+remove_root() {
+  local lock; lock=$(root_lock "$1")
+  (
+    if ! flock -n -x 9; then
+      say "waiting for the commands still running in $1 to end"
+      flock -x 9
+    fi
+    rm -rf "$1"
+  ) 9>"$lock"
+}
+
 ensure_root() {
   BRALT_ROOT="$BRALT_CACHE/root-$(root_stamp)"
   [ -f "$BRALT_ROOT/.complete" ] && return
@@ -104,6 +116,13 @@ ensure_root() {
   if [ ! -f "$BRALT_ROOT/.complete" ]; then
     local tmp="$BRALT_ROOT.partial"
     rm -rf "$tmp"
+    # A root without its completion mark was cut short (an interrupted removal, a full
+    # disk, an older set-up that removed it while in use): nothing can run in it, so it
+    # is made again, once the commands that may still hold it have ended.
+    if [ -e "$BRALT_ROOT" ]; then
+      say "the build root in $BRALT_ROOT is incomplete (no completion mark): removing it to make it again"
+      remove_root "$BRALT_ROOT" || die "could not remove the incomplete build root $BRALT_ROOT"
+    fi
     say "creating the Debian $BRALT_SUITE build root in $BRALT_ROOT (about a minute, once per machine)"
     local list
     list=$(IFS=,; echo "${BRALT_PACKAGES[*]}")
@@ -112,7 +131,7 @@ ensure_root() {
       "deb [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $mirror $BRALT_SUITE main" \
       || { rm -rf "$tmp"; die "mmdebstrap could not create the build root"; }
     touch "$tmp/.complete"
-    mv "$tmp" "$BRALT_ROOT"
+    mv -T "$tmp" "$BRALT_ROOT"
     say "build root ready"
   fi
   # Roots of other package lists that nothing uses any more.
