@@ -19,6 +19,8 @@ struct XServer {
     int pid = -1;
     std::string display;  // ":N"
     XServer();
+    // An X server started elsewhere, at `shown` (":N"): neither started nor stopped here.
+    explicit XServer(std::string shown) : display(std::move(shown)) {}
     ~XServer();
     XServer(const XServer&) = delete;
     XServer& operator=(const XServer&) = delete;

@@ -64,7 +64,7 @@ expect_mended "a root without its mark" says
 # and the next one (with room) makes it.
 rm -f "$root/.complete"; touch "$root/stale"
 if FAKE_MMDEBSTRAP=full setup >/dev/null; then fail "a full disk: the set-up reported success"; fi
-grep -q "could not create the build root" "$work/log" || fail "a full disk: no message saying the root was not made"
+grep -q "could not create the .*build root" "$work/log" || fail "a full disk: no message saying the root was not made"
 [ ! -e "$root/.complete" ] || fail "a full disk: a root marked complete"
 expect_mended "after a full disk"
 
