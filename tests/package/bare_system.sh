@@ -1,11 +1,13 @@
 # Sourced by the package tests (after scripts/buildroot.sh): a bare Debian 12 as a
 # player's machine has it (minbase: no X, OpenGL, sound or SFML libraries), with one
-# ordinary user, gracz (uid 1000). Made once with mmdebstrap and cached beside the
-# build root.
+# ordinary user, gracz (uid 1000), and the Debian packages $1 (comma-separated) if
+# given. Made once with mmdebstrap and cached beside the build root; prints its folder.
 bare_system() {
   local hook='chroot "$1" useradd --create-home --uid 1000 --shell /bin/bash gracz'
-  BRALT_BARE="$BRALT_CACHE/bare-bookworm-$(printf '%s\n' minbase "$hook" | sha256sum | cut -c1-16)"
-  make_root "$BRALT_BARE" "bare Debian 12" bookworm --variant=minbase --customize-hook="$hook"
+  local root="$BRALT_CACHE/bare-bookworm-$(printf '%s\n' minbase "$hook" "${1:-}" | sha256sum | cut -c1-16)"
+  make_root "$root" "bare Debian 12${1:+ with $1}" bookworm --variant=minbase --customize-hook="$hook" \
+    ${1:+--include="$1"} >&2 || return
+  echo "$root"
 }
 
 # Runs CMD... in bare system $1 as gracz, with a cleared environment and the display

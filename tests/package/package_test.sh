@@ -28,7 +28,9 @@ size=$(stat -c %s "$tarball")
 [ "$size" -le $((100 * 1024 * 1024)) ] || fail "the package is $size bytes, over 100 MB"
 
 bralt_setup
-bare_system || { fail "could not make the bare Debian 12"; exit 1; }
+bare=$(bare_system) || { fail "could not make the bare Debian 12"; exit 1; }
+# A player's machine with an OpenGL driver of its own: Debian 12's Mesa.
+with_gl=$(bare_system libgl1,libglx-mesa0,libgl1-mesa-dri) || { fail "could not make the bare Debian 12 with Mesa"; exit 1; }
 # The probe, built beside the packed game (the game's library is already built there).
 bralt_run bash -c 'cmake -S . -B build/package -DBRALT_TESTS=ON >/dev/null && cmake --build build/package --target bralt_package_probe >/dev/null' \
   || { fail "could not build the probe"; exit 1; }
@@ -92,8 +94,9 @@ wait_end() {
 }
 
 # Every shared library process $pid maps comes from the package (folder $2 as the
-# process sees it) or from the bare system $1; the C library, the C++ runtime, SFML
-# and OpenGL come from the package.
+# process sees it) or from the bare system $1; the C library, the C++ runtime and SFML
+# come from the package, OpenGL from the package's software renderer or, with $4 =
+# system, from the system's driver. $3 names the case.
 check_maps() {
   local root=$1 pkg=$2 lib outside=0
   sed -n 's|^[^/]*\(/.*\.so[.0-9]*\)$|\1|p; s|^[^/]*\(/.*\.so-[^/]*\)$|\1|p' "/proc/$pid/maps" | sort -u >"$work/maps"
@@ -102,9 +105,15 @@ check_maps() {
     case "$lib" in "$pkg"/*) continue ;; esac
     [ -f "$root$lib" ] || { fail "$3: maps $lib, neither the package's nor the bare system's"; outside=1; }
   done <"$work/maps"
-  for lib in libc.so.6 libstdc++.so.6 libsfml-graphics.so.3.1 libGL.so.1; do
-    grep -qF "$pkg/lib/" <(grep "/$lib\$" "$work/maps") || fail "$3: $lib is not the package's"
+  for lib in libc.so.6 libstdc++.so.6 libsfml-graphics.so.3.1; do
+    grep -qxF "$pkg/lib/$lib" "$work/maps" || fail "$3: $lib is not the package's"
   done
+  if [ "${4:-package}" = package ]; then
+    grep -qxF "$pkg/lib/gl/libGL.so.1" "$work/maps" || fail "$3: OpenGL is not the package's"
+  else
+    grep -q '^/usr/lib/x86_64-linux-gnu/libGL\.so\.1' "$work/maps" && ! grep -qF "$pkg/lib/gl/" "$work/maps" \
+      || fail "$3: OpenGL is not the system's own"
+  fi
   [ $outside = 0 ] && ok "$3: $(wc -l <"$work/maps") shared libraries mapped, each from the package or the bare system"
 }
 
@@ -123,7 +132,7 @@ pkg="/home/gracz/Moje gry/bralt-survival-$version"
 for f in README.txt bralt-survival.desktop bralt-survival.png licences/libsfml-graphics3.1.txt run/czcionka/arial.ttf; do
   [ -f "$folder/bralt-survival-$version/$f" ] || fail "the package lacks $f"
 done
-player=("$BRALT_BARE" "$work/x11" "$home" "$tmp")
+player=("$bare" "$work/x11" "$home" "$tmp")
 
 asks_version "$pkg/bralt-survival"
 grep -qx "Bralt survival $version" "$work/out" && ok "--version: $(cat "$work/out")" || fail "--version answered: $(cat "$work/out")"
@@ -132,7 +141,7 @@ grep -qx "Bralt survival $version" "$work/out" && ok "--version: $(cat "$work/ou
 # menu shows; closing the window there ends the game with 0.
 start "${player[@]}" "$work/pid" "$pkg/bralt-survival" --record run.txt
 probe wait menu package_menu && ok "the main menu shows" || fail "the main menu never showed"
-check_maps "$BRALT_BARE" "$pkg" "the package"
+check_maps "$bare" "$pkg" "the package" package
 probe close || fail "no window to close"
 wait_end
 [ "$status" = 0 ] && ok "closing the window on the main menu exits with 0" || fail "closing the window on the main menu: status $status"
@@ -157,13 +166,24 @@ for recording in kept.txt run.txt; do
   if [ $status = 0 ] && grep -q "the world as recorded" "$work/out"; then ok "--replay $recording: $(grep replay: "$work/out")"
   else fail "--replay $recording (status $status): $(cat "$work/out")"; fi
 done
+
+# A machine with an OpenGL driver of its own (Debian 12's Mesa) draws with that one.
+player=("$with_gl" "$work/x11" "$home" "$tmp")
+start "${player[@]}" "$work/pid" "$pkg/bralt-survival"
+probe wait menu package_menu_host_opengl && ok "with the system's OpenGL, the main menu shows" \
+  || fail "with the system's OpenGL, the main menu never showed"
+check_maps "$with_gl" "$pkg" "with the system's OpenGL" system
+probe close || fail "with the system's OpenGL: no window to close"
+wait_end
+[ "$status" = 0 ] || fail "with the system's OpenGL: closing the window on the main menu: status $status"
+
 leftovers=$(find "$tmp" -mindepth 1 ! -path "$tmp/.X11-unix")
 [ -z "$leftovers" ] || fail "the game wrote outside the player's folders: $leftovers"
 [ -z "$(find "$folder" -newer "$tarball" -type f)" ] || fail "the game wrote into its own folder: $(find "$folder" -newer "$tarball" -type f)"
 
 # --- the Debian package on a second bare system -------------------------------------
 debroot=$work/debroot
-cp -a "$BRALT_BARE" "$debroot"
+cp -a "$bare" "$debroot"
 system_files() {
   (cd "$debroot" && find . -xdev \( -path ./var/cache -o -path ./var/lib/apt -o -path ./var/lib/dpkg -o -path ./var/log -o -path ./tmp \) -prune -o -print | sort)
 }
@@ -184,7 +204,7 @@ asks_version bralt-survival
 grep -qx "Bralt survival $version" "$work/out" || fail "installed, --version answered: $(cat "$work/out")"
 start "${player[@]}" "$work/pid" bralt-survival
 probe wait menu deb_menu && ok "installed, the launcher on the PATH shows the main menu" || fail "installed: the main menu never showed"
-check_maps "$debroot" /opt/bralt-survival "the installed package"
+check_maps "$debroot" /opt/bralt-survival "the installed package" package
 probe close || fail "installed: no window to close"
 wait_end
 [ "$status" = 0 ] || fail "installed: closing the window on the main menu: status $status"
