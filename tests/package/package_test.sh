@@ -98,12 +98,13 @@ wait_end() {
 # come from the package, OpenGL from the package's software renderer or, with $4 =
 # system, from the system's driver. $3 names the case.
 check_maps() {
-  local root=$1 pkg=$2 lib outside=0
+  local root=$1 pkg=$2 lib failed_before=$failed
+  failed=0
   sed -n 's|^[^/]*\(/.*\.so[.0-9]*\)$|\1|p; s|^[^/]*\(/.*\.so-[^/]*\)$|\1|p' "/proc/$pid/maps" | sort -u >"$work/maps"
   [ -s "$work/maps" ] || { fail "$3: no shared library mapped"; return; }
   while IFS= read -r lib; do
     case "$lib" in "$pkg"/*) continue ;; esac
-    [ -f "$root$lib" ] || { fail "$3: maps $lib, neither the package's nor the bare system's"; outside=1; }
+    [ -f "$root$lib" ] || fail "$3: maps $lib, neither the package's nor the bare system's"
   done <"$work/maps"
   for lib in libc.so.6 libstdc++.so.6 libsfml-graphics.so.3.1; do
     grep -qxF "$pkg/lib/$lib" "$work/maps" || fail "$3: $lib is not the package's"
@@ -114,7 +115,8 @@ check_maps() {
     grep -q '^/usr/lib/x86_64-linux-gnu/libGL\.so\.1' "$work/maps" && ! grep -qF "$pkg/lib/gl/" "$work/maps" \
       || fail "$3: OpenGL is not the system's own"
   fi
-  [ $outside = 0 ] && ok "$3: $(wc -l <"$work/maps") shared libraries mapped, each from the package or the bare system"
+  [ $failed = 0 ] && ok "$3: $(wc -l <"$work/maps") shared libraries mapped, each from the package or the bare system"
+  [ $failed_before = 0 ] || failed=1
 }
 
 # The answer of launcher $1 on the machine $player to --version, in $work/out (60 s at most).
