@@ -4,8 +4,8 @@
 #include <cmath>
 #include <tuple>
 
-#include "app/bounds.h"
-#include "app/world.h"
+#include "world/bounds.h"
+#include "world/world.h"
 #include "enemies/orbs.h"
 
 namespace {

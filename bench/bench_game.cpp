@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/clock.h"
+#include "world/clock.h"
 #include "app/run_lifecycle.h"
 #include "app/startup.h"
 #include "enemies/enemies.h"

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <vector>
 
-#include "app/clock.h"
+#include "world/clock.h"
 #include "app/frame.h"
 #include "baseline.h"
 #include "bench_game.h"
@@ -177,7 +177,7 @@ void BM_UpdateSteps(benchmark::State& state) {
              advanceRunTimer(g.world, dt);
              regenTick(g.world);
              updatePlayerAnimation(g.world, dt);
-             updatePlayerMovement(g, dt);
+             updatePlayerMovement(g.world, readHeldActions(g.keys, g.input), dt);
              spawnTick(g.world);
          },
          {}},
@@ -227,11 +227,11 @@ void drawFrames(benchmark::State& state, Game& game) {
     for (auto _ : state) {
         build.push_back(timed([&] {
             buildWorldBatches(
-                game, visibleArea(cameraView(game.world.player.position.x, game.assets.fieldWidth)), probe);
+                runScene(game), visibleArea(cameraView(game.world.player.position.x, game.assets.fieldWidth)), probe);
         }));
         const double s = timed([&] {
             window.clear({20, 20, 20, 255});
-            drawFrame(game);
+            drawFrame(runScene(game));
         });
         const double p = timed([&] { window.display(); });
         submit.push_back(s);
@@ -270,7 +270,7 @@ void playFrames(benchmark::State& state, Game& game) {
         updateWeaponVisuals(game.world, frameDt);
         animateEnemies(game.world, frameDt);
         window.clear({20, 20, 20, 255});
-        drawFrame(game);
+        drawFrame(runScene(game));
         window.display();
     });
 }

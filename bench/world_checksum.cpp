@@ -7,9 +7,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/clock.h"
+#include "world/clock.h"
 #include "app/frame.h"
-#include "app/world_checksum.h"
+#include "world/world_checksum.h"
 #include "bench_game.h"
 #include "enemies/enemies.h"
 #include "weapons/areas.h"

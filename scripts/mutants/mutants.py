@@ -33,7 +33,9 @@ DEFAULT_EQUIVALENTS = os.path.join(PROJECT, "scripts", "mutants", "equivalents.t
 # The tests that run first for a mutant in each folder of src/ (then every
 # other unit and simulation test binary, the fastest first).
 FIRST_TESTS = {
-    "app": ["test_app", "test_assets"],
+    "app": ["test_app", "test_run_setup"],
+    "world": ["test_world_logic", "test_bounds", "test_clock", "test_app"],
+    "assets": ["test_assets", "test_run_setup"],
     "screens": ["test_menus", "test_run_screens"],
 }
 

@@ -1,6 +1,7 @@
 #include "app/frame.h"
 
 #include "app/game.h"
+#include "app/pass.h"
 #include "app/sound.h"
 #include "app/window.h"
 #include "enemies/enemies.h"
@@ -17,17 +18,13 @@
 
 namespace {
 
-void runPassHook(Game& game) {
-    if (game.input.onPass) game.input.onPass();
-}
-
 void drawPlay(Game& game) {
     sf::RenderWindow& window = game.assets.window;
     if (!window.isOpen()) return;
     window.clear({20, 20, 20, 255});
     const World& run = game.world;
     if (run.runActive) {
-        drawFrame(game);
+        drawFrame(runScene(game));
         if (run.levelUpPending)
             drawLevelUpOffer(game);
         else if (run.gameOver)
@@ -39,11 +36,6 @@ void drawPlay(Game& game) {
 }
 
 }  // namespace
-
-void beginPass(Game& game) {
-    runPassHook(game);
-    game.mousePosition = readMousePosition(game.input, game.assets.window);
-}
 
 void handlePlayEvent(Game& game, const sf::Event& event) {
     World& run = game.world;
@@ -91,7 +83,7 @@ void advanceWorld(Game& game, float dt) {
     step([&] { advanceRunTimer(w, dt); });
     step([&] { regenTick(w); });
     step([&] { updatePlayerAnimation(w, dt); });
-    step([&] { updatePlayerMovement(game, dt); });  // the keys are read here
+    step([&] { updatePlayerMovement(w, readHeldActions(game.keys, game.input), dt); });  // the keys are read here
     step([&] { spawnTick(w); });
     step([&] { fireWeapons(w, dt); });
     step([&] { updateAttacks(w, dt); });

@@ -1,12 +1,10 @@
-// One frame of play and the start of a pass of any screen's loop.
+// One frame of play.
 #pragma once
 
 #include <SFML/Window/Event.hpp>
 
 struct Game;
 
-// The start of every pass of every loop: the scripted hook (tests, replays), then the mouse.
-void beginPass(Game& game);
 // One frame of play: dt, mouse, events, one update branch, the visuals, the drawing.
 void playFrame(Game& game);
 // A window event during play: close, F11, Escape.

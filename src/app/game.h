@@ -6,12 +6,13 @@
 #include <optional>
 #include <vector>
 
-#include "app/assets.h"
+#include "assets/assets.h"
 #include "app/input.h"
-#include "app/clock.h"
-#include "app/world.h"
+#include "world/clock.h"
+#include "world/world.h"
+#include "hud/draw_frame.h"
 #include "hud/run_pictures.h"
-#include "app/shared_ui.h"
+#include "hud/shared_ui.h"
 #include "player/player.h"
 #include "screens/menu_pages.h"
 #include "screens/weapon_card.h"
@@ -32,3 +33,6 @@ struct Game {
     Input input;
     bool headless = false;       // frames update but draw and present nothing (simulations)
 };
+
+// The parts of the game that drawing a frame of play reads and dresses.
+inline RunScene runScene(Game& game) { return {game.assets, game.world, game.pictures, game.ui ? &*game.ui : nullptr}; }

@@ -15,6 +15,21 @@ bool isKeyHeld(const Input& input, std::int32_t scancode) {
     return held;
 }
 
+bool isActionHeld(const KeyBindings& keys, const Input& input, KeyAction action) {
+    for (int slot = 0; slot < keySlots; ++slot)
+        if (isKeyHeld(input, keySlot(keys, action, slot))) return true;
+    return false;
+}
+
+HeldActions readHeldActions(const KeyBindings& keys, const Input& input) {
+    HeldActions held;
+    held.run = isActionHeld(keys, input, KeyAction::ActionRun);
+    held.left = isActionHeld(keys, input, KeyAction::ActionLeft);
+    held.right = isActionHeld(keys, input, KeyAction::ActionRight);
+    held.jump = isActionHeld(keys, input, KeyAction::ActionJump);
+    return held;
+}
+
 bool isLeftButtonHeld(const Input& input) {
     if (input.scripted) {
         if (input.onButtonPoll) input.onButtonPoll();

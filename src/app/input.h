@@ -11,6 +11,8 @@
 #include <functional>
 #include <optional>
 
+#include "player/movement.h"
+
 struct ReplayPass;
 
 struct Input {
@@ -32,6 +34,10 @@ struct Input {
 
 // Whether the key with this scancode is held; -1 and other unknown values never are.
 bool isKeyHeld(const Input& input, std::int32_t scancode);
+// An action is held when one of its slots holds a scancode that is held now.
+bool isActionHeld(const KeyBindings& keys, const Input& input, KeyAction action);
+// The movement actions held now, read in the order run, left, right, jump.
+HeldActions readHeldActions(const KeyBindings& keys, const Input& input);
 // Whether the left mouse button is held now (polled, not an event).
 bool isLeftButtonHeld(const Input& input);
 // For a polled button (its bounds in window pixels) that acts on the click:

@@ -9,9 +9,9 @@
 #include <thread>
 #include <vector>
 
-#include "app/clock.h"
+#include "world/clock.h"
 #include "app/game.h"
-#include "app/world_checksum.h"
+#include "world/world_checksum.h"
 #include "hud/draw_frame.h"
 
 namespace {
@@ -253,7 +253,7 @@ bool inPlay(const Game& game) { return game.world.runActive && !game.menuActive;
 // One floor frame, timed on its own.
 void timeFloorFrame(Game& game, FrameProfile& profile) {
     const double start = realSteadySeconds();
-    drawFloorFrame(game);
+    drawFloorFrame(runScene(game));
     profile.floorMillis.push_back((realSteadySeconds() - start) * 1e3);
 }
 

@@ -1,8 +1,6 @@
 #include "app/sound.h"
 
-#include <cstdlib>
-
-#include "app/assets.h"
+#include "assets/assets.h"
 
 void playSound(AssetCatalogue& assets, SoundId id) { sound(assets, id).play(); }
 
@@ -11,8 +9,6 @@ void playSoundAt(AssetCatalogue& assets, SoundId id, float pitch) {
     s.setPitch(pitch);
     s.play();
 }
-
-float randomPitch() { return 0.9f + static_cast<float>(std::rand() % 20) / 100.0f; }
 
 void startMusic(AssetCatalogue& assets) {
     assets.music.stop();

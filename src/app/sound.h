@@ -2,7 +2,7 @@
 // restarts it), pitches that stay as last set, one looping music stream.
 #pragma once
 
-#include "app/asset_tables.h"
+#include "assets/asset_tables.h"
 
 struct AssetCatalogue;
 
@@ -10,8 +10,6 @@ struct AssetCatalogue;
 void playSound(AssetCatalogue& assets, SoundId id);
 // Set the pitch, then play.
 void playSoundAt(AssetCatalogue& assets, SoundId id, float pitch);
-// 0.9 + (rand() mod 20) / 100: the pitch of weapon sounds, drawn anew each time.
-float randomPitch();
 // Start the music from the beginning (also when it plays already).
 void startMusic(AssetCatalogue& assets);
 void stopMusic(AssetCatalogue& assets);

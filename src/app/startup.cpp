@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "app/clock.h"
+#include "world/clock.h"
 #include "app/game.h"
-#include "app/quiet_errors.h"
+#include "assets/quiet_errors.h"
 #include "app/run_lifecycle.h"
 #include "app/window.h"
 #include "screens/menu_pages.h"

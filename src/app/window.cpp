@@ -1,6 +1,6 @@
 #include "app/window.h"
 
-#include "app/assets.h"
+#include "assets/assets.h"
 
 namespace {
 
@@ -28,10 +28,4 @@ void switchDisplayMode(AssetCatalogue& assets, bool toFullscreen, bool applyCurs
         assets.window.create(sf::VideoMode({1920, 1080}, 32), windowTitle, sf::Style::Default, sf::State::Windowed);
     applyWindowSettings(assets);
     if (applyCursor && assets.cursor) assets.window.setMouseCursor(*assets.cursor);
-}
-
-void centerText(sf::Text& text, float x, float y) {
-    const sf::FloatRect b = text.getLocalBounds();
-    text.setOrigin({b.size.x * 0.5f, b.size.y * 0.5f});
-    text.setPosition({x, y});
 }

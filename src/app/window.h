@@ -1,7 +1,5 @@
-// The game window, its display mode and the shared text-centring rule.
+// The game window and its display mode.
 #pragma once
-
-#include <SFML/Graphics/Text.hpp>
 
 struct AssetCatalogue;
 
@@ -14,5 +12,3 @@ void createGameWindow(AssetCatalogue& assets);
 // and the icon again; the custom cursor too unless applyCursor is false (the
 // key-binding dialog).
 void switchDisplayMode(AssetCatalogue& assets, bool toFullscreen, bool applyCursor = true);
-// Origin at half the local width and height (offsets not added), then placed at (x, y).
-void centerText(sf::Text& text, float x, float y);

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "app/bounds.h"
-#include "app/world.h"
-#include "app/world_events.h"
+#include "world/bounds.h"
+#include "world/world.h"
+#include "world/world_events.h"
 #include "player/health.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <SFML/Graphics/Rect.hpp>
 
-#include "app/bounds.h"
+#include "world/bounds.h"
 #include "enemies/enemy.h"
 
 struct World;

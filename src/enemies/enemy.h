@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "app/asset_tables.h"
+#include "assets/asset_tables.h"
 
 // Rat, Guard and Exam are the spawn roll's values (0 to 2); Boss names the
 // boss's row of the kind table.

@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <utility>
 
-#include "app/bounds.h"
-#include "app/world.h"
-#include "app/world_events.h"
+#include "world/bounds.h"
+#include "world/world.h"
+#include "world/world_events.h"
 #include "progression/experience.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/world.h"
+#include "world/world.h"
 
 namespace {
 

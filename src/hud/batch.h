@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-#include "hud/texel_cover.h"
+#include "assets/texel_cover.h"
 
 namespace sf {
 class Drawable;

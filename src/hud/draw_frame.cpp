@@ -9,13 +9,15 @@
 #include <optional>
 #include <vector>
 
-#include "app/game.h"
+#include "assets/assets.h"
 #include "enemies/enemies.h"
-#include "app/window.h"
+#include "hud/run_pictures.h"
+#include "hud/shared_ui.h"
 #include "hud/batch.h"
 #include "hud/hud_text.h"
 #include "hud/world_draw.h"
 #include "hud/world_pictures.h"
+#include "world/world.h"
 
 namespace {
 
@@ -53,11 +55,11 @@ Batches& frameBatches() {
 
 // Start the frame's batches for the area `visible`, with the covers of the
 // catalogue's textures and the player's sheets.
-void startBatches(Batches& b, const Game& game, const sf::FloatRect& visible) {
+void startBatches(Batches& b, const RunScene& scene, const sf::FloatRect& visible) {
     clearBatches(b, visible);
     frameShapes().used = 0;
-    b.covered = {{{game.assets.textures, game.assets.covers}, {game.pictures.playerSheets, game.assets.playerSheetCovers}}};
-    const sf::Vector2f window(game.assets.window.getSize());
+    b.covered = {{{scene.assets.textures, scene.assets.covers}, {scene.pictures.playerSheets, scene.assets.playerSheetCovers}}};
+    const sf::Vector2f window(scene.assets.window.getSize());
     b.pixelScale = {window.x / visible.size.x, window.y / visible.size.y};
 }
 
@@ -72,20 +74,20 @@ sf::Sprite& reusedPicture(const sf::Texture& any) {
 
 // --- World layers, in their draw order ---
 
-void addBackground(Batches& b, const Game& game) { addSprite(b, game.assets.worldBackground); }
+void addBackground(Batches& b, const RunScene& scene) { addSprite(b, scene.assets.worldBackground); }
 
 // Every record of `list`, in its order, as the picture `dress` makes of it.
 template <typename Record>
-void addPictures(Batches& b, const Game& game, const std::vector<Record>& list,
+void addPictures(Batches& b, const RunScene& scene, const std::vector<Record>& list,
                  void (*dress)(sf::Sprite&, const AssetCatalogue&, const Record&)) {
-    sf::Sprite& picture = reusedPicture(game.assets.worldBackground.getTexture());
+    sf::Sprite& picture = reusedPicture(scene.assets.worldBackground.getTexture());
     for (const Record& record : list) {
-        dress(picture, game.assets, record);
+        dress(picture, scene.assets, record);
         addSprite(b, picture);
     }
 }
 
-void addPortals(Batches& b, const Game& game) { addPictures(b, game, game.world.portals, dressPortal); }
+void addPortals(Batches& b, const RunScene& scene) { addPictures(b, scene, scene.world.portals, dressPortal); }
 
 void addAreaEffects(Batches& b, const World& run) {
     for (std::size_t i = 0; i < run.areaEffects.size(); ++i) {
@@ -95,64 +97,64 @@ void addAreaEffects(Batches& b, const World& run) {
     }
 }
 
-void addLightningStrikes(Batches& b, const Game& game) {
-    addPictures(b, game, game.world.lightningStrikes, dressStrike);
+void addLightningStrikes(Batches& b, const RunScene& scene) {
+    addPictures(b, scene, scene.world.lightningStrikes, dressStrike);
 }
 
 // Orbs and magnets share the list: consecutive entries of one texture make a
 // run, so a magnet lying among orbs keeps its place in the stacking.
-void addOrbs(Batches& b, const Game& game) { addPictures(b, game, game.world.orbs, dressOrb); }
+void addOrbs(Batches& b, const RunScene& scene) { addPictures(b, scene, scene.world.orbs, dressOrb); }
 
 // A Scarf attack is its transparent rectangle, a Lightning attack nothing:
 // only their slash and strike pictures show. Every other kind is its
 // textured circle.
-void addAttacks(Batches& b, const Game& game) {
-    const World& run = game.world;
+void addAttacks(Batches& b, const RunScene& scene) {
+    const World& run = scene.world;
     for (std::size_t i = 0; i < run.attacks.size(); ++i) {
         const Attack& a = run.attacks[i];
         if (hitsWithRect(a.kind)) continue;
         sf::CircleShape& circle = nextCircle();
-        dressAttack(circle, game.assets, a);
+        dressAttack(circle, scene.assets, a);
         addShape(b, circle);
     }
 }
 
 // The enemies of one kind in spawn order.
-void addEnemiesOfKind(Batches& b, const Game& game, EnemyKind kind) {
-    const World& run = game.world;
+void addEnemiesOfKind(Batches& b, const RunScene& scene, EnemyKind kind) {
+    const World& run = scene.world;
     const float playerX = run.player.position.x;
-    sf::Sprite& picture = reusedPicture(game.assets.worldBackground.getTexture());
+    sf::Sprite& picture = reusedPicture(scene.assets.worldBackground.getTexture());
     for (std::size_t i = 0; i < run.enemies.size(); ++i) {
         if (run.enemies[i].kind != kind) continue;
-        dressEnemy(picture, game.assets, run.enemies[i], playerX);
+        dressEnemy(picture, scene.assets, run.enemies[i], playerX);
         addSprite(b, picture);
     }
 }
 
 // Kind by kind: guards, rats, exam sheets, the boss.
-void addEnemyPictures(Batches& b, const Game& game) {
+void addEnemyPictures(Batches& b, const RunScene& scene) {
     for (const EnemyKind kind : {EnemyKind::Guard, EnemyKind::Rat, EnemyKind::Exam, EnemyKind::Boss})
-        addEnemiesOfKind(b, game, kind);
+        addEnemiesOfKind(b, scene, kind);
 }
 
-void addSlashEffects(Batches& b, const Game& game) { addPictures(b, game, game.world.slashEffects, dressSlash); }
+void addSlashEffects(Batches& b, const RunScene& scene) { addPictures(b, scene, scene.world.slashEffects, dressSlash); }
 
-void addPlayer(Batches& b, const Game& game) {
-    sf::Sprite& picture = reusedPicture(game.assets.worldBackground.getTexture());
-    dressPlayer(picture, game.pictures.playerSheets, game.world.player);
+void addPlayer(Batches& b, const RunScene& scene) {
+    sf::Sprite& picture = reusedPicture(scene.assets.worldBackground.getTexture());
+    dressPlayer(picture, scene.pictures.playerSheets, scene.world.player);
     addSprite(b, picture);
 }
 
-sf::View camera(const Game& game) {
-    return cameraView(game.world.player.position.x, game.assets.fieldWidth);
+sf::View camera(const RunScene& scene) {
+    return cameraView(scene.world.player.position.x, scene.assets.fieldWidth);
 }
 
-void drawWorld(Game& game) {
-    sf::RenderWindow& w = game.assets.window;
-    const sf::View view = camera(game);
+void drawWorld(const RunScene& scene) {
+    sf::RenderWindow& w = scene.assets.window;
+    const sf::View view = camera(scene);
     w.setView(view);
     Batches& batches = frameBatches();
-    buildWorldBatches(game, visibleArea(view), batches);
+    buildWorldBatches(scene, visibleArea(view), batches);
     CountingTarget target{w};
     drawBatches(batches, target);
     frameStats.worldCalls = target.calls;
@@ -171,16 +173,16 @@ void drawBossBar(CountingTarget& w, const World& run, RunPictures& pictures) {
     if (pictures.bossName) drawCounted(w, *pictures.bossName);
 }
 
-void drawHud(Game& game) {
+void drawHud(const RunScene& scene) {
     frameStats.hudCalls = 0;
-    if (!game.ui) return;
-    sf::RenderWindow& window = game.assets.window;
+    if (!scene.ui) return;
+    sf::RenderWindow& window = scene.assets.window;
     CountingTarget w{window};
-    World& run = game.world;
-    SharedUi& ui = *game.ui;
+    const World& run = scene.world;
+    SharedUi& ui = *scene.ui;
     window.setView(window.getDefaultView());
     drawCounted(w, ui.hudBar);
-    drawBossBar(w, run, game.pictures);
+    drawBossBar(w, run, scene.pictures);
 
     ui.hudHealth.setString(hudHealthString(run.player.hp, run.stats.maxHp));
     drawCounted(w, ui.hudHealth);
@@ -198,24 +200,24 @@ void drawHud(Game& game) {
 
 }  // namespace
 
-void buildWorldBatches(const Game& game, const sf::FloatRect& visible, Batches& b) {
-    const World& run = game.world;
-    startBatches(b, game, visible);
+void buildWorldBatches(const RunScene& scene, const sf::FloatRect& visible, Batches& b) {
+    const World& run = scene.world;
+    startBatches(b, scene, visible);
     // The twelve layers. The ground strip, the enemies' hitboxes and the
     // Scarf's rectangles are transparent: drawing them leaves every pixel as
     // it was, so their places in the order hold nothing.
-    addBackground(b, game);       //  1 background
+    addBackground(b, scene);       //  1 background
                                   //  2 ground strip (transparent)
-    addPortals(b, game);          //  3 portals
+    addPortals(b, scene);          //  3 portals
     addAreaEffects(b, run);       //  4 areas
-    addLightningStrikes(b, game); //  5 lightning strikes
+    addLightningStrikes(b, scene); //  5 lightning strikes
     addAreaEffects(b, run);       //  6 areas a second time, over each other and the strikes
-    addOrbs(b, game);             //  7 orbs and magnets
+    addOrbs(b, scene);             //  7 orbs and magnets
                                   //  8 enemies' hitboxes (transparent)
-    addAttacks(b, game);          //  9 attacks (a Scarf's rectangle is transparent)
-    addEnemyPictures(b, game);    // 10 enemies' pictures, list by list
-    addSlashEffects(b, game);     // 11 slashes
-    addPlayer(b, game);           // 12 the player
+    addAttacks(b, scene);          //  9 attacks (a Scarf's rectangle is transparent)
+    addEnemyPictures(b, scene);    // 10 enemies' pictures, list by list
+    addSlashEffects(b, scene);     // 11 slashes
+    addPlayer(b, scene);           // 12 the player
 }
 
 const FrameDrawStats& lastFrameDrawStats() { return frameStats; }
@@ -230,34 +232,34 @@ sf::View cameraView(float playerX, float fieldWidth) {
     return sf::View({cameraCentreX(playerX, fieldWidth), screenHeight / 2}, {screenWidth, screenHeight});
 }
 
-void drawFrame(Game& game) {
-    drawWorld(game);
-    drawHud(game);
+void drawFrame(const RunScene& scene) {
+    drawWorld(scene);
+    drawHud(scene);
 }
 
-void drawFloorFrame(Game& game) {
-    sf::RenderWindow& w = game.assets.window;
+void drawFloorFrame(const RunScene& scene) {
+    sf::RenderWindow& w = scene.assets.window;
     w.clear({20, 20, 20, 255});
-    const sf::View view = camera(game);
+    const sf::View view = camera(scene);
     w.setView(view);
     Batches& b = frameBatches();
-    startBatches(b, game, visibleArea(view));
-    addBackground(b, game);
+    startBatches(b, scene, visibleArea(view));
+    addBackground(b, scene);
     CountingTarget target{w};
     drawBatches(b, target);
-    drawHud(game);
+    drawHud(scene);
     w.display();
 }
 
-void drawWorldBehindCards(Game& game) {
-    sf::RenderWindow& w = game.assets.window;
-    const sf::View view = camera(game);
+void drawWorldBehindCards(const RunScene& scene) {
+    sf::RenderWindow& w = scene.assets.window;
+    const sf::View view = camera(scene);
     w.setView(view);
     Batches& b = frameBatches();
-    startBatches(b, game, visibleArea(view));
-    addBackground(b, game);
-    addPortals(b, game);
-    addPlayer(b, game);
+    startBatches(b, scene, visibleArea(view));
+    addBackground(b, scene);
+    addPortals(b, scene);
+    addPlayer(b, scene);
     CountingTarget target{w};
     drawBatches(b, target);
     w.setView(w.getDefaultView());  // the cards follow in screen coordinates

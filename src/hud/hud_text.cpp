@@ -38,3 +38,9 @@ std::string hudPassiveList(const std::vector<OwnedPassive>& passives) {
     }
     return s;
 }
+
+void centerText(sf::Text& text, float x, float y) {
+    const sf::FloatRect b = text.getLocalBounds();
+    text.setOrigin({b.size.x * 0.5f, b.size.y * 0.5f});
+    text.setPosition({x, y});
+}

@@ -1,6 +1,8 @@
 // The texts of the heads-up display, built from the run's values.
 #pragma once
 
+#include <SFML/Graphics/Text.hpp>
+
 #include <string>
 #include <vector>
 
@@ -17,3 +19,5 @@ std::string hudTimerString(float runTime);
 std::string hudWeaponList(const std::vector<OwnedWeapon>& weapons);
 // "Pasywki:\n", then "name level\n" per owned passive.
 std::string hudPassiveList(const std::vector<OwnedPassive>& passives);
+// Origin at half the local width and height (offsets not added), then placed at (x, y).
+void centerText(sf::Text& text, float x, float y);

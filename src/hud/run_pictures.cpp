@@ -1,8 +1,8 @@
 #include "hud/run_pictures.h"
 
-#include "app/assets.h"
-#include "app/quiet_errors.h"
-#include "app/window.h"
+#include "assets/assets.h"
+#include "assets/quiet_errors.h"
+#include "hud/hud_text.h"
 #include "player/player.h"
 
 namespace {

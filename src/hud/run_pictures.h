@@ -8,8 +8,8 @@
 #include <array>
 #include <optional>
 
-#include "app/asset_tables.h"
-#include "hud/texel_cover.h"
+#include "assets/asset_tables.h"
+#include "assets/texel_cover.h"
 
 struct RunPictures {
     sf::RectangleShape groundStrip;  // fieldWidth x 100 at (0, 1010), transparent

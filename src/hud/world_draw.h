@@ -8,11 +8,11 @@
 
 #include "hud/batch.h"
 
-struct Game;
+struct RunScene;
 
 // Every layer of the world in its draw order, leaving out what lies wholly
 // outside `visible` (the camera's area of the field).
-void buildWorldBatches(const Game& game, const sf::FloatRect& visible, Batches& out);
+void buildWorldBatches(const RunScene& scene, const sf::FloatRect& visible, Batches& out);
 
 struct FrameDrawStats {
     int worldCalls = 0;        // draw calls of the world's layers

@@ -1,6 +1,6 @@
 #include "hud/world_pictures.h"
 
-#include "app/assets.h"
+#include "assets/assets.h"
 #include "enemies/enemy.h"
 #include "enemies/orb.h"
 #include "enemies/portal.h"

@@ -11,7 +11,7 @@
 
 #include <array>
 
-#include "app/asset_tables.h"
+#include "assets/asset_tables.h"
 
 struct AreaEffect;
 struct AssetCatalogue;

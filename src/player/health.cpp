@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "app/world.h"
-#include "app/world_events.h"
+#include "world/world.h"
+#include "world/world_events.h"
 
 namespace {
 

@@ -3,9 +3,8 @@
 // gravity, the field's side edges and the ground strip.
 #include "player/movement.h"
 
-#include "app/game.h"
-#include "app/input.h"
-#include "app/world_events.h"
+#include "world/world.h"
+#include "world/world_events.h"
 
 namespace {
 
@@ -39,27 +38,24 @@ void walk(Player& p, int direction, float speed) {
         p.facing = direction;
 }
 
-void readControls(Game& game) {
-    Player& p = game.world.player;
-    const KeyBindings& keys = game.keys;
+void readControls(World& world, const HeldActions& held) {
+    Player& p = world.player;
     // The facing as it was before this frame's input: a change shows one frame later.
     p.pictureScale = {p.facing == -1 ? -2.f : 2.f, 2.f};
 
     p.velocity.x = 0;
-    float speed = game.world.stats.moveSpeed;
-    if (isActionHeld(keys, game.input, KeyAction::ActionRun)) speed *= runFactor;
+    float speed = world.stats.moveSpeed;
+    if (held.run) speed *= runFactor;
 
-    const bool left = isActionHeld(keys, game.input, KeyAction::ActionLeft);
-    const bool right = isActionHeld(keys, game.input, KeyAction::ActionRight);
-    if (left && !right)
+    if (held.left && !held.right)
         walk(p, -1, speed);
-    else if (right && !left)
+    else if (held.right && !held.left)
         walk(p, +1, speed);
 
-    if (isActionHeld(keys, game.input, KeyAction::ActionJump) && p.onGround) {
+    if (held.jump && p.onGround) {
         p.velocity.y = jumpVelocity;
         p.isTurning = false;  // a turn cut short by a jump does not reverse the facing
-        emitSound(game.world.events, SoundId::Jump);
+        emitSound(world.events, SoundId::Jump);
     }
 }
 
@@ -67,23 +63,17 @@ void readControls(Game& game) {
 
 void resetKeyBindings(KeyBindings& keys) { keys.slots = defaultSlots; }
 
-bool isActionHeld(const KeyBindings& keys, const Input& input, KeyAction action) {
-    for (int slot = 0; slot < keySlots; ++slot)
-        if (isKeyHeld(input, keySlot(keys, action, slot))) return true;
-    return false;
-}
-
-void updatePlayerMovement(Game& game, float dt) {
-    Player& p = game.world.player;
+void updatePlayerMovement(World& world, const HeldActions& held, float dt) {
+    Player& p = world.player;
     // A dead character no longer reacts to keys but still falls and lands.
     if (p.isDead)
         p.velocity.x = 0;
     else
-        readControls(game);
+        readControls(world, held);
 
     p.velocity.y += gravity * dt;
     sf::Vector2f at = p.position + p.velocity * dt;
-    const float fieldWidth = game.world.fieldWidth;
+    const float fieldWidth = world.fieldWidth;
     if (at.x < sideMargin) at.x = sideMargin;
     if (at.x > fieldWidth - sideMargin) at.x = fieldWidth - sideMargin;
     if (at.y + standingHeight > groundTop) {
@@ -94,8 +84,4 @@ void updatePlayerMovement(Game& game, float dt) {
         p.onGround = false;
     }
     p.position = at;
-}
-
-void placePlayer(Player& player, sf::Vector2f position) {
-    player.position = position;
 }

@@ -3,14 +3,17 @@
 
 #include "player/player.h"
 
-struct Game;
-struct Input;
+struct World;
+
+// The movement actions held this frame, as the key bindings read the input.
+struct HeldActions {
+    bool jump = false;
+    bool left = false;
+    bool run = false;
+    bool right = false;
+};
 
 // Write the default bindings into all twelve slots.
 void resetKeyBindings(KeyBindings& keys);
-// An action is held when one of its slots holds a scancode that is held now.
-bool isActionHeld(const KeyBindings& keys, const Input& input, KeyAction action);
-// One movement step: keys to velocity and facing, jump, gravity, edges, ground.
-void updatePlayerMovement(Game& game, float dt);
-// Put the player at a position.
-void placePlayer(Player& player, sf::Vector2f position);
+// One movement step: held actions to velocity and facing, jump, gravity, edges, ground.
+void updatePlayerMovement(World& world, const HeldActions& held, float dt);

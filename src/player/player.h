@@ -7,8 +7,8 @@
 #include <array>
 #include <cstdint>
 
-#include "app/asset_tables.h"
-#include "app/bounds.h"
+#include "assets/asset_tables.h"
+#include "world/bounds.h"
 
 // Movement constants.
 inline constexpr float groundTop = 1010;        // top edge of the ground strip

@@ -1,7 +1,7 @@
 #include "progression/experience.h"
 
-#include "app/world.h"
-#include "app/world_events.h"
+#include "world/world.h"
+#include "world/world_events.h"
 #include "progression/level_up.h"
 
 void addExperience(World& world, int amount) {

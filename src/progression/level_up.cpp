@@ -4,8 +4,8 @@
 #include <random>
 #include <vector>
 
-#include "app/clock.h"
-#include "app/world.h"
+#include "world/clock.h"
+#include "world/world.h"
 #include "items/passives.h"
 #include "items/weapon_catalogue.h"
 

@@ -3,7 +3,7 @@
 #include "app/run_lifecycle.h"
 #include "app/game.h"
 #include "app/sound.h"
-#include "app/window.h"
+#include "hud/hud_text.h"
 #include "screens/overlay.h"
 #include "screens/screens.h"
 

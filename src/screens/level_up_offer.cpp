@@ -3,10 +3,10 @@
 #include <optional>
 #include <string>
 
-#include "app/clock.h"
+#include "world/clock.h"
 #include "app/game.h"
 #include "app/input.h"
-#include "app/window.h"
+#include "hud/hud_text.h"
 #include "items/passives.h"
 #include "items/weapon_catalogue.h"
 #include "progression/level_up.h"

@@ -1,6 +1,6 @@
 // Building the menu pages once at start-up, after the assets have loaded.
 #include "app/game.h"
-#include "app/window.h"
+#include "hud/hud_text.h"
 #include "player/movement.h"
 #include "screens/menu_kit.h"
 #include "screens/menu_pages.h"

@@ -1,10 +1,11 @@
 #include "screens/menu_kit.h"
 
-#include "app/frame.h"
+#include "app/pass.h"
 #include "app/game.h"
 #include "app/input.h"
 #include "app/sound.h"
 #include "app/window.h"
+#include "hud/hud_text.h"
 
 bool isOver(const MenuButton& button, sf::Vector2f point) { return button.text.getGlobalBounds().contains(point); }
 

@@ -3,10 +3,11 @@
 #include <SFML/Graphics.hpp>
 
 #include "app/run_lifecycle.h"
-#include "app/frame.h"
+#include "app/pass.h"
 #include "app/game.h"
 #include "app/input.h"
 #include "app/window.h"
+#include "hud/hud_text.h"
 #include "hud/draw_frame.h"
 #include "screens/overlay.h"
 #include "screens/screens.h"
@@ -85,7 +86,7 @@ void buildWeaponCards(Game& game) {
 void drawWeaponScreen(Game& game) {
     sf::RenderWindow& window = game.assets.window;
     window.clear({20, 20, 20, 255});
-    drawWorldBehindCards(game);
+    drawWorldBehindCards(runScene(game));
     drawOverlay(game, {&game.ui->weaponChoiceTitle});
     for (const WeaponCard& card : game.weaponCards) {
         window.draw(card.frame);

@@ -1,9 +1,8 @@
 #include "weapons/areas.h"
 
-#include "app/bounds.h"
-#include "app/world.h"
-#include "app/sound.h"
-#include "app/world_events.h"
+#include "world/bounds.h"
+#include "world/world.h"
+#include "world/world_events.h"
 #include "enemies/enemies.h"
 #include "weapons/weapon_kinds.h"
 #include "weapons/weapons.h"

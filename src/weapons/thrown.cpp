@@ -3,9 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 
-#include "app/world.h"
-#include "app/sound.h"
-#include "app/world_events.h"
+#include "world/world.h"
+#include "world/world_events.h"
 #include "weapons/weapon_kinds.h"
 
 namespace {

@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "app/bounds.h"
-#include "app/world.h"
-#include "app/sound.h"
-#include "app/world_events.h"
+#include "world/bounds.h"
+#include "world/world.h"
+#include "world/world_events.h"
 #include "enemies/enemies.h"
 #include "enemies/orbs.h"
 #include "weapons/areas.h"

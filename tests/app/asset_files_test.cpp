@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/assets.h"
+#include "assets/assets.h"
 #include "support/captured_output.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "app/clock.h"
+#include "world/clock.h"
 #include "app/frame.h"
 #include "app/sound.h"
 #include "enemies/orbs.h"
@@ -193,7 +193,7 @@ TEST(Frame, TheSpawnerRunsBeforeTheWeaponsFire) {
         Game& g = testGame(3);
         newRun(g, WeaponKind::Lightning);
         World& r = g.world;
-        placePlayer(r.player, {left ? 200 : g.assets.fieldWidth - 200, 981});
+        r.player.position = {left ? 200 : g.assets.fieldWidth - 200, 981};
         queueKeyPress(g.input, sf::Keyboard::Scan::Escape);
         stepFrames(g, 16, 0.1f);
         queueKeyPress(g.input, sf::Keyboard::Scan::Escape);

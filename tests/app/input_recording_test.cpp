@@ -11,11 +11,11 @@
 #include <memory>
 #include <thread>
 
-#include "app/clock.h"
+#include "world/clock.h"
 #include "app/game.h"
 #include "app/input.h"
 #include "app/replay.h"
-#include "app/world_checksum.h"
+#include "world/world_checksum.h"
 
 // Last: Xlib defines macros (None, Always) that SFML's headers also use as names.
 #include <X11/Xlib.h>

@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/clock.h"
+#include "world/clock.h"
 #include "app/main_loop.h"
 #include "app/sound.h"
 #include "enemies/orbs.h"

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "app/clock.h"
+#include "world/clock.h"
 #include "app/game.h"
 #include "app/startup.h"
 #include "app/window.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "app/asset_tables.h"
-#include "app/assets.h"
+#include "assets/asset_tables.h"
+#include "assets/assets.h"
 #include "enemies/enemy.h"
 #include "enemies/orb.h"
 #include "enemies/portal.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <thread>
 
-#include "app/assets.h"
+#include "assets/assets.h"
 #include "app/window.h"
 #include "e2e_support.h"
 

@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "app/clock.h"
+#include "world/clock.h"
 #include "enemies/enemies.h"
 #include "enemies/spawner.h"
 #include "enemy_setup.h"

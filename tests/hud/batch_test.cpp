@@ -16,7 +16,7 @@
 #include "bot.h"
 #include "enemies/enemies.h"
 #include "hud/batch.h"
-#include "hud/texel_cover.h"
+#include "assets/texel_cover.h"
 #include "enemies/spawner.h"
 #include "hud/draw_frame.h"
 #include "hud/world_draw.h"
@@ -195,10 +195,10 @@ void saveBoth(const sf::Image& expected, const sf::Image& actual, const std::str
     (void)actual.saveToFile("screenshots/" + name + "_actual.png");
 }
 
-sf::Image batched(sf::RenderTexture& rt, const sf::View& view, const Game& g, CountingTarget& target, Batches& b) {
+sf::Image batched(sf::RenderTexture& rt, const sf::View& view, Game& g, CountingTarget& target, Batches& b) {
     rt.setView(view);
     rt.clear({20, 20, 20, 255});
-    buildWorldBatches(g, visibleArea(view), b);
+    buildWorldBatches(runScene(g), visibleArea(view), b);
     drawBatches(b, target);
     return capture(rt);
 }
@@ -479,7 +479,7 @@ TEST(DrawCalls, DoNotGrowWithEnemiesOrOrbsAndEachShapeIsOne) {
     Game& g = testGame(7);
     buildSmallWorld(g);
     window(g).clear();
-    drawFrame(g);
+    drawFrame(runScene(g));
     const FrameDrawStats few = lastFrameDrawStats();
 
     // Twenty times as many enemies and orbs, in view, with textures in the same order.
@@ -497,7 +497,7 @@ TEST(DrawCalls, DoNotGrowWithEnemiesOrOrbsAndEachShapeIsOne) {
         }
     run.orbs = orbs;
     window(g).clear();
-    drawFrame(g);
+    drawFrame(runScene(g));
     const FrameDrawStats many = lastFrameDrawStats();
     EXPECT_GT(many.vertices, 10 * few.vertices);
     EXPECT_EQ(many.worldCalls, few.worldCalls);
@@ -515,7 +515,7 @@ TEST(DrawCalls, DoNotGrowWithEnemiesOrOrbsAndEachShapeIsOne) {
         run.attacks.back().position = P + sf::Vector2f{10.f * static_cast<float>(i), -200};
     }
     window(g).clear();
-    drawFrame(g);
+    drawFrame(runScene(g));
     EXPECT_EQ(lastFrameDrawStats().worldCalls, many.worldCalls + 10);
 }
 

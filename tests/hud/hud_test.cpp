@@ -69,7 +69,7 @@ TEST(BossBar, TheFirstBossSetsTheFillWidth) {
         boss.hp = hp;
         g.world.enemies = {rat, boss, Enemy{boss}};
         g.world.enemies[2].hp = 3000;  // a later boss does not count
-        drawFrame(g);
+        drawFrame(runScene(g));
         EXPECT_EQ(g.pictures.bossBarFill.getSize(), sf::Vector2f(width, 30)) << hp;
     }
 }
@@ -81,7 +81,7 @@ const sf::Color white{255, 255, 255, 255}, cyan{0, 255, 255, 255};
 sf::Image drawnFrame(Game& g) {
     sf::RenderWindow& window = g.assets.window;
     window.clear({20, 20, 20, 255});
-    drawFrame(g);
+    drawFrame(runScene(g));
     sf::Texture shot(window.getSize());
     shot.update(window);
     window.display();
@@ -206,7 +206,7 @@ TEST(Hud, TheCharacterIsDrawnOverTheSlashesAndThePortals) {
     stepFrames(g, 1);
     World& r = g.world;
     const sf::Vector2f at{100, 980};  // in front of the left portal
-    placePlayer(r.player, at);
+    r.player.position = at;
 
     // A slash picture laid over the whole character.
     SlashEffect slash;
@@ -215,15 +215,15 @@ TEST(Hud, TheCharacterIsDrawnOverTheSlashesAndThePortals) {
     r.slashEffects = {slash};
     sf::RenderWindow& window = g.assets.window;
     window.clear();
-    drawFrame(g);
+    drawFrame(runScene(g));
     EXPECT_GT(playerShownOnTop(g, capture(window)), 0.98);
 
     // Behind the weapon cards, in front of the right portal, the camera at
     // the field's right end.
     r.slashEffects.clear();
-    placePlayer(r.player, {g.assets.fieldWidth - 100, 980});
+    r.player.position = {g.assets.fieldWidth - 100, 980};
     window.clear();
-    drawWorldBehindCards(g);
+    drawWorldBehindCards(runScene(g));
     EXPECT_GT(playerShownOnTop(g, capture(window)), 0.98);
 }
 
@@ -233,7 +233,7 @@ TEST(Hud, TheCharacterIsDrawnOverTheSlashesAndThePortals) {
 TEST(Hud, TheFrameCountsItsDrawCalls) {
     Game& g = testGame();
     newRun(g, WeaponKind::Scarf);
-    drawFrame(g);
+    drawFrame(runScene(g));
     EXPECT_GE(lastFrameDrawStats().worldCalls, 2);
     EXPECT_GE(lastFrameDrawStats().vertices, 12u);  // two pictures of two triangles
     EXPECT_EQ(lastFrameDrawStats().hudCalls, 6);    // the bar and five texts
@@ -242,13 +242,13 @@ TEST(Hud, TheFrameCountsItsDrawCalls) {
     boss.kind = EnemyKind::Boss;
     boss.hp = boss.maxHp = 3000;
     g.world.enemies = {boss};
-    drawFrame(g);
+    drawFrame(runScene(g));
     EXPECT_EQ(lastFrameDrawStats().hudCalls, 9);  // and the boss bar's frame, fill and name
     g.world.enemies.clear();
 
     std::optional<SharedUi> ui = std::move(g.ui);
     g.ui.reset();
-    drawFrame(g);
+    drawFrame(runScene(g));
     g.ui = std::move(ui);
     EXPECT_GE(lastFrameDrawStats().worldCalls, 2);
     EXPECT_EQ(lastFrameDrawStats().hudCalls, 0);
@@ -271,10 +271,10 @@ int brightness(sf::Color c) { return c.r + c.g + c.b; }
 TEST(Hud, BehindTheWeaponCardsTheBackgroundThePortalAndTheCharacterShow) {
     Game& g = testGame();
     newRun(g, nullptr);
-    placePlayer(g.world.player, {700, 980});
+    g.world.player.position = {700, 980};
     sf::RenderWindow& window = g.assets.window;
     window.clear({20, 20, 20, 255});
-    drawWorldBehindCards(g);
+    drawWorldBehindCards(runScene(g));
     const sf::Image shot = capture(window);
     const sf::Image background = texture(g.assets, TextureId::Background).copyToImage();
     for (const sf::Vector2u p : {sf::Vector2u{700, 300}, {1500, 600}, {300, 50}})
@@ -298,7 +298,7 @@ TEST(Hud, TheFloorFrameIsPresented) {
     const sf::Color sky = fieldPixel(g, background, 700, 300), underBar = fieldPixel(g, background, 700, 90);
     ASSERT_GT(brightness(underBar), 100) << "the background is too dark to see the bar";
     const SharedUi& ui = *g.ui;
-    EXPECT_TRUE(shownSoon(window, [&] { drawFloorFrame(g); }, [&](const sf::Image& shown) {
+    EXPECT_TRUE(shownSoon(window, [&] { drawFloorFrame(runScene(g)); }, [&](const sf::Image& shown) {
         return shown.getSize() == window.getSize() && shown.getPixel({700, 300}) == sky &&
                brightness(shown.getPixel({700, 90})) < brightness(underBar) * 6 / 10 &&
                pixelsOf(shown, ui.hudTimer.getGlobalBounds(), white) > 20;

@@ -24,7 +24,7 @@ namespace {
 sf::Image drawnRun(Game& g) {
     sf::RenderWindow& window = g.assets.window;
     window.clear({20, 20, 20, 255});
-    drawFrame(g);
+    drawFrame(runScene(g));
     if (g.world.levelUpPending)
         drawLevelUpOffer(g);
     else if (g.world.gameOver)

@@ -23,7 +23,7 @@ TEST(Screenshot, AFrameOfPlayShowsTheCharacterOnTheGroundUnderTheHud) {
     sf::RenderWindow& window = g.assets.window;
     ASSERT_EQ(window.getSize(), sf::Vector2u(1920, 1080));
     window.clear({20, 20, 20, 255});
-    drawFrame(g);
+    drawFrame(runScene(g));
     sf::Texture shot(window.getSize());
     shot.update(window);  // before display: the back buffer holds this frame
     window.display();

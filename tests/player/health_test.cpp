@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/frame.h"
-#include "app/clock.h"
+#include "world/clock.h"
 #include "player/health.h"
 #include "player_test_support.h"
 

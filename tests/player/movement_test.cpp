@@ -24,7 +24,7 @@ void holdOnly(Game& g, std::initializer_list<Scan> keys) {
 // The player's two steps of a frame, in the frame's order.
 void playerStep(Game& g, float dt) {
     updatePlayerAnimation(g.world, dt);
-    updatePlayerMovement(g, dt);
+    moveStep(g, dt);
 }
 
 }  // namespace
@@ -77,7 +77,7 @@ TEST(Movement, KeysSetTheHorizontalSpeed) {
         g.input.keys.reset();
         for (Scan k : c.keys) holdKey(g.input, k);
         const float x0 = p.position.x;
-        updatePlayerMovement(g, testDt);
+        moveStep(g, testDt);
         EXPECT_FLOAT_EQ(p.velocity.x, c.velocityX);
         EXPECT_FLOAT_EQ(p.position.x, x0 + c.velocityX * testDt);
         EXPECT_EQ(p.position, p.position);
@@ -105,9 +105,9 @@ TEST(Movement, TheFieldsEdgesHoldTheCharacterWhileItKeepsWalking) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.startX);
         Player& p = standingPlayer(g);
-        placePlayer(p, {c.startX, 980});
+        p.position = {c.startX, 980};
         holdOnly(g, {c.key});
-        for (int i = 0; i < 5; ++i) updatePlayerMovement(g, c.dt);
+        for (int i = 0; i < 5; ++i) moveStep(g, c.dt);
         EXPECT_EQ(p.position.x, c.endX);
         EXPECT_EQ(p.velocity.x, c.velocityX);
     }
@@ -117,9 +117,9 @@ TEST(Movement, TheFieldsEdgesHoldTheCharacterWhileItKeepsWalking) {
     for (const float startX : {5.f, 35.f}) {
         SCOPED_TRACE(startX);
         Player& p = standingPlayer(g);
-        placePlayer(p, {startX, 980});
+        p.position = {startX, 980};
         g.world.fieldWidth = 40;
-        updatePlayerMovement(g, testDt);
+        moveStep(g, testDt);
         EXPECT_EQ(p.position.x, 10);
     }
 }
@@ -130,7 +130,7 @@ TEST(Movement, AFreshRunLandsInItsFirstStep) {
     Player& p = g.world.player;
     EXPECT_EQ(p.position, sf::Vector2f(g.assets.fieldWidth * 0.5f, 981));
     EXPECT_FALSE(p.onGround);
-    updatePlayerMovement(g, testDt);
+    moveStep(g, testDt);
     EXPECT_TRUE(p.onGround);
     EXPECT_EQ(p.position.y, 980);
     EXPECT_EQ(p.velocity.y, 0);
@@ -152,7 +152,7 @@ TEST(Movement, AJumpRises242PixelsAndAHeldJumpJumpsAgainAfterLanding) {
     Player& p = standingPlayer(g);
     sound(g.assets, SoundId::Jump).stop();
     holdOnly(g, {Scan::Space});
-    updatePlayerMovement(g, testDt);
+    moveStep(g, testDt);
     drainWorldEvents(g);  // the frame answers the world's events
     EXPECT_FLOAT_EQ(p.velocity.y, -1100 + 2500 * testDt);
     EXPECT_FALSE(p.onGround);
@@ -161,7 +161,7 @@ TEST(Movement, AJumpRises242PixelsAndAHeldJumpJumpsAgainAfterLanding) {
     float top = 980;
     int frames = 1;
     while (!p.onGround && frames < 1000) {
-        updatePlayerMovement(g, testDt);
+        moveStep(g, testDt);
         top = std::min(top, p.position.y);
         ++frames;
     }
@@ -169,7 +169,7 @@ TEST(Movement, AJumpRises242PixelsAndAHeldJumpJumpsAgainAfterLanding) {
     EXPECT_NEAR(980 - top, 242, 1100 * testDt);
     EXPECT_NEAR(static_cast<float>(frames) * testDt, 2 * 1100 / 2500.f, 2 * testDt);  // 0.88 s in the air
 
-    updatePlayerMovement(g, testDt);  // the frame after landing
+    moveStep(g, testDt);  // the frame after landing
     EXPECT_FALSE(p.onGround);
     EXPECT_LT(p.velocity.y, 0);
 }
@@ -180,26 +180,26 @@ TEST(Movement, LeftWhileFacingRightTurnsOnTheGroundButFlipsAtOnceInTheAir) {
     p.animFrame = 3;
     p.animTimer = 0.05f;
     holdOnly(g, {Scan::Left});
-    updatePlayerMovement(g, testDt);
+    moveStep(g, testDt);
     EXPECT_TRUE(p.isTurning);
     EXPECT_EQ(p.facing, 1);            // reversed only when the turn animation ends
     EXPECT_EQ(p.velocity.x, -300);     // already moving the new way
     EXPECT_EQ(p.animFrame, 0);
     EXPECT_EQ(p.animTimer, 0);
-    updatePlayerMovement(g, testDt);   // still turning: nothing more
+    moveStep(g, testDt);   // still turning: nothing more
     EXPECT_TRUE(p.isTurning);
     EXPECT_EQ(p.facing, 1);
 
     // In the air.
     standingPlayer(g);
     holdOnly(g, {Scan::Up});
-    updatePlayerMovement(g, testDt);
+    moveStep(g, testDt);
     holdOnly(g, {Scan::Left});
-    updatePlayerMovement(g, testDt);
+    moveStep(g, testDt);
     EXPECT_FALSE(p.isTurning);
     EXPECT_EQ(p.facing, -1);
     EXPECT_EQ(p.pictureScale.x, 2);  // the sprite shows the flip one frame later
-    updatePlayerMovement(g, testDt);
+    moveStep(g, testDt);
     EXPECT_EQ(p.pictureScale, sf::Vector2f(-2, 2));
 }
 
@@ -207,14 +207,14 @@ TEST(Movement, AJumpCancelsATurnWithoutReversingTheFacing) {
     Game& g = testGame();
     Player& p = standingPlayer(g);
     holdOnly(g, {Scan::Left});
-    updatePlayerMovement(g, testDt);
+    moveStep(g, testDt);
     ASSERT_TRUE(p.isTurning);
     holdOnly(g, {Scan::Left, Scan::W});
-    updatePlayerMovement(g, testDt);
+    moveStep(g, testDt);
     EXPECT_FALSE(p.isTurning);
     EXPECT_EQ(p.facing, 1);
     EXPECT_FALSE(p.onGround);
-    updatePlayerMovement(g, testDt);  // in the air: the held direction sets the facing at once
+    moveStep(g, testDt);  // in the air: the held direction sets the facing at once
     EXPECT_EQ(p.facing, -1);
     EXPECT_FALSE(p.isTurning);
 }
@@ -223,16 +223,16 @@ TEST(Movement, ADeadCharacterIgnoresKeysButFallsAndLands) {
     Game& g = testGame();
     Player& p = standingPlayer(g);
     p.facing = -1;
-    placePlayer(p, {1000, 700});
+    p.position = {1000, 700};
     p.onGround = false;
     p.isDead = true;
     holdOnly(g, {Scan::Right, Scan::Up, Scan::LShift});
-    for (int i = 0; i < 140 && !p.onGround; ++i) updatePlayerMovement(g, testDt);
+    for (int i = 0; i < 140 && !p.onGround; ++i) moveStep(g, testDt);
     EXPECT_TRUE(p.onGround);
     EXPECT_EQ(p.position, sf::Vector2f(1000, 980));
     EXPECT_EQ(p.velocity.x, 0);
     EXPECT_EQ(p.facing, -1);
-    updatePlayerMovement(g, testDt);
+    moveStep(g, testDt);
     EXPECT_TRUE(p.onGround);  // no jump
 }
 
@@ -242,7 +242,7 @@ TEST(Movement, AKeyBoundToTwoActionsDrivesBoth) {
     const KeyBindings saved = g.keys;
     keySlot(g.keys, KeyAction::ActionRight, 2) = static_cast<std::int32_t>(Scan::Space);
     holdOnly(g, {Scan::Space});
-    updatePlayerMovement(g, testDt);
+    moveStep(g, testDt);
     g.keys = saved;
     EXPECT_EQ(p.velocity.x, 300);
     EXPECT_FALSE(p.onGround);
@@ -254,11 +254,11 @@ TEST(Movement, AHeldDirectionDuringATurnLetsTheTurnEnd) {
     Game& g = testGame();
     Player& p = standingPlayer(g);
     holdOnly(g, {Scan::Left});
-    updatePlayerMovement(g, 0.01f);
+    moveStep(g, 0.01f);
     ASSERT_TRUE(p.isTurning);
     p.animFrame = 2;
     p.animTimer = 0.03f;
-    updatePlayerMovement(g, 0.01f);
+    moveStep(g, 0.01f);
     EXPECT_EQ(p.animFrame, 2);  // the turn goes on where it was
     EXPECT_EQ(p.animTimer, 0.03f);
     EXPECT_EQ(p.facing, 1);
@@ -281,11 +281,11 @@ TEST(Movement, DeathStopsAWalkingCharacter) {
     Game& g = testGame();
     Player& p = standingPlayer(g);
     holdOnly(g, {Scan::Right, Scan::LShift});
-    updatePlayerMovement(g, testDt);
+    moveStep(g, testDt);
     ASSERT_EQ(p.velocity.x, 510);
     p.isDead = true;
     const float x = p.position.x;
-    updatePlayerMovement(g, testDt);
+    moveStep(g, testDt);
     EXPECT_EQ(p.velocity.x, 0);
     EXPECT_EQ(p.position.x, x);
 }

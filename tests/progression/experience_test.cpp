@@ -4,7 +4,7 @@
 #include <array>
 
 #include "app/frame.h"
-#include "app/assets.h"
+#include "assets/assets.h"
 #include "progression/experience.h"
 #include "support/test_game.h"
 

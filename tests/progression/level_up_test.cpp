@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/frame.h"
-#include "app/clock.h"
+#include "world/clock.h"
 #include "enemies/orbs.h"
 #include "progression/experience.h"
 #include "progression/level_up.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "app/frame.h"
-#include "app/assets.h"
+#include "assets/assets.h"
 #include "enemies/orbs.h"
 #include "support/test_game.h"
 #include "weapons/weapon_setup.h"

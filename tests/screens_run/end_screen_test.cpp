@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "app/frame.h"
-#include "app/assets.h"
+#include "assets/assets.h"
 #include "app/window.h"
 #include "hud/draw_frame.h"
 #include "screen_script.h"
@@ -25,7 +25,7 @@ Game& runNearItsEnd() {
 void drawEndScreenShot(Game& g, const std::string& name) {
     sf::RenderWindow& window = g.assets.window;
     window.clear({20, 20, 20, 255});
-    drawFrame(g);
+    drawFrame(runScene(g));
     drawEndScreen(g);
     captureWindow(g, name);
     window.display();

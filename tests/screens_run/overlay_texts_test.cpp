@@ -16,7 +16,7 @@ const sf::Color yellow{255, 255, 0, 255}, cyan{0, 255, 255, 255};
 sf::Image drawn(Game& g, void (*overlay)(Game&)) {
     sf::RenderWindow& window = g.assets.window;
     window.clear({20, 20, 20, 255});
-    drawFrame(g);
+    drawFrame(runScene(g));
     overlay(g);
     sf::Texture shot(window.getSize());
     shot.update(window);

@@ -1,7 +1,7 @@
 // The pause overlay: the statistics text and its two buttons.
 #include <gtest/gtest.h>
 
-#include "app/assets.h"
+#include "assets/assets.h"
 #include "app/run_lifecycle.h"
 #include "hud/draw_frame.h"
 #include "screen_script.h"
@@ -123,7 +123,7 @@ TEST(Pause, OverlayShowsTheRunsStatistics) {
 
     sf::RenderWindow& window = g.assets.window;
     window.clear({20, 20, 20, 255});
-    drawFrame(g);
+    drawFrame(runScene(g));
     drawPause(g);
     captureWindow(g, "pause_overlay");
     window.display();

@@ -6,10 +6,10 @@
 #include <sstream>
 #include <unordered_set>
 
-#include "app/clock.h"
+#include "world/clock.h"
 #include "app/main_loop.h"
 #include "app/window.h"
-#include "app/world_checksum.h"
+#include "world/world_checksum.h"
 #include "screens/level_up_offer.h"
 #include "enemies/enemies.h"
 #include "support/test_game.h"

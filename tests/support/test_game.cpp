@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <memory>
 
-#include "app/clock.h"
+#include "world/clock.h"
 #include "app/frame.h"
 #include "app/run_lifecycle.h"
 #include "app/sound.h"

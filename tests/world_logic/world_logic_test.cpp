@@ -4,9 +4,9 @@
 
 #include <cstdlib>
 
-#include "app/clock.h"
-#include "app/world.h"
-#include "app/world_checksum.h"
+#include "world/clock.h"
+#include "world/world.h"
+#include "world/world_checksum.h"
 #include "enemies/enemies.h"
 #include "enemies/orbs.h"
 #include "enemies/spawner.h"

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/asset_tables.h"
+#include "assets/asset_tables.h"
 #include "loudness.h"
 #include "output.h"
 #include "sounds.h"

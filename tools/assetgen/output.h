@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "app/asset_tables.h"
+#include "assets/asset_tables.h"
 
 // The relative path of a texture of the start-up table.
 const char* texturePath(TextureId id);

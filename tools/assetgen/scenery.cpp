@@ -5,7 +5,7 @@
 #include <numbers>
 #include <vector>
 
-#include "app/asset_tables.h"
+#include "assets/asset_tables.h"
 #include "enemies/enemy.h"
 #include "output.h"
 #include "palette.h"

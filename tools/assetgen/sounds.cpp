@@ -5,7 +5,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/asset_tables.h"
+#include "assets/asset_tables.h"
 #include "loudness.h"
 #include "output.h"
 #include "synth.h"

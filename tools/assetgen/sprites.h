@@ -5,7 +5,7 @@
 
 #include <filesystem>
 
-#include "app/asset_tables.h"
+#include "assets/asset_tables.h"
 #include "enemies/enemy.h"
 #include "canvas.h"
 

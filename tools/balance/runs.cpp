@@ -16,7 +16,7 @@
 #include <new>
 #include <thread>
 
-#include "app/clock.h"
+#include "world/clock.h"
 #include "app/game.h"
 #include "app/frame.h"
 #include "app/run_lifecycle.h"

@@ -8,7 +8,7 @@
 #include <exception>
 #include <filesystem>
 
-#include "app/asset_tables.h"
+#include "assets/asset_tables.h"
 #include "soundcheck.h"
 
 namespace {

@@ -1,8 +1,8 @@
-#include "app/world_checksum.h"
+#include "world/world_checksum.h"
 
 #include <bit>
 
-#include "app/world.h"
+#include "world/world.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "app/shared_ui.h"
+#include "hud/shared_ui.h"
 
-#include "app/window.h"
+#include "hud/hud_text.h"
 
 namespace {
 

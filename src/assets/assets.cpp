@@ -1,4 +1,4 @@
-#include "app/assets.h"
+#include "assets/assets.h"
 
 #include <algorithm>
 #include <fstream>

@@ -7,8 +7,8 @@
 
 #include <vector>
 
-#include "app/clock.h"
-#include "app/world_events.h"
+#include "world/clock.h"
+#include "world/world_events.h"
 #include "enemies/enemy.h"
 #include "enemies/orb.h"
 #include "enemies/portal.h"

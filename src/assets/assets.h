@@ -8,9 +8,9 @@
 #include <array>
 #include <optional>
 
-#include "app/asset_tables.h"
-#include "app/no_texture.h"
-#include "hud/texel_cover.h"
+#include "assets/asset_tables.h"
+#include "assets/no_texture.h"
+#include "assets/texel_cover.h"
 
 struct AssetCatalogue {
     // The window refers to the cursor, so the cursor is declared first and outlives it.

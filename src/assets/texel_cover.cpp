@@ -1,4 +1,4 @@
-#include "hud/texel_cover.h"
+#include "assets/texel_cover.h"
 
 #include <SFML/Graphics/Image.hpp>
 

@@ -5,8 +5,8 @@
 
 #include <cstdlib>
 
-#include "app/bounds.h"
-#include "app/no_texture.h"
+#include "world/bounds.h"
+#include "assets/no_texture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "app/clock.h"
+#include "world/clock.h"
 
 #include <chrono>
 #include <ctime>

@@ -3,7 +3,7 @@
 // every other test drives time by hand from its first line.
 #include <gtest/gtest.h>
 
-#include "app/clock.h"
+#include "world/clock.h"
 
 TEST(Clock, FollowsTheRealClocksUntilDrivenByHand) {
     EXPECT_FALSE(timeIsDrivenByHand());

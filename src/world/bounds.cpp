@@ -1,4 +1,4 @@
-#include "app/bounds.h"
+#include "world/bounds.h"
 
 #include <SFML/Graphics/CircleShape.hpp>
 #include <SFML/Graphics/Shape.hpp>

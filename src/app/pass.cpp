@@ -1,0 +1,13 @@
+#include "app/pass.h"
+
+#include "app/game.h"
+#include "app/input.h"
+
+void runPassHook(Game& game) {
+    if (game.input.onPass) game.input.onPass();
+}
+
+void beginPass(Game& game) {
+    runPassHook(game);
+    game.mousePosition = readMousePosition(game.input, game.assets.window);
+}
