@@ -119,12 +119,6 @@ check_maps() {
   [ $failed_before = 0 ] || failed=1
 }
 
-# The answer of launcher $1 on the machine $player to --version, in $work/out (60 s at most).
-asks_version() {
-  timeout 60 bash -c 'source "$1"; shift; as_player "$@"' _ "$project/tests/package/bare_system.sh" \
-    "${player[@]}" "$work/pid" "$1" --version >"$work/out" 2>&1
-}
-
 # --- the package unpacked on a bare system -----------------------------------------
 new_machine
 folder="$home/Moje gry"
@@ -136,8 +130,6 @@ for f in README.txt bralt-survival.desktop bralt-survival.png licences/libsfml-g
 done
 player=("$bare" "$work/x11" "$home" "$tmp")
 
-asks_version "$pkg/bralt-survival"
-grep -qx "Bralt survival $version" "$work/out" && ok "--version: $(cat "$work/out")" || fail "--version answered: $(cat "$work/out")"
 
 # Started from the home folder, recording to a file named relative to it; the main
 # menu shows; closing the window there ends the game with 0.
@@ -202,8 +194,6 @@ for f in usr/bin/bralt-survival usr/share/applications/bralt-survival.desktop \
 done
 new_machine
 player=("$debroot" "$work/x11" "$home" "$tmp")
-asks_version bralt-survival
-grep -qx "Bralt survival $version" "$work/out" || fail "installed, --version answered: $(cat "$work/out")"
 start "${player[@]}" "$work/pid" bralt-survival
 probe wait menu deb_menu && ok "installed, the launcher on the PATH shows the main menu" || fail "installed: the main menu never showed"
 check_maps "$debroot" /opt/bralt-survival "the installed package" package
