@@ -80,12 +80,16 @@ root_stamp() {
 # differs removes it only when it can take that lock for itself.
 root_lock() { printf '%s.lock' "$1"; }
 
+# The completion mark goes first: a removal cut short leaves a root that the next
+# command sees as incomplete and makes again, never one that looks whole.
+unmark_and_remove() { rm -f "$1/.complete" && rm -rf "$1"; }
+
 remove_unused_roots() {
   local r
   for r in "$BRALT_CACHE"/root-*; do
     [ -d "$r" ] || continue
     case "$r" in "$BRALT_ROOT" | *.partial) continue ;; esac
-    ( flock -n -x 9 || exit 0; rm -rf "$r" "$(root_lock "$r")" ) 9>"$(root_lock "$r")"
+    ( flock -n -x 9 || exit 0; unmark_and_remove "$r"; rm -f "$(root_lock "$r")" ) 9>"$(root_lock "$r")"
   done
 }
 
@@ -97,7 +101,7 @@ remove_root() {
       say "waiting for the commands still running in $1 to end"
       flock -x 9
     fi
-    rm -rf "$1"
+    unmark_and_remove "$1"
   ) 9>"$lock"
 }
 

@@ -25,13 +25,25 @@ esac
 echo "generation $(date +%s%N)" >"$target/etc/made-by-stand-in"
 FAKE
 printf '#!/bin/sh\nexit 0\n' >"$work/bin/bwrap"
-chmod +x "$work/bin/mmdebstrap" "$work/bin/bwrap"
+# With FAKE_RM_CUT set, a removal of a whole root stops halfway, as when it is killed.
+cat >"$work/bin/rm" <<'FAKE'
+#!/usr/bin/env bash
+if [ -n "${FAKE_RM_CUT:-}" ] && [ "$1" = -rf ] && [ $# = 2 ] && [ -d "$2/usr" ]; then
+  /bin/rm -rf "$2/usr"; exit 137
+fi
+exec /bin/rm "$@"
+FAKE
+chmod +x "$work/bin/mmdebstrap" "$work/bin/bwrap" "$work/bin/rm"
 export PATH="$work/bin:$PATH"
 
 failed=0
 fail() { echo "FAIL: $*" >&2; failed=1; }
 # One command's set-up, as play.sh and test.sh run it; its messages go to $work/log.
-setup() { bash -c 'source "$1/scripts/buildroot.sh"; ensure_root; echo "$BRALT_ROOT"' _ "$project" 2>"$work/log"; }
+# With OTHER_CHECKOUT set, that of a checkout whose package list differs.
+setup() {
+  bash -c 'source "$1/scripts/buildroot.sh"; [ -z "${OTHER_CHECKOUT:-}" ] || BRALT_PACKAGES=(other)
+           ensure_root; echo "$BRALT_ROOT"' _ "$project" 2>"$work/log"
+}
 root=$(setup) || { cat "$work/log" >&2; fail "a fresh cache: the set-up failed"; exit 1; }
 [ -f "$root/.complete" ] && [ -f "$root/etc/made-by-stand-in" ] || fail "a fresh cache: no complete root in $root"
 
@@ -88,5 +100,14 @@ kill -0 "$holder" 2>/dev/null && fail "a held root: made again while still held"
 wait "$holder" 2>/dev/null
 [ -f "$root/.complete" ] || fail "a held root: not made again"
 
-[ $failed = 0 ] && echo "buildroot_test: a cut-short build root is made again (5 cases)"
+# Another checkout's set-up removes this one's root (no longer in use) and is cut
+# short: the root is left unmarked, and this checkout's next command makes it again.
+root=$(OTHER_CHECKOUT=1 setup) || fail "the other checkout's set-up failed"
+FAKE_RM_CUT=1 setup >/dev/null
+[ -d "$root" ] || fail "a cut-short removal: the stand-in removed the whole root"
+[ ! -e "$root/.complete" ] || fail "a cut-short removal left a root marked complete"
+touch "$root/stale"
+OTHER_CHECKOUT=1 expect_mended "a root whose removal was cut short" says
+
+[ $failed = 0 ] && echo "buildroot_test: a cut-short build root is made again (6 cases)"
 exit $failed
