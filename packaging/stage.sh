@@ -34,10 +34,11 @@ carry() {
 # Each set: the libraries named, and everything they need that lib/ lacks.
 carry_set() {
   local into=$1; shift
-  local named=() lib
-  for lib; do named+=("$libdir/$lib"); done
-  carry "$into" "${named[@]}" $(closure "${named[@]}")
-  carried+=("${named[@]}" $(closure "${named[@]}"))
+  local set=() lib
+  for lib; do set+=("$libdir/$lib"); done
+  set+=($(closure "${set[@]}"))
+  carry "$into" "${set[@]}"
+  carried+=("${set[@]}")
 }
 
 install -m 755 "$build/bralt_survival" "$tree/libexec/bralt_survival"
