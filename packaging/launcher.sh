@@ -58,4 +58,4 @@ fi
 
 cd "$here/run"
 # Named bralt-survival (not after the loader): window managers group its window by it.
-exec -a bralt-survival "$here/lib/ld-linux-x86-64.so.2" --library-path "$libs" "$here/libexec/bralt_survival" "${args[@]}"
+exec -a bralt-survival "$here/lib/ld-linux-x86-64.so.2" --library-path "$libs" "$here/libexec/bralt_survival" ${args[@]+"${args[@]}"}
