@@ -5,8 +5,8 @@ tests (not the end-to-end ones) to see whether any of them fails.
 
   scripts/mutants.sh [--per-file 25] [--seed 1] [--workers 4] [--jobs 2] PATH...
 
-PATH is a source file or a folder under src/. See the README's "Mutation
-testing" paragraph for what it prints and writes.
+PATH is a source file or a folder under src/. docs/testing.md, "Mutation
+testing", says what it prints and writes and how to read its table.
 """
 
 import argparse
@@ -276,6 +276,22 @@ class Queue:
             return self.by_file[path].popleft()
 
 
+def note_run(out, resume):
+    """Write (or, resuming, add) the line that says what a run measured: the
+    commit of the tree, the host's cores and load, the command. The summary
+    opens with these lines."""
+    def git(*a):
+        return subprocess.run(["git", "-C", PROJECT, *a], capture_output=True, text=True).stdout.strip()
+    commit = git("rev-parse", "--short", "HEAD") or "unknown"
+    if git("status", "--porcelain", "--", *TREE_PARTS):
+        commit += " with uncommitted changes"
+    line = (f"{'resumed' if resume else 'run'} {time.strftime('%Y-%m-%d', time.gmtime())} at commit {commit}, "
+            f"{os.cpu_count()} cores, load average {os.getloadavg()[0]:.1f} at the start: "
+            f"scripts/mutants.sh {' '.join(sys.argv[1:])}\n")
+    with open(os.path.join(out, "run.txt"), "a" if resume else "w", encoding="utf-8") as f:
+        f.write(line)
+
+
 def stop_on_term(*_):
     raise KeyboardInterrupt
 
@@ -313,6 +329,8 @@ def main():
     os.makedirs(out, exist_ok=True)
     os.makedirs(WORK, exist_ok=True)
     start = time.time()
+    if not args.report:
+        note_run(out, args.resume)
 
     to_run = [m for m in mutants if m.key() not in equivalents]
     results = {m.key() + f"@{m.line}": ("equivalent", "", 0.0) for m in mutants if m.key() in equivalents}
@@ -462,7 +480,9 @@ def write_results(out, mutants, results, elapsed, args):
         with open(os.path.join(out, "survivors", folder.replace(os.sep, "-") + ".txt"), "w", encoding="utf-8") as f:
             f.write("".join(s + "\n" for s in mine))
     took = "" if elapsed is None else f"; {elapsed / 60:.1f} min"
-    lines = [f"per file {args.per_file}, seed {args.seed}{took}",
+    run_path = os.path.join(out, "run.txt")
+    runs = open(run_path, encoding="utf-8").read().splitlines() if os.path.exists(run_path) else []
+    lines = runs + [f"per file {args.per_file}, seed {args.seed}{took}",
              f"{'folder':12} {'sampled':>7} {'no build':>8} {'killed':>6} {'timeout':>7} {'survived':>8} "
              f"{'equiv.':>6} {'not run':>7} {'killed %':>8}"]
     for folder, c in table.items():
