@@ -13,7 +13,8 @@ esac
 # The version is the project's, kept in CMakeLists.txt alone.
 version=$(sed -n 's/^project(BraltSurvival VERSION \([0-9][0-9.]*\).*/\1/p' "$BRALT_PROJECT/CMakeLists.txt")
 [ -n "$version" ] || die "no project version in CMakeLists.txt"
-name=bralt-survival-$version
+# The archive unpacks to one folder of its own name.
+name=bralt-survival-$version-linux-x86_64
 
 bralt_setup
 say "building the game (Release)"
@@ -21,7 +22,7 @@ bralt_run bash -c 'cmake -S . -B build/package -G Ninja -DCMAKE_BUILD_TYPE=Relea
   || die "the build failed"
 say "packing $name"
 bralt_run packaging/stage.sh build/package "dist/$name" || die "could not assemble the package"
-tarball=dist/$name-linux-x86_64.tar.xz
+tarball=dist/$name.tar.xz
 bralt_run env XZ_OPT='-6 -T0' tar -C dist --owner=0 --group=0 --sort=name -cJf "$tarball.tmp" "$name" &&
   mv "$BRALT_PROJECT/$tarball.tmp" "$BRALT_PROJECT/$tarball" || die "could not pack $tarball"
 say "$tarball ($(du -h "$BRALT_PROJECT/$tarball" | cut -f1))"

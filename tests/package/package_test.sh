@@ -123,10 +123,10 @@ check_maps() {
 new_machine
 folder="$home/Moje gry"
 mkdir "$folder" && tar -C "$folder" -xJf "$tarball" && chown -R 1000:1000 "$folder" || fail "could not unpack $tarball"
-pkg="/home/gracz/Moje gry/bralt-survival-$version"
-[ -x "$folder/bralt-survival-$version/bralt-survival" ] || fail "no executable bralt-survival at the top of the package"
+pkg="/home/gracz/Moje gry/bralt-survival-$version-linux-x86_64"
+[ -x "$folder/bralt-survival-$version-linux-x86_64/bralt-survival" ] || fail "no executable bralt-survival at the top of the package"
 for f in README.txt bralt-survival.desktop bralt-survival.png licences/libsfml-graphics3.1.txt run/czcionka/arial.ttf; do
-  [ -f "$folder/bralt-survival-$version/$f" ] || fail "the package lacks $f"
+  [ -f "$folder/bralt-survival-$version-linux-x86_64/$f" ] || fail "the package lacks $f"
 done
 player=("$bare" "$work/x11" "$home" "$tmp")
 
