@@ -20,3 +20,9 @@ as_player() {
     setpriv --reuid=1000 --regid=1000 --clear-groups -- \
     env -i DISPLAY="$DISPLAY" HOME=/home/gracz PATH=/usr/bin:/bin "$@" 5>"$pidfile"
 }
+
+# as_player with a deadline of $1 seconds (the game is ended after it).
+as_player_within() {
+  local seconds=$1; shift
+  timeout "$seconds" bash -c 'source "$1"; shift; as_player "$@"' _ "${BASH_SOURCE[0]}" "$@"
+}

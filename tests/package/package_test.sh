@@ -71,6 +71,7 @@ new_machine() {
 # Starts the game in the background (as_player's arguments); $game is its job, $pid
 # its process id on the host.
 start() {
+  rm -f "$5"  # the last start's id is not this one's
   as_player "$@" >"$work/out" 2>&1 &
   game=$!
   jobs_to_end+=($game)
@@ -155,7 +156,7 @@ probe expand "$project/tests/simulation/recordings/every-weapon.txt" kept.txt &&
   install -o 1000 -g 1000 -m 644 "$shots/kept.txt" "$home/kept.txt" \
   || fail "could not write the kept recording in the game's format"
 for recording in kept.txt run.txt; do
-  as_player "${player[@]}" "$work/pid" "$pkg/bralt-survival" --replay "$recording" >"$work/out" 2>&1
+  as_player_within 300 "${player[@]}" "$work/pid" "$pkg/bralt-survival" --replay "$recording" >"$work/out" 2>&1
   status=$?
   if [ $status = 0 ] && grep -q "the world as recorded" "$work/out"; then ok "--replay $recording: $(grep replay: "$work/out")"
   else fail "--replay $recording (status $status): $(cat "$work/out")"; fi
