@@ -35,21 +35,44 @@ void drawPlay(Game& game) {
     window.display();
 }
 
+void togglePause(Game& game) {
+    World& run = game.world;
+    if (run.gameOver) return;
+    const bool wasPaused = run.paused;
+    run.paused = !run.paused;
+    // Resuming: the time paused is not frame time.
+    if (wasPaused) restartClock(game.frameClock);
+}
+
 }  // namespace
 
 void handlePlayEvent(Game& game, const sf::Event& event) {
-    World& run = game.world;
-    const bool wasPaused = run.paused;
     if (event.is<sf::Event::Closed>()) {
         game.assets.window.close();
     } else if (const auto* key = event.getIf<sf::Event::KeyPressed>()) {
         if (key->scancode == sf::Keyboard::Scan::F11) {
             switchDisplayMode(game.assets, !game.assets.fullscreen);
             restartClock(game.frameClock);
-        } else if (key->scancode == sf::Keyboard::Scan::Escape && !run.gameOver) {
-            run.paused = !run.paused;
-            if (wasPaused) restartClock(game.frameClock);
+        } else if (key->scancode == sf::Keyboard::Scan::Escape) {
+            togglePause(game);
+        } else if (const std::optional<Nav> nav = navOfKey(key->scancode)) {
+            game.input.runNavs.push_back(*nav);  // for the overlay, if one is up
         }
+    }
+}
+
+void handlePlayPad(Game& game) {
+    const World& run = game.world;
+    Input& input = game.input;
+    // A pad that goes away pauses the run.
+    if (input.padLost && !run.paused && !run.gameOver) togglePause(game);
+    // Start pauses and resumes; the east button does what Escape does while the offer or the pause is up.
+    if (padHeld(input.padPressed, PadControl::Start)) togglePause(game);
+    for (const Nav nav : navOfPad(input.padPressed)) {
+        if (nav != Nav::Back)
+            input.runNavs.push_back(nav);
+        else if (run.paused || run.levelUpPending)
+            togglePause(game);
     }
 }
 
@@ -96,9 +119,20 @@ void advanceWorld(Game& game, float dt) {
 void playFrame(Game& game) {
     World& run = game.world;
     runPassHook(game);
+    readPad(game.input);
+    game.input.runNavs.clear();
     game.dt = restartClock(game.frameClock);
     game.mousePosition = readMousePosition(game.input, game.assets.window);
     while (const auto event = nextEvent(game.input, game.assets.window)) handlePlayEvent(game, *event);
+    handlePlayPad(game);
+
+    // Each overlay's focus starts on its first button when it comes up.
+    const RunScreen screen = run.gameOver         ? RunScreen::EndScreen
+                             : run.levelUpPending ? RunScreen::LevelUpOffer
+                             : run.paused         ? RunScreen::Pause
+                                                  : RunScreen::Play;
+    if (screen != game.runScreen) game.runFocus = {};
+    game.runScreen = screen;
 
     if (run.gameOver)
         handleEndScreen(game);

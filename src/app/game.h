@@ -14,7 +14,9 @@
 #include "hud/run_pictures.h"
 #include "hud/shared_ui.h"
 #include "player/player.h"
+#include "screens/focus.h"
 #include "screens/menu_pages.h"
+#include "screens/overlay.h"
 #include "screens/weapon_card.h"
 
 struct Game {
@@ -31,6 +33,8 @@ struct Game {
     sf::Vector2f mousePosition;  // read once per pass of every loop, window pixels
     float dt = 0;                // this frame's time step, seconds
     Input input;
+    Focus runFocus;                         // the focus of the overlay up in the run
+    RunScreen runScreen = RunScreen::Play;  // the screen the last frame of play handled
     bool headless = false;       // frames update but draw and present nothing (simulations)
 };
 

@@ -1,6 +1,8 @@
 #include "app/input.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "app/replay.h"
 
@@ -18,6 +20,16 @@ bool isKeyHeld(const Input& input, std::int32_t scancode) {
 bool isActionHeld(const KeyBindings& keys, const Input& input, KeyAction action) {
     for (int slot = 0; slot < keySlots; ++slot)
         if (isKeyHeld(input, keySlot(keys, action, slot))) return true;
+    return isPadActionHeld(input.pad, action);
+}
+
+bool isPadActionHeld(PadState pad, KeyAction action) {
+    switch (action) {
+        case KeyAction::ActionJump: return padHeld(pad, PadControl::South);
+        case KeyAction::ActionLeft: return padHeld(pad, PadControl::Left);
+        case KeyAction::ActionRun: return padHeld(pad, PadControl::West) || padHeld(pad, PadControl::Trigger);
+        case KeyAction::ActionRight: return padHeld(pad, PadControl::Right);
+    }
     return false;
 }
 
@@ -38,6 +50,45 @@ bool isLeftButtonHeld(const Input& input) {
     const bool held = sf::Mouse::isButtonPressed(sf::Mouse::Button::Left);
     if (held && input.recording) input.recording->leftButton = true;
     return held;
+}
+
+void readPad(Input& input) {
+    if (!input.scripted) {
+        input.pad = padStateOf(readJoystick());
+        if (input.recording) input.recording->pad = input.pad;
+    }
+    input.padPressed = static_cast<PadState>(input.pad & ~input.padBefore);
+    input.padLost = padHeld(input.padBefore, PadControl::Connected) && !padHeld(input.pad, PadControl::Connected);
+    input.padBefore = input.pad;
+}
+
+std::optional<Nav> navOfKey(sf::Keyboard::Scancode key) {
+    using Scan = sf::Keyboard::Scan;
+    switch (key) {
+        case Scan::Up: return Nav::Up;
+        case Scan::Down: return Nav::Down;
+        case Scan::Left: return Nav::Left;
+        case Scan::Right: return Nav::Right;
+        case Scan::Enter:
+        case Scan::NumpadEnter:
+        case Scan::Space: return Nav::Activate;
+        default: return std::nullopt;
+    }
+}
+
+std::vector<Nav> navOfPad(PadState pressed) {
+    static constexpr std::array<std::pair<PadControl, Nav>, 6> meanings{{
+        {PadControl::Up, Nav::Up},
+        {PadControl::Down, Nav::Down},
+        {PadControl::Left, Nav::Left},
+        {PadControl::Right, Nav::Right},
+        {PadControl::South, Nav::Activate},
+        {PadControl::East, Nav::Back},
+    }};
+    std::vector<Nav> navs;
+    for (const auto& [control, nav] : meanings)
+        if (padHeld(pressed, control)) navs.push_back(nav);
+    return navs;
 }
 
 sf::Vector2f readMousePosition(const Input& input, const sf::Window& window) {
@@ -120,3 +171,10 @@ void queueLeftPress(Input& input, sf::Vector2i at) {
 }
 
 void queueEvent(Input& input, const sf::Event& event) { input.events.push_back(event); }
+
+void holdPad(Input& input, PadControl control, bool held) {
+    if (held)
+        input.pad |= padBit(control);
+    else
+        input.pad &= static_cast<PadState>(~padBit(control));
+}

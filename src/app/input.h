@@ -10,16 +10,23 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <vector>
+
+#include "app/gamepad.h"
 
 #include "player/movement.h"
 
 struct ReplayPass;
+
+// What a key or a pad button means to the focus of a screen's buttons.
+enum class Nav { Up, Down, Left, Right, Activate, Back };
 
 struct Input {
     bool scripted = false;  // false: read SFML; true: read the fields below
     std::bitset<sf::Keyboard::ScancodeCount> keys;  // held scancodes
     sf::Vector2i mouse;                             // window pixels
     bool leftButton = false;                        // held
+    PadState pad = 0;                               // the pad's controls held this pass
     std::deque<sf::Event> events;                   // pending window events
     std::function<void()> onPass;                   // called at the start of every loop pass
     std::function<void()> onButtonPoll;             // scripted: called when the left button is polled
@@ -30,12 +37,26 @@ struct Input {
     bool dropLeftPress = false;    // that click's press is still queued: drop it when it comes
     sf::FloatRect takenButton;     // the button that took it: where that press lies
     bool dropLeftRelease = false;  // drop that click's release when it comes
+
+    // The pad's presses come from its state, pass by pass (readPad).
+    PadState padBefore = 0;   // the controls held in the pass before
+    PadState padPressed = 0;  // the controls held this pass and not in the one before
+    bool padLost = false;     // the pad was connected in the pass before and is not now
+
+    // The focus is shown once a key or pad button moves or uses it, and hidden
+    // again when the mouse moves: a mouse player never sees it.
+    bool focusShown = false;
+    std::vector<Nav> runNavs;  // a frame of play's focus commands, for the overlay up in it
 };
 
 // Whether the key with this scancode is held; -1 and other unknown values never are.
 bool isKeyHeld(const Input& input, std::int32_t scancode);
-// An action is held when one of its slots holds a scancode that is held now.
+// An action is held when one of its slots holds a scancode that is held now,
+// or when the pad holds its control (isPadActionHeld).
 bool isActionHeld(const KeyBindings& keys, const Input& input, KeyAction action);
+// The pad beside the keys: the south button jumps, the left stick or the
+// D-pad walks, the west button or the right trigger runs.
+bool isPadActionHeld(PadState pad, KeyAction action);
 // The movement actions held now, read in the order run, left, right, jump.
 HeldActions readHeldActions(const KeyBindings& keys, const Input& input);
 // Whether the left mouse button is held now (polled, not an event).
@@ -47,6 +68,15 @@ bool isLeftButtonHeld(const Input& input);
 // next does not take the same click again. A press still to come lies on the
 // button and is found in the next drain of the events, or it is not coming.
 bool takeHeldLeftClick(Input& input, const sf::FloatRect& button);
+// At the start of every pass: the pad as it is now (read from SFML, or as
+// scripted), which of its controls went down since the last pass, and
+// whether it went away.
+void readPad(Input& input);
+// The arrows move the focus; Enter (also the keypad's) and Space activate it.
+std::optional<Nav> navOfKey(sf::Keyboard::Scancode key);
+// The pad's presses of this pass as focus commands: the directions, then
+// south (Activate), then east (Back).
+std::vector<Nav> navOfPad(PadState pressed);
 // The mouse position relative to the window, in window pixels.
 sf::Vector2f readMousePosition(const Input& input, const sf::Window& window);
 // The next pending window event, if any, without the press and release of a
@@ -58,3 +88,5 @@ void holdKey(Input& input, sf::Keyboard::Scancode key, bool held = true);
 void queueKeyPress(Input& input, sf::Keyboard::Scancode key);
 void queueLeftPress(Input& input, sf::Vector2i at);
 void queueEvent(Input& input, const sf::Event& event);
+// The scripted pad holds this control, or lets it go (Connected included).
+void holdPad(Input& input, PadControl control, bool held = true);

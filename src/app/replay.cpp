@@ -117,6 +117,7 @@ bool saveReplay(const Replay& replay, const std::string& path) {
             out << ';';
             writeEvent(out, e);
         }
+        if (p.pad != 0) out << " p" << std::hex << p.pad << std::dec;
         out << '\n';
     }
     return static_cast<bool>(out);
@@ -179,7 +180,11 @@ std::optional<ReplayPass> readPass(std::string_view line) {
     const std::vector<std::string_view> w = wordsOf(line);
     ReplayPass p;
     int left = 0;
-    if (w.size() != 8 || !readWhole(w[0], p.micros) || !readWhole(w[1], p.calendar) ||
+    // The pad's word is there only when a control was held.
+    if (w.size() == 9 && (w[8].size() < 2 || w[8][0] != 'p' || !readWhole(w[8].substr(1), p.pad, 16) ||
+                          p.pad >= (1u << padControlCount)))
+        return std::nullopt;
+    if ((w.size() != 8 && w.size() != 9) || !readWhole(w[0], p.micros) || !readWhole(w[1], p.calendar) ||
         !readWhole(w[2], p.mouse.x) || !readWhole(w[3], p.mouse.y) || !readWhole(w[4], left) || left < 0 ||
         left > 1 || !readWhole(w[5], p.worldChecksum, 16) || !readKeys(w[6], p.heldKeys) ||
         !readEvents(w[7], p.events))
@@ -307,6 +312,7 @@ void startPlayback(Game& game, Playback& playback) {
             if (k >= 0) in.keys.set(static_cast<std::size_t>(k));
         in.mouse = pass.mouse;
         in.leftButton = pass.leftButton;
+        in.pad = pass.pad;
         in.events.assign(pass.events.begin(), pass.events.end());
     };
 }

@@ -5,7 +5,8 @@
 // steady clock read once, rounded to microseconds), so every clock of the game
 // reads the same values again in playback. Each pass stores that time, the
 // calendar second, the mouse, the held state of every key and button the game
-// asked about, the window's events, and a checksum of the world after the pass.
+// asked about, the window's events, the pad's controls (a word only when any
+// is held, so files from before the pad still read), and a checksum of the world after the pass.
 #pragma once
 
 #include <SFML/Window/Event.hpp>
@@ -16,6 +17,7 @@
 #include <vector>
 
 #include "app/frame_profile.h"
+#include "app/gamepad.h"
 
 struct Game;
 
@@ -26,6 +28,7 @@ struct ReplayPass {
     bool leftButton = false;
     std::vector<int> heldKeys;        // scancodes found held during the pass
     std::vector<sf::Event> events;
+    PadState pad = 0;                 // the pad's controls held in the pass
     std::uint64_t worldChecksum = 0;  // of the run after the pass
 };
 

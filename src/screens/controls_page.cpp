@@ -127,11 +127,11 @@ bool controlsPagePass(Game& game) {
             return !clickIfOver(game, page.back, mouse);
         },
         .buttons = buttons,
+        .focus = &page.focus,
         .draw = [&] { drawPage(game.assets.window, nullptr, page.title, buttons); },
     });
 }
 
 void showControlsPage(Game& game) {
-    while (game.assets.window.isOpen() && controlsPagePass(game)) {
-    }
+    runPage(game, game.menus->controlsPage.focus, [&] { return controlsPagePass(game); });
 }

@@ -37,7 +37,8 @@ void showVictory(Game& game) {
 }
 
 void handleEndScreen(Game& game) {
-    if (!pollOverlayButton(game, game.ui->endRestart, green)) return;
+    sf::Text& restart = game.ui->endRestart;
+    if (!pollOverlayButton(game, restart, green, 0, overlayFocus(game, {restart.getGlobalBounds()}, game.mousePosition))) return;
 
     // RESTART: a new run inside this frame of play, from the starting-weapon screen.
     restartRun(game);

@@ -10,6 +10,7 @@
 #include "items/passives.h"
 #include "items/weapon_catalogue.h"
 #include "progression/level_up.h"
+#include "screens/overlay.h"
 
 namespace {
 
@@ -75,20 +76,25 @@ std::vector<OfferCard> offerCards(const Game& game) {
 void handleLevelUpOffer(Game& game, float mouseX, float mouseY) {
     World& run = game.world;
     const std::vector<OfferCard> looks = offerCards(game);
+    std::vector<sf::FloatRect> frames;
+    for (const OfferCard& look : looks) frames.push_back(look.frame.getGlobalBounds());
+    const sf::Vector2f mouse{mouseX, mouseY};
+    // The offer comes up in the middle of play, where Space and the pad's south
+    // button jump: a press then only shows the focus, the next one chooses.
+    const std::optional<std::size_t> chosen = overlayFocus(game, frames, mouse, false);
+    const auto choose = [&](std::size_t i) {
+        applyLevelUpChoice(game.world, looks[i].card);
+        run.levelUpPending = false;
+        // The time spent choosing is not frame time.
+        restartClock(game.frameClock);
+    };
     for (std::size_t i = 0; i < looks.size(); ++i) {
-        const sf::FloatRect bounds = looks[i].frame.getGlobalBounds();
-        if (bounds.contains({mouseX, mouseY})) {
-            run.levelUpCards[i].outline = hoverOutline;
-            if (takeHeldLeftClick(game.input, bounds)) {
-                applyLevelUpChoice(game.world, looks[i].card);
-                run.levelUpPending = false;
-                // The time spent choosing is not frame time.
-                restartClock(game.frameClock);
-            }
-        } else {
-            run.levelUpCards[i].outline = sf::Color::White;
-        }
+        const sf::FloatRect& bounds = frames[i];
+        run.levelUpCards[i].outline = overlayHovered(game, i, bounds, mouse) ? hoverOutline : sf::Color::White;
+        if (bounds.contains(mouse) && takeHeldLeftClick(game.input, bounds)) choose(i);
     }
+    // The focus chooses once the mouse has had its say, as only one card is ever chosen.
+    if (chosen && run.levelUpPending) choose(*chosen);
 }
 
 void drawLevelUpOffer(Game& game) {

@@ -36,14 +36,14 @@ bool mainMenuPass(Game& game) {
         // events, with the pass's mouse position, and is drawn; then it is left.
         .finishesPass = true,
         .buttons = buttons,
+        .focus = &page.focus,
         // The background picture covers the window, so it is not cleared first.
         .draw = [&] { drawPage(window, &game.assets.menuBackground, page.title, buttons); },
     });
 }
 
 void showMainMenu(Game& game) {
-    while (game.assets.window.isOpen() && mainMenuPass(game)) {
-    }
+    runPage(game, game.menus->mainMenu.focus, [&] { return mainMenuPass(game); });
 }
 
 bool settingsHubPass(Game& game) {
@@ -65,11 +65,11 @@ bool settingsHubPass(Game& game) {
             return true;
         },
         .buttons = buttons,
+        .focus = &page.focus,
         .draw = [&] { drawPage(game.assets.window, nullptr, page.title, buttons); },
     });
 }
 
 void showSettingsHub(Game& game) {
-    while (game.assets.window.isOpen() && settingsHubPass(game)) {
-    }
+    runPage(game, game.menus->settingsHub.focus, [&] { return settingsHubPass(game); });
 }

@@ -77,7 +77,7 @@ Slider makeSlider(float barY, float knobX) {
     slider.knob.setOrigin({10, 15});
     slider.knob.setFillColor(blue);
     slider.knob.setOutlineColor(black);
-    slider.knob.setOutlineThickness(1.5f);
+    slider.knob.setOutlineThickness(knobOutline);
     slider.knob.setPosition({knobX, barY});
     return slider;
 }
@@ -109,6 +109,7 @@ void buildMenuPages(Game& game) {
                 .play = fillButton(font, "GRAJ", orange, brown, {960, 540}),
                 .settings = fillButton(font, "USTAWIENIA", orange, brown, {960, 640}),
                 .exit = fillButton(font, L"WYJŚCIE", orange, brown, {960, 740}),
+                .focus = {},
             },
         .settingsHub =
             {
@@ -117,6 +118,7 @@ void buildMenuPages(Game& game) {
                 .controls = fillButton(font, "STEROWANIE", teal, blue, {960, 590}),
                 .sound = fillButton(font, L"DŹWIĘK", teal, blue, {960, 690}),
                 .back = fillButton(font, L"WYJŚCIE", orange, brown, {960, 790}),
+                .focus = {},
             },
         .graphicsPage =
             {
@@ -124,6 +126,7 @@ void buildMenuPages(Game& game) {
                 .fullscreen = fillButton(font, L"PEŁNY EKRAN", lavender, purple, {960, 490}),
                 .windowed = fillButton(font, "TRYB OKIENKOWY", lavender, purple, {960, 590}),
                 .back = fillButton(font, L"WYJŚCIE", teal, blue, {960, 690}),
+                .focus = {},
             },
         .soundPage =
             {
@@ -139,6 +142,7 @@ void buildMenuPages(Game& game) {
                 .effectsStop = outlineButton(font, "||", {1010, 690}),
                 .reset = outlineButton(font, "ZRESETUJ", {960, 790}),
                 .back = fillButton(font, L"WYJŚCIE", teal, blue, {960, 890}),
+                .focus = {},
             },
         .controlsPage =
             {
@@ -148,6 +152,7 @@ void buildMenuPages(Game& game) {
                 .reset = fillButton(font, "ZRESETUJ", olive, green, {960, 690}),
                 .back = fillButton(font, L"WYJŚCIE", teal, blue, {960, 790}),
                 .bindingPrompt = makeText(font, bindingPromptText(), 50, white, black, 2.0f, {960, 140}),
+                .focus = {},
             },
         .beforeDisplay = {},
     });

@@ -9,10 +9,11 @@
 
 bool isOver(const MenuButton& button, sf::Vector2f point) { return button.text.getGlobalBounds().contains(point); }
 
-void setHoverLook(MenuButton& button, sf::Vector2f point) {
-    const bool over = isOver(button, point);
-    button.text.setFillColor(over ? button.hoverFill : button.fill);
-    button.text.setOutlineThickness(over ? button.hoverOutline : button.outline);
+void setHoverLook(MenuButton& button, sf::Vector2f point) { setHoverLook(button, isOver(button, point)); }
+
+void setHoverLook(MenuButton& button, bool hovered) {
+    button.text.setFillColor(hovered ? button.hoverFill : button.fill);
+    button.text.setOutlineThickness(hovered ? button.hoverOutline : button.outline);
 }
 
 float sliderLevel(const Slider& slider) {
@@ -95,11 +96,51 @@ bool settingsPageKey(Game& game, sf::Keyboard::Scancode key) {
     return true;
 }
 
+namespace {
+
+std::vector<FocusTarget> focusTargetsOf(const PagePass& page) {
+    if (!page.focusTargets.empty()) return page.focusTargets;
+    std::vector<FocusTarget> targets;
+    for (MenuButton* button : page.buttons) targets.push_back({.button = button});
+    return targets;
+}
+
+sf::FloatRect boundsOf(const FocusTarget& t) {
+    if (t.button) return t.button->text.getGlobalBounds();
+    const sf::FloatRect bar = t.slider->bar.getGlobalBounds();
+    const sf::FloatRect knob = t.slider->knob.getGlobalBounds();
+    const sf::Vector2f low{std::min(bar.position.x, knob.position.x), std::min(bar.position.y, knob.position.y)};
+    const sf::Vector2f high{std::max(bar.position.x + bar.size.x, knob.position.x + knob.size.x),
+                            std::max(bar.position.y + bar.size.y, knob.position.y + knob.size.y)};
+    return {low, high - low};
+}
+
+// The hover looks: from the focus while it is shown, else from the mouse.
+void setPageLooks(const Input& input, const PagePass& page, const std::vector<FocusTarget>& targets,
+                  sf::Vector2f mouse) {
+    const bool byFocus = page.focus && input.focusShown;
+    for (MenuButton* button : page.buttons) setHoverLook(*button, !byFocus && isOver(*button, mouse));
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        const bool focused = byFocus && showsFocus(input, *page.focus, i);
+        if (targets[i].button && focused) setHoverLook(*targets[i].button, true);
+        if (targets[i].slider) targets[i].slider->knob.setOutlineThickness(focused ? focusedKnobOutline : knobOutline);
+    }
+}
+
+}  // namespace
+
 bool pagePass(Game& game, const PagePass& page) {
     beginPass(game);
     const sf::Vector2f mouse = game.mousePosition;
     sf::RenderWindow& window = game.assets.window;
     bool left = false;
+    std::vector<Nav> navs;
+    // What a handler's answer does to the rest of the pass.
+    const auto leaves = [&](bool stays) {
+        if (stays) return false;
+        left = true;
+        return !page.finishesPass;
+    };
 
     while (window.isOpen()) {
         const auto event = nextEvent(game.input, window);
@@ -108,25 +149,59 @@ bool pagePass(Game& game, const PagePass& page) {
         if (event->is<sf::Event::Closed>()) {
             stays = !page.onClose || page.onClose();
         } else if (const auto* key = pressedKey(*event)) {
-            stays = !page.onKey || page.onKey(*key);
+            // A page with a focus takes the arrows, Enter and Space for it; the
+            // key-binding dialog has none and takes every key.
+            const std::optional<Nav> nav = page.focus ? navOfKey(*key) : std::nullopt;
+            if (nav)
+                navs.push_back(*nav);
+            else
+                stays = !page.onKey || page.onKey(*key);
         } else if (isLeftRelease(*event)) {
             if (page.onLeftRelease) page.onLeftRelease();
         } else if (isLeftPress(*event)) {
             stays = !page.onLeftPress || page.onLeftPress(mouse);
         }
-        if (!stays) {
-            if (!page.finishesPass) return false;
-            left = true;
-        }
+        if (leaves(stays)) return false;
         if (!left && page.afterEvent) page.afterEvent(mouse);
     }
 
-    for (MenuButton* button : page.buttons) setHoverLook(*button, mouse);
+    // The pad: its east button does what Escape does on the page, the rest moves the focus.
+    for (const Nav nav : navOfPad(game.input.padPressed)) {
+        if (left || !window.isOpen()) break;
+        if (nav != Nav::Back)
+            navs.push_back(nav);
+        else if (leaves(!page.onKey || page.onKey(sf::Keyboard::Scan::Escape)))
+            return false;
+    }
+
+    const std::vector<FocusTarget> targets = page.focus ? focusTargetsOf(page) : std::vector<FocusTarget>{};
+    if (page.focus && !left && window.isOpen()) {
+        std::vector<sf::FloatRect> bounds;
+        for (const FocusTarget& t : targets) bounds.push_back(boundsOf(t));
+        const auto slide = [&](std::size_t i, int direction) {
+            if (!targets[i].slide) return false;
+            targets[i].slide(direction);
+            return true;
+        };
+        // Activating a button is a left press at its centre, with all that follows from it.
+        if (const auto chosen = focusPass(game.input, *page.focus, bounds, mouse, navs, slide);
+            chosen && targets[*chosen].button && page.onLeftPress &&
+            leaves(page.onLeftPress(bounds[*chosen].getCenter())))
+            return false;
+    }
+
+    setPageLooks(game.input, page, targets, mouse);
     if (drawsThisPass(game)) {
         page.draw();
         presentPage(game);
     }
     return window.isOpen() && !left;
+}
+
+void runPage(Game& game, Focus& focus, const std::function<bool()>& pass) {
+    focus = {};
+    while (game.assets.window.isOpen() && pass()) {
+    }
 }
 
 void drawButton(sf::RenderWindow& window, const MenuButton& button) { window.draw(button.text); }

@@ -55,6 +55,17 @@ bool leaveWithClick(Game& game);
 // A key on a settings page: Escape leaves it (false), F11 switches the display mode.
 bool settingsPageKey(Game& game, sf::Keyboard::Scancode key);
 
+// A place the focus of a page moves to: a button, activated as a left press
+// at its centre, or a slider, which left and right step by one level.
+struct FocusTarget {
+    MenuButton* button = nullptr;
+    Slider* slider = nullptr;
+    std::function<void(int direction)> slide{};
+};
+
+inline constexpr float knobOutline = 1.5f;
+inline constexpr float focusedKnobOutline = 3;  // a focused slider's knob, as the page's hovered buttons
+
 // What one page does in its passes; pagePass does the rest. Each handler
 // returns whether the page stays open; empty handlers ignore their events.
 struct PagePass {
@@ -69,15 +80,26 @@ struct PagePass {
     // loop ends after it.
     bool finishesPass = false;
     std::vector<MenuButton*> buttons{};  // given their hover look before drawing
+    // The keyboard and pad focus: the page's record of it (none: no focus, as
+    // in the key-binding dialog, which takes every key) and the places it
+    // moves between, in order (none given: the buttons).
+    Focus* focus = nullptr;
+    std::vector<FocusTarget> focusTargets{};
     std::function<void()> draw{};        // the page's picture, not presented
 };
 
 // One pass of a page: read the mouse once (every test of the pass uses that
 // position, also after nested pages or dialogs), handle the pending events in
-// turn, set the buttons' hover looks, draw and present. What a handler that
+// turn, then the pad's presses (its east button as Escape) and the focus
+// (focusPass), set the buttons' hover looks (from the focus while it is
+// shown), draw and present. What a handler that
 // leaves the page does to the rest of the pass: see finishesPass. Returns
 // whether the page stays open.
 bool pagePass(Game& game, const PagePass& page);
+
+// A page's loop: its focus starts anew on the first button, then passes run
+// until one leaves the page or the window is no longer open.
+void runPage(Game& game, Focus& focus, const std::function<bool()>& pass);
 
 void drawButton(sf::RenderWindow& window, const MenuButton& button);
 // A page of a title and buttons, not presented: the background picture, which

@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "player/player.h"
+#include "screens/focus.h"
 
 struct Game;
 
@@ -27,12 +28,15 @@ struct MenuButton {
 bool isOver(const MenuButton& button, sf::Vector2f point);
 // Fill and outline thickness by whether the point is over the button.
 void setHoverLook(MenuButton& button, sf::Vector2f point);
+// Fill and outline thickness: the hover look or the normal one.
+void setHoverLook(MenuButton& button, bool hovered);
 
 struct MainMenuPage {
     sf::Text title;  // " Bralt Vuzaduzu" over the background picture
     MenuButton play;
     MenuButton settings;
     MenuButton exit;
+    Focus focus;
 };
 
 struct SettingsHubPage {
@@ -41,6 +45,7 @@ struct SettingsHubPage {
     MenuButton controls;
     MenuButton sound;
     MenuButton back;
+    Focus focus;
 };
 
 struct GraphicsPage {
@@ -48,6 +53,7 @@ struct GraphicsPage {
     MenuButton fullscreen;
     MenuButton windowed;
     MenuButton back;
+    Focus focus;
 };
 
 // A bar 400 wide centred on its x and a knob that slides along it; the level
@@ -74,6 +80,7 @@ struct SoundPage {
     MenuButton effectsStop;
     MenuButton reset;
     MenuButton back;
+    Focus focus;
 };
 
 // One visit of the sound page: the drag flags and the knobs' x on entry.
@@ -91,6 +98,7 @@ struct ControlsPage {
     MenuButton reset;
     MenuButton back;
     sf::Text bindingPrompt;  // shown by the key-binding dialog
+    Focus focus;
 };
 
 struct MenuPages {

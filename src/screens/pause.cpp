@@ -48,15 +48,17 @@ void handlePause(Game& game) {
     SharedUi& ui = *game.ui;
     ui.statistics.setString(statisticsText(run.killCount, run.magnetsCollected, run.stats));
 
+    const std::optional<std::size_t> chosen =
+        overlayFocus(game, {ui.pauseRestart.getGlobalBounds(), ui.pauseMenu.getGlobalBounds()}, game.mousePosition);
     // RESTART GAME: the run ends and the outer loop starts a fresh one (startRun).
-    if (pollOverlayButton(game, ui.pauseRestart, hoverRed)) {
+    if (pollOverlayButton(game, ui.pauseRestart, hoverRed, 0, chosen)) {
         playSound(game.assets, SoundId::Click);
         run.paused = run.runActive = false;
         game.menuActive = false;
         stopMusic(game.assets);
     }
     // MENU GLOWNE: the run ends and the outer loop shows the main menu.
-    if (pollOverlayButton(game, ui.pauseMenu, hoverRed)) {
+    if (pollOverlayButton(game, ui.pauseMenu, hoverRed, 1, chosen)) {
         playSound(game.assets, SoundId::Click);
         run.paused = run.runActive = false;
         game.menuActive = true;

@@ -28,13 +28,13 @@ bool graphicsPagePass(Game& game) {
             return true;
         },
         .buttons = buttons,
+        .focus = &page.focus,
         .draw = [&] { drawPage(game.assets.window, nullptr, page.title, buttons); },
     });
 }
 
 void showGraphicsPage(Game& game) {
-    while (game.assets.window.isOpen() && graphicsPagePass(game)) {
-    }
+    runPage(game, game.menus->graphicsPage.focus, [&] { return graphicsPagePass(game); });
 }
 
 void setEffectsVolume(Game& game, float level) {
@@ -78,14 +78,42 @@ void stopPreviews(Game& game) {
     stopEffectsPreview(game);
 }
 
+// The music knob moves to x and sets the music's volume; the effects knob the effects'.
+void setMusicKnob(Game& game, float x) {
+    Slider& music = game.menus->soundPage.music;
+    moveKnob(music, x);
+    game.assets.music.setVolume(sliderLevel(music));
+}
+
+void setEffectsKnob(Game& game, float x) {
+    Slider& effects = game.menus->soundPage.effects;
+    moveKnob(effects, x);
+    setEffectsVolume(game, sliderLevel(effects));
+}
+
+// After every event: a dragged knob follows the mouse and sets its volume.
+// A press on a bar therefore makes the knob jump to the mouse at once.
+void dragKnobs(Game& game, const SoundPageState& state, sf::Vector2f mouse) {
+    if (state.draggingMusic) setMusicKnob(game, mouse.x);
+    if (state.draggingEffects) setEffectsKnob(game, mouse.x);
+}
+
 // "ZRESETUJ": the knobs and the volumes back to what they were on entry.
 void resetToEntry(Game& game, const SoundPageState& state) {
-    SoundPage& page = game.menus->soundPage;
-    moveKnob(page.music, state.musicEntryX);
-    moveKnob(page.effects, state.effectsEntryX);
-    game.assets.music.setVolume(sliderLevel(page.music));
-    setEffectsVolume(game, sliderLevel(page.effects));
+    setMusicKnob(game, state.musicEntryX);
+    setEffectsKnob(game, state.effectsEntryX);
     stopPreviews(game);
+}
+
+// A focused slider: one level (4 pixels of the bar) per press of left or right.
+constexpr float levelStep = (sliderRight - sliderLeft) / 100;
+
+void stepMusic(Game& game, int direction) {
+    setMusicKnob(game, game.menus->soundPage.music.knob.getPosition().x + levelStep * static_cast<float>(direction));
+}
+
+void stepEffects(Game& game, int direction) {
+    setEffectsKnob(game, game.menus->soundPage.effects.knob.getPosition().x + levelStep * static_cast<float>(direction));
 }
 
 // A left press: every test in turn, with the pass's mouse position. Returns
@@ -104,20 +132,6 @@ bool pressOnSoundPage(Game& game, SoundPageState& state, sf::Vector2f mouse) {
         return false;
     }
     return true;
-}
-
-// After every event: a dragged knob follows the mouse and sets its volume.
-// A press on a bar therefore makes the knob jump to the mouse at once.
-void dragKnobs(Game& game, const SoundPageState& state, sf::Vector2f mouse) {
-    SoundPage& page = game.menus->soundPage;
-    if (state.draggingMusic) {
-        moveKnob(page.music, mouse.x);
-        game.assets.music.setVolume(sliderLevel(page.music));
-    }
-    if (state.draggingEffects) {
-        moveKnob(page.effects, mouse.x);
-        setEffectsVolume(game, sliderLevel(page.effects));
-    }
 }
 
 void drawSoundPage(Game& game) {
@@ -163,12 +177,20 @@ bool soundPagePass(Game& game, SoundPageState& state) {
         .onLeftRelease = [&] { state.draggingMusic = state.draggingEffects = false; },
         .afterEvent = [&](sf::Vector2f mouse) { dragKnobs(game, state, mouse); },
         .buttons = {&page.musicPlay, &page.musicStop, &page.effectsPlay, &page.effectsStop, &page.reset, &page.back},
+        .focus = &page.focus,
+        .focusTargets = {{.slider = &page.music, .slide = [&](int direction) { stepMusic(game, direction); }},
+                         {.button = &page.musicPlay},
+                         {.button = &page.musicStop},
+                         {.slider = &page.effects, .slide = [&](int direction) { stepEffects(game, direction); }},
+                         {.button = &page.effectsPlay},
+                         {.button = &page.effectsStop},
+                         {.button = &page.reset},
+                         {.button = &page.back}},
         .draw = [&] { drawSoundPage(game); },
     });
 }
 
 void showSoundPage(Game& game) {
     SoundPageState state = enterSoundPage(game);
-    while (game.assets.window.isOpen() && soundPagePass(game, state)) {
-    }
+    runPage(game, game.menus->soundPage.focus, [&] { return soundPagePass(game, state); });
 }

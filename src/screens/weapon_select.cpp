@@ -9,6 +9,7 @@
 #include "app/window.h"
 #include "hud/hud_text.h"
 #include "hud/draw_frame.h"
+#include "screens/focus.h"
 #include "screens/overlay.h"
 #include "screens/screens.h"
 #include "screens/weapon_card.h"
@@ -34,13 +35,17 @@ void chooseWeapon(Game& game, WeaponKind kind, bool afterRestart) {
     beginPlay(game, kind);
 }
 
-void handleWeaponScreenEvent(Game& game, const sf::Event& event, bool afterRestart) {
+// A window event; the arrows, Enter and Space are noted in navs for the focus.
+void handleWeaponScreenEvent(Game& game, const sf::Event& event, bool afterRestart, std::vector<Nav>& navs) {
     if (event.is<sf::Event::Closed>()) {
         game.assets.window.close();
     } else if (const auto* key = event.getIf<sf::Event::KeyPressed>()) {
-        // After a RESTART the screen runs inside a frame of play and ignores every key.
+        // After a RESTART the screen runs inside a frame of play and ignores F11;
+        // the focus still takes its keys, or a keyboard player could not go on.
         if (!afterRestart && key->scancode == sf::Keyboard::Scan::F11)
             switchDisplayMode(game.assets, !game.assets.fullscreen);
+        else if (const std::optional<Nav> nav = navOfKey(key->scancode))
+            navs.push_back(*nav);
     } else if (const auto* press = event.getIf<sf::Event::MouseButtonPressed>()) {
         if (press->button != sf::Mouse::Button::Left) return;
         for (std::size_t i = 0; i < game.weaponCards.size(); ++i)
@@ -51,11 +56,22 @@ void handleWeaponScreenEvent(Game& game, const sf::Event& event, bool afterResta
 
 // The outline is measured with its current thickness, so a hovered card keeps
 // its thicker edge until the pointer leaves the thicker bounds.
-void updateCardHover(Game& game) {
-    for (WeaponCard& card : game.weaponCards) {
-        const bool hovered = card.frame.getGlobalBounds().contains(game.mousePosition);
-        card.frame.setOutlineThickness(hovered ? outlineHovered : outlineNormal);
+void updateCardHover(Game& game, const Focus& focus) {
+    for (std::size_t i = 0; i < game.weaponCards.size(); ++i) {
+        sf::RectangleShape& frame = game.weaponCards[i].frame;
+        const bool hovered = looksHovered(game.input, focus, i, frame.getGlobalBounds(), game.mousePosition);
+        frame.setOutlineThickness(hovered ? outlineHovered : outlineNormal);
     }
+}
+
+// The cards' focus in one pass: the pass's keys and pad presses; the pad's
+// east button does nothing here, as Escape does nothing.
+void focusCards(Game& game, Focus& focus, std::vector<Nav> navs, bool afterRestart) {
+    for (const Nav nav : navOfPad(game.input.padPressed)) navs.push_back(nav);
+    std::vector<sf::FloatRect> frames;
+    for (const WeaponCard& card : game.weaponCards) frames.push_back(card.frame.getGlobalBounds());
+    if (const auto chosen = focusPass(game.input, focus, frames, game.mousePosition, navs))
+        chooseWeapon(game, game.weaponCards[*chosen].kind, afterRestart);
 }
 
 }  // namespace
@@ -96,10 +112,14 @@ void drawWeaponScreen(Game& game) {
 
 void chooseStartingWeapon(Game& game, bool afterRestart) {
     sf::RenderWindow& window = game.assets.window;
+    Focus focus;
     while (window.isOpen() && !game.world.runActive) {
         beginPass(game);
-        while (const auto event = nextEvent(game.input, window)) handleWeaponScreenEvent(game, *event, afterRestart);
-        updateCardHover(game);
+        std::vector<Nav> navs;
+        while (const auto event = nextEvent(game.input, window))
+            handleWeaponScreenEvent(game, *event, afterRestart, navs);
+        if (window.isOpen()) focusCards(game, focus, std::move(navs), afterRestart);
+        updateCardHover(game, focus);
         if (game.headless || !window.isOpen()) continue;
         drawWeaponScreen(game);
         window.display();

@@ -89,6 +89,21 @@ bool isGameOver(const sf::Image& i) {
     return isDimmed(i) && countColour(i, {560, 380, 1360, 500}, {255, 0, 0}, 20) > 300;
 }
 
+bool swayUntilLevelUp(const RunningGame& g, const std::string& leftKey, const std::string& rightKey,
+                      std::chrono::seconds timeout) {
+    const auto walk = [&](const std::string& key, const char* seconds) {
+        return "keydown " + key + " sleep " + seconds + " keyup " + key;
+    };
+    xdotool(g.x, "keydown Shift_L " + walk(leftKey, "4.3") + " keyup Shift_L");
+    xdotool(g.x, walk(rightKey, "1.1"));
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < end) {
+        xdotool(g.x, walk(leftKey, "0.4") + " " + walk(rightKey, "0.4"));
+        if (isLevelUpOffer(screenshot(g.x))) return true;
+    }
+    return false;
+}
+
 std::function<bool(const sf::Image&)> walkedSince(const sf::Image& before) {
     return [before](const sf::Image& i) { return isPlaying(i) && skyDifference(before, i) > 3.0; };
 }

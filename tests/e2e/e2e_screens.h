@@ -5,7 +5,9 @@
 
 #include <SFML/Graphics/Image.hpp>
 
+#include <chrono>
 #include <functional>
+#include <string>
 
 struct Box {
     unsigned left, top, right, bottom;  // right and bottom excluded
@@ -26,6 +28,14 @@ bool isPlaying(const sf::Image& i);
 bool isPaused(const sf::Image& i);
 bool isLevelUpOffer(const sf::Image& i);
 bool isGameOver(const sf::Image& i);
+struct RunningGame;
+// A run with "Smierdzacy zapach", an aura that kills every rat that walks into
+// it: run to the left end, walk back a little, then sway to and fro (rats
+// come in at x 80 and walk into the aura; swaying picks up the orbs they
+// drop) until a level-up offer shows or the time is up. The X key names walk
+// left and right. True when the offer was seen.
+bool swayUntilLevelUp(const RunningGame& g, const std::string& leftKey, const std::string& rightKey,
+                      std::chrono::seconds timeout);
 // Play after the player has walked: the background has scrolled since `before`
 // (the camera follows the player).
 std::function<bool(const sf::Image&)> walkedSince(const sf::Image& before);

@@ -135,17 +135,8 @@ TEST(Exits, ClosingTheWindowDuringARunEndsTheGame) {
 TEST(Exits, ClosingTheWindowOnTheLevelUpOfferEndsTheGame) {
     RunningGame g("close_level_up");
     ASSERT_NE(g.window, 0u);
-    startRun(g, 1250, 450);  // "Smierdzacy zapach": an aura that kills every rat that walks into it
-    // Run to the left end, then walk back a little: rats come in at x 80 and
-    // walk into the aura; swaying to and fro picks up the orbs they drop.
-    xdotool(g.x, "keydown Shift_L keydown Left sleep 4.3 keyup Left keyup Shift_L");
-    xdotool(g.x, "keydown Right sleep 1.1 keyup Right");
-    const auto end = std::chrono::steady_clock::now() + 75s;
-    bool offered = false;
-    while (!offered && std::chrono::steady_clock::now() < end) {
-        xdotool(g.x, "keydown Left sleep 0.4 keyup Left keydown Right sleep 0.4 keyup Right");
-        offered = isLevelUpOffer(screenshot(g.x));
-    }
+    startRun(g, 1250, 450);  // "Smierdzacy zapach"
+    swayUntilLevelUp(g, "Left", "Right", 75s);
     ASSERT_TRUE(g.waitFor(isLevelUpOffer, "close_level_up", 1s)) << "no level-up in time";
     g.close();
     EXPECT_TRUE(g.endsWithStatusZero());

@@ -325,3 +325,38 @@ TEST(Movement, AHurtDuringATurnDelaysTheTurnsEnd) {
     EXPECT_EQ(p.facing, -1);
     EXPECT_NEAR(static_cast<float>(steps) * 0.01f, 0.16f, 0.03f);
 }
+
+TEST(Movement, ThePadWalksRunsAndJumpsBesideTheKeys) {
+    struct Case {
+        const char* name;
+        std::vector<PadControl> held;
+        std::vector<Scan> keys;
+        float velocityX;
+        bool jumps;
+    };
+    using C = PadControl;
+    const std::vector<Case> cases = {
+        {"nothing", {}, {}, 0, false},
+        {"right", {C::Right}, {}, 300, false},
+        {"left", {C::Left}, {}, -300, false},
+        {"west held runs", {C::Right, C::West}, {}, 510, false},
+        {"the trigger runs", {C::Left, C::Trigger}, {}, -510, false},
+        {"the pad's left and a key's right stand", {C::Left}, {Scan::D}, 0, false},
+        {"a key's run and the pad's direction", {C::Right}, {Scan::LShift}, 510, false},
+        {"south jumps", {C::South}, {}, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Game& g = testGame();
+        newRun(g, WeaponKind::Scarf);
+        holdOnly(g, {});
+        playerStep(g, testDt);  // on the ground
+        for (const Scan k : c.keys) holdKey(g.input, k);
+        g.input.pad = padBit(C::Connected);
+        for (const C control : c.held) holdPad(g.input, control);
+        g.world.player.facing = c.velocityX < 0 ? -1 : 1;  // no turn to wait for
+        playerStep(g, testDt);
+        EXPECT_FLOAT_EQ(g.world.player.velocity.x, c.velocityX);
+        EXPECT_EQ(g.world.player.velocity.y < 0, c.jumps);
+    }
+}

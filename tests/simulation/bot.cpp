@@ -1,5 +1,6 @@
 #include "bot.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -82,7 +83,62 @@ void Bot::moveClock() {
     driveTimeByHand(static_cast<double>(micros_) / 1e6, startCalendar_ + (micros_ - startMicros_) / 1'000'000);
 }
 
-void Bot::hold(sf::Keyboard::Scancode key) { holdKey(game.input, key); }
+void Bot::hold(sf::Keyboard::Scancode key) {
+    if (plan.device != BotDevice::Pad) {
+        holdKey(game.input, key);
+        return;
+    }
+    switch (key) {
+        case Scan::Right: holdPad(game.input, PadControl::Right); break;
+        case Scan::Left: holdPad(game.input, PadControl::Left); break;
+        case Scan::Up: holdPad(game.input, PadControl::South); break;
+        case Scan::LShift: holdPad(game.input, PadControl::Trigger); break;
+        default: break;
+    }
+}
+
+namespace {
+
+enum BotScreen { MainMenuScreen, WeaponScreen, EndScreen, OfferScreen, PauseScreen };
+
+}  // namespace
+
+void Bot::follow(int screen, const std::function<std::vector<Nav>()>& path) {
+    const bool pad = plan.device == BotDevice::Pad;
+    if (screen != navScreen_) {
+        navScreen_ = screen;
+        navPath_ = path();
+        navNext_ = 0;
+        padRest_ = pad;
+    }
+    if (padRest_) {
+        padRest_ = false;
+        return;
+    }
+    if (navNext_ >= navPath_.size()) return;  // until the screen changes
+    give(navPath_[navNext_++]);
+    padRest_ = pad;
+}
+
+void Bot::give(Nav nav) {
+    if (plan.device == BotDevice::Pad) {
+        static constexpr std::array<PadControl, 6> controls{PadControl::Up,    PadControl::Down,  PadControl::Left,
+                                                            PadControl::Right, PadControl::South, PadControl::Start};
+        holdPad(game.input, controls[static_cast<std::size_t>(nav)]);
+        return;
+    }
+    static constexpr std::array<Scan, 6> keys{Scan::Up, Scan::Down, Scan::Left, Scan::Right, Scan::Enter, Scan::Escape};
+    queueKeyPress(game.input, keys[static_cast<std::size_t>(nav)]);
+}
+
+std::vector<Nav> Bot::pathTo(std::size_t index, std::size_t columns) const {
+    std::vector<Nav> path;
+    if (!game.input.focusShown && index > 0) path.push_back(Nav::Right);
+    path.insert(path.end(), index / columns, Nav::Down);
+    path.insert(path.end(), index % columns, Nav::Right);
+    path.push_back(Nav::Activate);
+    return path;
+}
 
 void Bot::pass() {
     ++passes;
@@ -93,6 +149,7 @@ void Bot::pass() {
     Input& in = game.input;
     in.keys.reset();
     in.leftButton = false;
+    in.pad = plan.device == BotDevice::Pad ? padBit(PadControl::Connected) : PadState{0};
     if (++passesThisRun_ > passLimitPerRun && !closing_) {
         fail("a run did not end");
         closing_ = true;
@@ -106,6 +163,7 @@ void Bot::pass() {
         weaponScreenPass();
     } else {
         onWeaponScreen_ = false;
+        if (!game.world.gameOver && !game.world.levelUpPending && !game.world.paused) navScreen_ = -1;
         if (onRunPass) onRunPass(*this);
         if (game.world.gameOver)
             endScreenPass();
@@ -120,6 +178,8 @@ void Bot::pass() {
 }
 
 void Bot::mainMenuPass() {
+    // The focus starts on GRAJ.
+    if (plan.device != BotDevice::Mouse) return follow(MainMenuScreen, [] { return std::vector<Nav>{Nav::Activate}; });
     game.input.mouse = centreOf(game.menus->mainMenu.play.text.getGlobalBounds());
     if (game.input.events.empty()) queueLeftPress(game.input, game.input.mouse);
 }
@@ -141,6 +201,8 @@ void Bot::weaponScreenPass() {
         }
         ++runsStarted;
     }
+    if (plan.device != BotDevice::Mouse)
+        return follow(WeaponScreen, [this] { return pathTo(static_cast<std::size_t>(plan.startingWeapon), 4); });
     const WeaponCard& card = game.weaponCards.at(static_cast<std::size_t>(plan.startingWeapon));
     game.input.mouse = centreOf(card.frame.getGlobalBounds());
     if (game.input.events.empty()) queueLeftPress(game.input, game.input.mouse);
@@ -165,6 +227,7 @@ void Bot::noteRunEnd() {
 
 void Bot::endScreenPass() {
     noteRunEnd();
+    if (plan.device != BotDevice::Mouse) return follow(EndScreen, [] { return std::vector<Nav>{Nav::Activate}; });
     // The RESTART button polls the left button: hold it over the button.
     game.input.mouse = centreOf(game.ui->endRestart.getGlobalBounds());
     game.input.leftButton = true;
@@ -200,11 +263,14 @@ void Bot::levelUpPass() {
         }
     }
     if (cards.empty()) return;
+    if (plan.device != BotDevice::Mouse) return follow(OfferScreen, [this, best] { return pathTo(best, 3); });
     game.input.mouse = centreOf(offerCards(game).at(best).frame.getGlobalBounds());
     game.input.leftButton = true;
 }
 
 void Bot::pausePass() {
+    if (plan.device != BotDevice::Mouse)  // RESTART GAME is the first button
+        return follow(PauseScreen, [this] { return std::vector<Nav>{leavingByPause_ ? Nav::Activate : Nav::Back}; });
     if (!leavingByPause_) {
         queueKeyPress(game.input, Scan::Escape);
         return;
@@ -220,7 +286,10 @@ void Bot::playPass() {
     bossSeen_ = bossSeen_ || run.bossSpawned;
     if (onPlayFrame) onPlayFrame(*this);
     if (leavingByPause_) {
-        if (game.input.events.empty()) queueKeyPress(game.input, Scan::Escape);
+        if (plan.device == BotDevice::Pad)
+            holdPad(game.input, playFrames % 2 ? PadControl::Start : PadControl::Connected);
+        else if (game.input.events.empty())
+            queueKeyPress(game.input, Scan::Escape);
         return;
     }
     if (plan.standStill || run.player.isDead) return;
@@ -307,6 +376,7 @@ void Bot::recordPass() {
     for (std::size_t k = 0; k < in.keys.size(); ++k)
         if (in.keys.test(k)) p.heldKeys.push_back(static_cast<int>(k));
     p.events.assign(in.events.begin(), in.events.end());
+    p.pad = in.pad;
 }
 
 std::string brokenInvariant(const World& run) {
@@ -343,6 +413,8 @@ long residentKilobytes() {
 
 int playMainLoop(Bot& bot, unsigned seed, std::int64_t startMicros, std::int64_t calendar) {
     Game& game = bot.game;
+    // The world's clocks are made by the reset: at the start time, as start-up makes them.
+    driveTimeByHand(static_cast<double>(startMicros) / 1e6, calendar);
     resetGame(game, seed);
     game.headless = true;
     bot.attach(startMicros, calendar);
@@ -354,6 +426,7 @@ int playMainLoop(Bot& bot, unsigned seed, std::int64_t startMicros, std::int64_t
 }
 
 PlayedBack playBackHere(Game& game, const Replay& replay) {
+    driveTimeByHand(static_cast<double>(replay.startMicros) / 1e6, replay.seed);
     resetGame(game, replay.seed);
     PlayedBack playback;
     playback.replay = &replay;

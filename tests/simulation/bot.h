@@ -28,7 +28,12 @@ struct ItemChoice {
 ItemChoice weaponChoice(WeaponKind kind, int upTo = weaponMaxLevel);
 ItemChoice passiveChoice(PassiveKind kind, int upTo = weaponMaxLevel);
 
+// What the bot plays with: the mouse in the menus and overlays (the keys in
+// play), the keyboard alone, or a gamepad alone.
+enum class BotDevice { Mouse, Keyboard, Pad };
+
 struct BotPlan {
+    BotDevice device = BotDevice::Mouse;
     WeaponKind startingWeapon = WeaponKind::Scarf;
     // Best first. Unlisted items rank after all listed ones, upgrades of owned items first.
     std::vector<ItemChoice> preference;
@@ -115,6 +120,15 @@ private:
     bool enemyAhead(int direction, float reach, float aboveHp) const;
     std::size_t rankOf(const LevelUpCard& card, std::size_t position) const;
     void hold(sf::Keyboard::Scancode key);
+    // Keyboard and pad: the commands that reach a screen's choice, given one a
+    // pass (a pad's control let go of in the pass after, and before the
+    // first); made once when the screen comes up. Back stands for the pause
+    // key (Escape, the pad's Start).
+    void follow(int screen, const std::function<std::vector<Nav>()>& path);
+    void give(Nav nav);
+    // The focus's way from the first target to the one at (row, column) of a
+    // grid this wide: a first key only shows a hidden focus.
+    std::vector<Nav> pathTo(std::size_t index, std::size_t columns) const;
     void noteRunEnd();
     void checkInvariants();
     void recordPass();
@@ -136,6 +150,10 @@ private:
     bool patrolRight_ = true;
     bool charging_ = false;  // running at the boss to jump over it
     int chargeDir_ = 0;
+    int navScreen_ = -1;  // the screen the path is for; -1: none
+    std::vector<Nav> navPath_;
+    std::size_t navNext_ = 0;
+    bool padRest_ = false;
 };
 
 // The first broken invariant of a run in play, or an empty string.

@@ -419,3 +419,63 @@ TEST(Replay, WholeRunsOfTheBotAreRecordedAndPlayBackAsRecorded) {
     }
 }
 
+
+// A run played with the keyboard alone and one with a gamepad alone (no
+// device exists here: the pad is scripted through the input seam): from the
+// main menu through the starting-weapon screen, level-up cards, a pause and
+// its RESTART GAME, recorded, written, read again and played back.
+TEST(Replay, KeyboardOnlyAndGamepadRunsPlayBackAsRecorded) {
+    for (const BotDevice device : {BotDevice::Keyboard, BotDevice::Pad}) {
+        const bool pad = device == BotDevice::Pad;
+        SCOPED_TRACE(pad ? "gamepad" : "keyboard");
+        Game& g = testGame();
+        Replay replay;
+        replay.seed = recordingSeed;
+        replay.startMicros = recordingStartMicros;
+        BotPlan plan = winningPlan();
+        plan.device = device;
+        Bot bot(g, plan);
+        bot.microsecondClock = true;
+        bot.recording = &replay;
+        int levelUps = 0;
+        bool paused = false;
+        bot.onRunPass = [&](Bot& b) {
+            const World& run = b.game.world;
+            if (run.levelUpPending) ++levelUps;
+            paused = paused || run.paused;
+        };
+        bot.onPlayFrame = [](Bot& b) {
+            if (b.game.world.runTime >= recordedSeconds) b.leaveByPause();
+        };
+        EXPECT_EQ(playMainLoop(bot, recordingSeed, recordingStartMicros, recordingSeed), 0);
+        EXPECT_EQ(bot.invariantFailures, 0) << bot.firstFailure;
+        EXPECT_EQ(bot.runsStarted, 1);
+        EXPECT_GT(levelUps, 0) << "no level-up card was taken";
+        EXPECT_TRUE(paused);
+        EXPECT_GT(bot.playFrames, static_cast<long>(recordedSeconds * 140));
+
+        // Only the device played: no mouse button, and keys or pad as it is.
+        bool mouse = false, keys = false, padUsed = false;
+        for (const ReplayPass& p : replay.passes) {
+            mouse = mouse || p.leftButton;
+            keys = keys || !p.heldKeys.empty();
+            padUsed = padUsed || padHeld(p.pad, PadControl::South) || padHeld(p.pad, PadControl::Right);
+            for (const sf::Event& e : p.events) {
+                mouse = mouse || e.is<sf::Event::MouseButtonPressed>();
+                keys = keys || e.is<sf::Event::KeyPressed>();
+            }
+        }
+        EXPECT_FALSE(mouse);
+        EXPECT_EQ(keys, !pad);
+        EXPECT_EQ(padUsed, pad);
+
+        const std::filesystem::path file = replayFile(pad ? "gamepad-run.txt" : "keyboard-run.txt");
+        ASSERT_TRUE(saveReplay(replay, file.string()));
+        const std::optional<Replay> loaded = loadReplay(file.string());
+        ASSERT_TRUE(loaded);
+        const PlayedBack playback = playBackHere(g, *loaded);
+        EXPECT_EQ(playback.status, 0);
+        EXPECT_EQ(playback.mismatch, -1);
+        EXPECT_EQ(playback.next, loaded->passes.size());
+    }
+}

@@ -63,6 +63,8 @@ void resetGame(Game& game, unsigned seed) {
     buildMenuPages(game);  // also the weapon cards and the default key bindings
 
     game.menuActive = true;
+    game.runFocus = {};
+    game.runScreen = RunScreen::Play;
     game.mousePosition = {};
     game.dt = 0;
     game.headless = false;

@@ -1,0 +1,228 @@
+// The keyboard and gamepad focus of the menu pages: where the arrows and the
+// pad move it, that it looks like the hover, and that activating it does what
+// a left click on its button does.
+#include <string>
+#include <vector>
+
+#include "menu_fixture.h"
+#include "support/presses.h"
+
+namespace {
+
+using Scan = sf::Keyboard::Scan;
+
+class FocusTest : public MenuTest {
+protected:
+    void SetUp() override {
+        MenuTest::SetUp();
+        pointAt({5, 5});  // over nothing, and still: only keys and the pad move the focus
+        holdPad(g.input, PadControl::Connected);
+    }
+
+    void give(const Press& p) { ::give(g, p); }
+    void letGoOfPad() { ::letGoOfPad(g); }
+
+    // Every press in its own pass of the page (a pad control is let go of in
+    // a pass of its own), then one pass more.
+    void runPasses(bool (*pass)(Game&), const std::vector<Press>& presses) {
+        for (const Press& p : presses) {
+            give(p);
+            pass(g);
+            if (!p.pad) continue;
+            letGoOfPad();
+            pass(g);
+        }
+        pass(g);
+    }
+
+    // The buttons that show the hover look (fill and outline under the mouse).
+    static std::vector<const MenuButton*> lookingHovered(const std::vector<const MenuButton*>& buttons) {
+        std::vector<const MenuButton*> hovered;
+        for (const MenuButton* b : buttons)
+            if (b->text.getFillColor() == b->hoverFill && b->text.getOutlineThickness() == b->hoverOutline &&
+                (b->hoverFill != b->fill || b->hoverOutline != b->outline))
+                hovered.push_back(b);
+        return hovered;
+    }
+    std::vector<const MenuButton*> everyButton() const {
+        const MainMenuPage& m = pages.mainMenu;
+        const SettingsHubPage& h = pages.settingsHub;
+        const GraphicsPage& gp = pages.graphicsPage;
+        const SoundPage& s = pages.soundPage;
+        const ControlsPage& c = pages.controlsPage;
+        std::vector<const MenuButton*> all{&m.play, &m.settings, &m.exit, &h.graphics, &h.controls,
+                                           &h.sound, &h.back, &gp.fullscreen, &gp.windowed, &gp.back,
+                                           &s.musicPlay, &s.musicStop, &s.effectsPlay, &s.effectsStop,
+                                           &s.reset, &s.back, &c.reset, &c.back};
+        for (const auto& row : c.slots)
+            for (const MenuButton& b : row) all.push_back(&b);
+        return all;
+    }
+};
+
+bool hubPass(Game& game) { return settingsHubPass(game); }
+bool graphicsPass(Game& game) { return graphicsPagePass(game); }
+bool controlsPass(Game& game) { return controlsPagePass(game); }
+
+}  // namespace
+
+TEST_F(FocusTest, TheArrowsAndThePadMoveTheFocusToTheNearestButtonThatWay) {
+    struct Case {
+        const char* name;
+        bool (*pass)(Game&);
+        std::vector<Press> presses;
+        const MenuButton* focused;  // the one button that looks hovered; nullptr: none
+    };
+    const MainMenuPage& m = pages.mainMenu;
+    const ControlsPage& c = pages.controlsPage;
+    const auto slot = [&](KeyAction a, int s) { return &c.slots[static_cast<int>(a)][s]; };
+    const std::vector<Case> cases = {
+        {"main menu, no key yet: nothing shows", mainMenuPass, {}, nullptr},
+        {"main menu, the first key shows the focus on the first button", mainMenuPass, {down}, &m.play},
+        {"main menu, down", mainMenuPass, {down, down}, &m.settings},
+        {"main menu, down past the last stays", mainMenuPass, {down, down, down, down}, &m.exit},
+        {"main menu, down and up", mainMenuPass, {down, down, down, up}, &m.settings},
+        {"main menu, left and right lead nowhere", mainMenuPass, {down, left, right}, &m.play},
+        {"main menu, the pad", mainMenuPass, {pad(PadControl::Down), pad(PadControl::Down)}, &m.settings},
+        {"hub", hubPass, {down, down, down}, &pages.settingsHub.sound},
+        {"graphics page", graphicsPass, {down, down}, &pages.graphicsPage.windowed},
+        {"controls, the first slot", controlsPass, {down}, slot(KeyAction::ActionJump, 0)},
+        {"controls, along a row", controlsPass, {down, right, right}, slot(KeyAction::ActionJump, 2)},
+        {"controls, down a column", controlsPass, {down, right, down, down}, slot(KeyAction::ActionRun, 1)},
+        {"controls, from the last row to ZRESETUJ", controlsPass, {down, down, down, down, down}, &c.reset},
+        {"controls, ZRESETUJ up to the middle column", controlsPass, {down, down, down, down, down, up},
+         slot(KeyAction::ActionRight, 1)},
+        {"controls, on to WYJŚCIE", controlsPass, {down, down, down, down, down, down}, &c.back},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        resetGame(g, 1);
+        pointAt({5, 5});
+        holdPad(g.input, PadControl::Connected);
+        runPasses(k.pass, k.presses);
+        const std::vector<const MenuButton*> expected =
+            k.focused ? std::vector<const MenuButton*>{k.focused} : std::vector<const MenuButton*>{};
+        EXPECT_EQ(lookingHovered(everyButton()), expected);
+    }
+}
+
+TEST_F(FocusTest, ActivatingTheFocusDoesWhatALeftClickOnItsButtonDoes) {
+    struct Case {
+        const char* name;
+        bool (*pass)(Game&);
+        std::vector<Press> presses;  // the last one activates
+        bool staysOpen;
+        std::function<bool(Game&)> done;  // what the click on that button does
+    };
+    const std::vector<Case> cases = {
+        {"GRAJ by Enter", mainMenuPass, {down, enter}, false, [](Game& game) { return !game.menuActive; }},
+        {"GRAJ by Space", mainMenuPass, {down, key(Scan::Space)}, false, [](Game& game) { return !game.menuActive; }},
+        {"GRAJ by the pad", mainMenuPass, {pad(PadControl::Down), south}, false,
+         [](Game& game) { return !game.menuActive; }},
+        {"GRAJ by Enter at once: the focus starts on it", mainMenuPass, {enter}, false,
+         [](Game& game) { return !game.menuActive; }},
+        {"WYJŚCIE of the main menu", mainMenuPass, {down, down, down, enter}, false,
+         [](Game& game) { return !game.assets.window.isOpen(); }},
+        {"WYJŚCIE of the hub", hubPass, {down, down, down, down, south}, false, [](Game&) { return true; }},
+        {"PEŁNY EKRAN", graphicsPass, {down, enter}, true, [](Game& game) { return game.assets.fullscreen; }},
+        {"TRYB OKIENKOWY in a window only clicks", graphicsPass, {down, down, enter}, true,
+         [](Game& game) { return !game.assets.fullscreen; }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        resetGame(g, 1);
+        click().setLooping(true);
+        pointAt({5, 5});
+        holdPad(g.input, PadControl::Connected);
+        bool open = true;
+        for (const Press& p : k.presses) {
+            give(p);
+            open = k.pass(g);
+            letGoOfPad();
+        }
+        EXPECT_EQ(open && g.assets.window.isOpen(), k.staysOpen);
+        EXPECT_TRUE(clicked()) << "the click sound";
+        EXPECT_TRUE(k.done(g));
+        reopenWindow();
+    }
+    resetGame(g, 1);
+}
+
+TEST_F(FocusTest, AFocusedSlotOpensTheDialogWhichTakesAnyKeyAndThePadsEastButtonCancels) {
+    std::int32_t& jump = keySlot(g.keys, KeyAction::ActionJump, 0);
+    const std::int32_t before = jump;
+    // Enter and Space are keys like any other to the dialog.
+    for (const Scan k : {Scan::Enter, Scan::Space}) {
+        // The focus starts on the first slot: Enter opens its dialog at once.
+        script({[&] { give(enter); }, [&] { give(key(k)); },
+                [&] { queueKeyPress(g.input, Scan::Escape); }});
+        showControlsPage(g);
+        EXPECT_EQ(passes(), 3);
+        EXPECT_EQ(jump, static_cast<std::int32_t>(k));
+    }
+    jump = before;
+    script({[&] { give(enter); }, [&] { give(pad(PadControl::East)); },
+            [&] { letGoOfPad(); queueKeyPress(g.input, Scan::Escape); }});
+    showControlsPage(g);
+    EXPECT_EQ(passes(), 3) << "the east button ends only the dialog";
+    EXPECT_EQ(jump, before);
+}
+
+TEST_F(FocusTest, AFocusedSliderStepsOneLevelPerPressAndTheOtherKeysMoveOn) {
+    SoundPage& s = pages.soundPage;
+    const float music = g.assets.music.getVolume();
+    const float knob = s.music.knob.getPosition().x;
+    SoundPageState state = enterSoundPage(g);
+    const auto passWith = [&](const Press& p) {
+        give(p);
+        soundPagePass(g, state);
+        letGoOfPad();
+        soundPagePass(g, state);
+    };
+    passWith(down);  // shows the focus on the music slider
+    EXPECT_FLOAT_EQ(s.music.knob.getOutlineThickness(), 3.f);
+    passWith(right);
+    passWith(pad(PadControl::Right));
+    passWith(right);
+    passWith(left);
+    EXPECT_FLOAT_EQ(s.music.knob.getPosition().x, knob + 8);
+    EXPECT_NEAR(g.assets.music.getVolume(), music + 2, 1e-3);
+
+    // Down to the effects slider past the music buttons; one step left.
+    const float effects = sound(g.assets, SoundId::Jump).getVolume();
+    passWith(down);
+    EXPECT_EQ(lookingHovered(everyButton()), std::vector<const MenuButton*>{&s.musicPlay});
+    EXPECT_FLOAT_EQ(s.music.knob.getOutlineThickness(), 1.5f);
+    passWith(down);
+    passWith(left);
+    EXPECT_FLOAT_EQ(s.effects.knob.getOutlineThickness(), 3.f);
+    EXPECT_NEAR(sound(g.assets, SoundId::Jump).getVolume(), effects - 1, 1e-3);
+    EXPECT_NEAR(sound(g.assets, SoundId::BossHit).getVolume(), (effects - 1) * 2, 1e-3);
+}
+
+TEST_F(FocusTest, ThePadsEastButtonDoesWhatEscapeDoes) {
+    holdPad(g.input, PadControl::East);
+    EXPECT_TRUE(mainMenuPass(g)) << "Escape does nothing on the main menu";
+    letGoOfPad();
+    mainMenuPass(g);  // let go, so that the next hold is a new press
+    click().stop();
+    holdPad(g.input, PadControl::East);
+    EXPECT_FALSE(settingsHubPass(g));
+    EXPECT_FALSE(clicked()) << "Escape leaves the hub without a sound";
+}
+
+TEST_F(FocusTest, TheMouseMovingOverAButtonTakesTheFocusAndHidesIt) {
+    const MainMenuPage& m = pages.mainMenu;
+    runPasses(mainMenuPass, {down});
+    EXPECT_EQ(lookingHovered(everyButton()), std::vector<const MenuButton*>{&m.play});
+    pointAt(centreOf(m.exit));
+    mainMenuPass(g);
+    EXPECT_FALSE(g.input.focusShown);
+    EXPECT_EQ(lookingHovered(everyButton()), std::vector<const MenuButton*>{&m.exit}) << "the mouse's hover";
+    // The next key shows the focus where the mouse put it; the mouse resting
+    // there no longer lights its button once the focus moves on.
+    runPasses(mainMenuPass, {up});
+    EXPECT_EQ(lookingHovered(everyButton()), std::vector<const MenuButton*>{&m.exit});
+    runPasses(mainMenuPass, {up});
+    EXPECT_EQ(lookingHovered(everyButton()), std::vector<const MenuButton*>{&m.settings});
+}
