@@ -50,6 +50,14 @@ if [ $asan_built = 1 ]; then
   run_ctest "sanitizer build" build/asan --output-on-failure -j "$jobs" -LE e2e
 fi
 
+# The recording reader and the command line fuzzed for a few seconds each (libFuzzer, clang).
+step "fuzzing the recording reader and the command line (10 s each)"
+mkdir -p build/fuzz
+if ! tests/fuzz/run.sh 10 >build/fuzz/run.log 2>&1; then
+  tail -n 30 build/fuzz/run.log >&2
+  failures+=("fuzzing: a crash or a hang (build/fuzz/run.log, inputs in build/fuzz/)")
+fi
+
 if [ ${#failures[@]} -gt 0 ]; then
   step "FAILED:"
   printf '  %s\n' "${failures[@]}" >&2

@@ -5,40 +5,19 @@
 // steady clock read once, rounded to microseconds), so every clock of the game
 // reads the same values again in playback. Each pass stores that time, the
 // calendar second, the mouse, the held state of every key and button the game
-// asked about, the window's events, the pad's controls (a word only when any
-// is held, so files from before the pad still read), and a checksum of the world after the pass.
+// asked about, the window's events, the pad's controls, and a checksum of the
+// world after the pass.
 #pragma once
 
-#include <SFML/Window/Event.hpp>
-
-#include <cstdint>
-#include <optional>
-#include <string>
-#include <vector>
+#include <cstddef>
 
 #include "app/frame_profile.h"
-#include "app/gamepad.h"
+#include "app/replay_file.h"
 
 struct Game;
 
-struct ReplayPass {
-    std::int64_t micros = 0;          // steady time at the start of the pass
-    std::int64_t calendar = 0;        // calendar seconds then
-    sf::Vector2i mouse;
-    bool leftButton = false;
-    std::vector<int> heldKeys;        // scancodes found held during the pass
-    std::vector<sf::Event> events;
-    PadState pad = 0;                 // the pad's controls held in the pass
-    std::uint64_t worldChecksum = 0;  // of the run after the pass
-};
-
-struct Replay {
-    unsigned seed = 0;            // the calendar second of start-up: the rand() seed
-    std::int64_t startMicros = 0; // steady time at start-up
-    std::vector<ReplayPass> passes;
-};
-
-// How a recording is played back. Every way checks the world after each pass.
+// How a recording is played back. Every way checks the world after each pass,
+// when the recording's checksums are of the game's own version.
 enum class PlaybackMode {
     Check,    // headless, as fast as the world updates
     Watch,    // drawn in the window at the recorded pace; closing the window stops it
@@ -51,6 +30,7 @@ struct Playback {
     PlaybackMode mode = PlaybackMode::Check;
     std::size_t next = 0;  // the pass to feed next
     std::size_t compared = 0;  // passes whose world has been compared
+    bool checked = true;   // the world is compared: the recording's check is the game's own
     long mismatch = -1;    // the first pass whose world differs from the recording; -1: none
     double wallStart = 0;  // real steady time at which the first pass was fed
     double lastPassAt = 0; // real steady time at which the last pass was fed
@@ -58,15 +38,16 @@ struct Playback {
     FrameProfile profile;  // Profile: the floor frames and the frames of play
 };
 
-bool saveReplay(const Replay& replay, const std::string& path);
-std::optional<Replay> loadReplay(const std::string& path);
-
-// Record into replay from before start-up (the seed is taken there).
-void startRecording(Game& game, Replay& replay);
-// Note the world after the last pass; call when the game is done.
-void finishRecording(Game& game, Replay& replay);
+// Record into replay from before start-up (the seed is taken there). With a
+// file, its header is written at once and each pass as soon as the world
+// after it is known; replay then holds only the pass in progress.
+void startRecording(Game& game, Replay& replay, RecordingFile* file = nullptr);
+// Note the world after the last pass (and write the pass to the file given to
+// startRecording); call when the game is done.
+void finishRecording(Game& game, Replay& replay, RecordingFile* file = nullptr);
 // Feed the recorded passes back in the playback's way, from before start-up;
-// the window closes when they run out.
+// the window closes when they run out. A recording whose check is of another
+// version is played without comparing the world.
 void startPlayback(Game& game, Playback& playback);
 // Compare the world after the last pass fed.
 void finishPlayback(Game& game, Playback& playback);

@@ -7,6 +7,12 @@
 
 struct World;
 
+// The version of the checksum, written in every recording: a recording whose
+// checksums were made by another version plays back without the check. Raise
+// it whenever the same world would hash to another value (what is hashed, its
+// order or the hash itself change).
+constexpr int worldChecksumVersion = 2;
+
 // FNV-1a over the world's values in a fixed order: the run's progress and
 // flags, the statistics and owned items, the player, the enemies with their
 // animation, attacks, areas, orbs, lightning strikes, slashes, portals, the

@@ -119,6 +119,8 @@ TEST(Gamepad, APassesPadWordGoesThroughTheFileAndOldFilesStillRead) {
     replay.seed = 3;
     replay.startMicros = 1000;
     replay.passes.resize(2);
+    replay.passes[0].micros = 8143;  // times never go back from the start
+    replay.passes[1].micros = 15286;
     replay.passes[0].pad = bits({PadControl::South, PadControl::Trigger});
     replay.passes[1].pad = 0;  // no word written
     ASSERT_TRUE(saveReplay(replay, file));
@@ -141,16 +143,16 @@ TEST(Gamepad, APassesPadWordGoesThroughTheFileAndOldFilesStillRead) {
         std::string line;
         bool reads;
     } lines[] = {
-        {"a pass from before the pad", "1 1 0 0 0 0 k e\n", true},
-        {"a pad word", "1 1 0 0 0 0 k e p3\n", true},
-        {"a pad word without its number", "1 1 0 0 0 0 k e p\n", false},
-        {"a pad word with junk", "1 1 0 0 0 0 k e p3z\n", false},
-        {"a pad control past the last", "1 1 0 0 0 0 k e p" + [] {
+        {"a pass from before the pad", "1000001 1 0 0 0 0 k e\n", true},
+        {"a pad word", "1000001 1 0 0 0 0 k e p3\n", true},
+        {"a pad word without its number", "1000001 1 0 0 0 0 k e p\n", false},
+        {"a pad word with junk", "1000001 1 0 0 0 0 k e p3z\n", false},
+        {"a pad control past the last", "1000001 1 0 0 0 0 k e p" + [] {
              char hex[16];
              std::snprintf(hex, sizeof hex, "%x", 1u << padControlCount);
              return std::string(hex);
          }() + "\n", false},
-        {"a tenth word", "1 1 0 0 0 0 k e p3 p3\n", false},
+        {"a tenth word", "1000001 1 0 0 0 0 k e p3 p3\n", false},
     };
     for (const auto& l : lines) {
         std::ofstream(file) << head << l.line;

@@ -6,8 +6,12 @@
 
 #include <SFML/Window.hpp>
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <thread>
 
@@ -104,4 +108,49 @@ TEST(InputRecording, StartsFromTheRealClocksAndNotesEachPassTime) {
     EXPECT_EQ(replay.passes[0].worldChecksum, worldChecksum(game->world));
     EXPECT_EQ(game->input.recording, nullptr);
     EXPECT_FALSE(game->input.onPass);
+}
+
+// Recording into a file: the header is there at once, and each pass reaches
+// the file as soon as the world after it is known (when the next pass starts,
+// or when the recording finishes), so a crash loses only the pass in progress.
+TEST(InputRecording, WritesTheHeaderAtOnceAndEachPassOnceItsWorldIsKnown) {
+    auto game = std::make_unique<Game>();
+    const std::string path = std::filesystem::temp_directory_path() / ("recording-" + std::to_string(::getpid()) + ".txt");
+    const auto lines = [&] {
+        std::ifstream in(path);
+        std::vector<std::string> all;
+        for (std::string line; std::getline(in, line);) all.push_back(line);
+        return all;
+    };
+    RecordingFile file;
+    ASSERT_TRUE(openRecordingFile(file, path));
+    Replay replay;
+    startRecording(*game, replay, &file);
+    ASSERT_EQ(lines().size(), 1u);
+    EXPECT_EQ(lines()[0], "bralt-replay 2 check 2 " + std::to_string(replay.seed) + " " +
+                              std::to_string(replay.startMicros));
+    game->input.onPass();
+    EXPECT_EQ(lines().size(), 1u) << "a pass written before its world is known";
+    game->input.onPass();
+    game->input.onPass();
+    EXPECT_EQ(lines().size(), 3u);
+    EXPECT_EQ(replay.passes.size(), 1u) << "passes already written are kept in memory";
+    game->world.runTime = 12.5f;  // the world after the last pass differs from the others'
+    finishRecording(*game, replay, &file);
+    ASSERT_TRUE(closeRecordingFile(file));
+
+    const std::optional<Replay> written = loadReplay(path);
+    ASSERT_TRUE(written);
+    ASSERT_EQ(written->passes.size(), 3u);
+    EXPECT_FALSE(written->tornLastLine);
+    EXPECT_EQ(written->seed, replay.seed);
+    EXPECT_EQ(written->passes[1].worldChecksum, written->passes[0].worldChecksum);
+    EXPECT_EQ(written->passes[2].worldChecksum, worldChecksum(game->world));
+    EXPECT_NE(written->passes[2].worldChecksum, written->passes[1].worldChecksum);
+    EXPECT_LE(written->passes[0].micros, written->passes[2].micros);
+    std::filesystem::remove(path);
+
+    RecordingFile nowhere;
+    EXPECT_FALSE(openRecordingFile(nowhere, "/no-such-folder/run.txt"));
+    EXPECT_FALSE(closeRecordingFile(nowhere));
 }

@@ -64,12 +64,12 @@ std::optional<Replay> loadCompactRecording(const std::string& path) {
     std::string line;
     if (!std::getline(in, line)) return std::nullopt;
     const std::vector<std::string> head = wordsOf(line);
-    if (head.size() != 4) return std::nullopt;
+    if (head.size() < 2) return std::nullopt;
     const Scratch full(path);
     {
         std::ofstream out(full.path);
         out << line << '\n';
-        std::int64_t micros = std::stoll(head[3]), step = 0;
+        std::int64_t micros = std::stoll(head.back()), step = 0;  // the start time
         std::vector<std::string> last;
         while (std::getline(in, line)) {
             std::vector<std::string> w = wordsOf(line);

@@ -75,7 +75,10 @@ TEST(Recordings, EachPlaysBackToTheRecordedWorldAtEveryPass) {
         ASSERT_GT(replay->passes.size(), 10'000u);
         const PlayedBack played = playBackHere(testGame(), *replay);
         EXPECT_EQ(played.status, 0);
-        EXPECT_EQ(played.mismatch, -1) << "the world differs from pass " << played.mismatch;
+        EXPECT_TRUE(played.checked);
+        EXPECT_EQ(played.mismatch, -1) << "the world differs from pass " << played.mismatch
+                                       << " (if the world check changed on purpose, raise worldChecksumVersion and "
+                                          "write the recordings again)";
         EXPECT_EQ(played.next, replay->passes.size());
     }
 }

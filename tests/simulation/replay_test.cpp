@@ -2,7 +2,6 @@
 // to a file, read again and fed through the same frame code, with the world
 // compared after every pass; in this process and in the game binary.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <cstdio>
@@ -17,6 +16,7 @@
 
 #include "app/main_loop.h"
 #include "bot.h"
+#include "game_binary.h"
 #include "sanitizer.h"
 #include "support/test_game.h"
 
@@ -152,6 +152,7 @@ TEST(Replay, EveryEventKindGoesThroughTheFile) {
     pass.leftButton = true;
     pass.heldKeys = {72, 3};
     pass.worldChecksum = 0x1f2e3d4c5b6a7988ull;
+    pass.pad = 0x205;
     pass.events = {sf::Event::KeyPressed{Key::A, Scan::Escape, false, false, false, false},
                    sf::Event::KeyReleased{Key::B, Scan::F11, false, false, false, false},
                    sf::Event::MouseButtonPressed{Button::Left, {5, 6}},
@@ -173,6 +174,7 @@ TEST(Replay, EveryEventKindGoesThroughTheFile) {
     EXPECT_TRUE(p.leftButton);
     EXPECT_EQ(p.heldKeys, (std::vector<int>{72, 3}));
     EXPECT_EQ(p.worldChecksum, 0x1f2e3d4c5b6a7988ull);
+    EXPECT_EQ(p.pad, 0x205);
     ASSERT_EQ(p.events.size(), 7u);
     const auto* press = p.events[0].getIf<sf::Event::KeyPressed>();
     ASSERT_TRUE(press);
@@ -198,7 +200,7 @@ TEST(Replay, EveryEventKindGoesThroughTheFile) {
 }
 
 TEST(Replay, ACorruptedRecordingIsRefused) {
-    const std::string header = "bralt-replay 1 7 1000000\n";
+    const std::string header = "bralt-replay 2 check 2 7 1000000\n";
     const std::string scancodeCount = std::to_string(static_cast<int>(sf::Keyboard::ScancodeCount));
     const std::string pass = "1007143 1700000000 960 540 0 1f2e k,72 e;K71,72;P0,5,6;M3,4;R0,5,6;U71,72;C\n";
     const std::optional<Replay> fine = [&] {
@@ -209,40 +211,57 @@ TEST(Replay, ACorruptedRecordingIsRefused) {
     ASSERT_EQ(fine->passes.size(), 2u);
     EXPECT_EQ(fine->passes[0].events.size(), 6u);
     EXPECT_EQ(fine->passes[0].heldKeys, std::vector<int>{72});
+    EXPECT_FALSE(fine->tornLastLine);
 
+    // Each pass below starts at a time the format allows (after the start), so
+    // that only what the case names is wrong with it.
+    const std::string at = "1000001 1 ";
     const struct {
         const char* what;
         std::string text;
     } broken[] = {
-        {"another header", "bralt-replay 2 7 1000000\n" + pass},
-        {"no seed", "bralt-replay 1\n" + pass},
+        {"another format's header", "bralt-replay 3 check 2 7 1000000\n" + pass},
+        {"a second format without the check's version", "bralt-replay 2 7 1000000\n" + pass},
+        {"the check's version without its word", "bralt-replay 2 chek 2 7 1000000\n" + pass},
+        {"a negative check version", "bralt-replay 2 check -2 7 1000000\n" + pass},
+        {"a check version that is no number", "bralt-replay 2 check two 7 1000000\n" + pass},
+        {"no seed", "bralt-replay 2 check 2\n" + pass},
+        {"no seed in the first format", "bralt-replay 1\n" + pass},
         {"a later version", "bralt-replay 10 7 1000000\n" + pass},
-        {"junk after the header's numbers", "bralt-replay 1 7 1000000 x\n" + pass},
-        {"a negative seed", "bralt-replay 1 -7 1000000\n" + pass},
-        {"a checksum with junk", header + "1 1 0 0 0 1f2eg k e\n"},
-        {"a negative checksum", header + "1 1 0 0 0 -1f2e k e\n"},
-        {"junk after the time", header + "1x 1 0 0 0 0 k e\n"},
-        {"a held key out of range", header + "1 1 0 0 0 0 k,100000 e\n"},
-        {"a negative held key", header + "1 1 0 0 0 0 k,-7 e\n"},
-        {"a held key that is no number", header + "1 1 0 0 0 0 k,abc e\n"},
-        {"a key event out of range", header + "1 1 0 0 0 0 k e;K1,5000\n"},
-        {"a mouse button out of range", header + "1 1 0 0 0 0 k e;P9,1,1\n"},
-        {"an unknown event", header + "1 1 0 0 0 0 k e;X1,2\n"},
-        {"a key event cut short", header + "1 1 0 0 0 0 k e;K1\n"},
+        {"junk after the header's numbers", "bralt-replay 2 check 2 7 1000000 x\n" + pass},
+        {"junk after the first format's numbers", "bralt-replay 1 7 1000000 x\n" + pass},
+        {"a negative seed", "bralt-replay 2 check 2 -7 1000000\n" + pass},
+        {"a start time before the clock's zero", "bralt-replay 2 check 2 7 -1\n"},
+        {"a header cut short", "bralt-replay 2 check 2 7 100"},
+        {"another program's file", "bralt-replays 2 check 2 7 1000000\n" + pass},
+        {"a pass before the start", header + "999999 1 0 0 0 0 k e\n"},
+        {"time going back", header + pass + "1007142 1700000000 960 540 0 1f2e k e\n" + pass},
+        {"a checksum with junk", header + at + "0 0 0 1f2eg k e\n"},
+        {"a negative checksum", header + at + "0 0 0 -1f2e k e\n"},
+        {"junk after the time", header + "1000001x 1 0 0 0 0 k e\n"},
+        {"a held key out of range", header + at + "0 0 0 0 k,100000 e\n"},
+        {"a negative held key", header + at + "0 0 0 0 k,-7 e\n"},
+        {"a held key that is no number", header + at + "0 0 0 0 k,abc e\n"},
+        {"a key event out of range", header + at + "0 0 0 0 k e;K1,5000\n"},
+        {"a mouse button out of range", header + at + "0 0 0 0 k e;P9,1,1\n"},
+        {"an unknown event", header + at + "0 0 0 0 k e;X1,2\n"},
+        {"a key event cut short", header + at + "0 0 0 0 k e;K1\n"},
         {"a garbage line", header + pass + "this is not a pass\n"},
         {"a line cut short", header + "1007143 1700000000 960\n"},
-        {"a button state that is no flag", header + "1 1 0 0 7 0 k e\n"},
-        {"junk after an event's numbers", header + "1 1 0 0 0 0 k e;K1,5x\n"},
-        {"a fourth number to a mouse press", header + "1 1 0 0 0 0 k e;P0,5,6,7\n"},
-        {"numbers after a close", header + "1 1 0 0 0 0 k e;C5\n"},
-        {"an empty event", header + "1 1 0 0 0 0 k e;K1,2;;C\n"},
-        {"a field after the events", header + "1 1 0 0 0 0 k e;C more\n"},
-        {"keys without their mark", header + "1 1 0 0 0 0 x,72 e\n"},
-        {"a held key with junk", header + "1 1 0 0 0 0 k,72+ e\n"},
-        {"a single letter for the keys", header + "1 1 0 0 0 0 x e\n"},
-        {"events without their mark", header + "1 1 0 0 0 0 k x\n"},
-        {"a key event one past the last scancode", header + "1 1 0 0 0 0 k e;K1," + scancodeCount + "\n"},
-        {"a held key one past the last scancode", header + "1 1 0 0 0 0 k," + scancodeCount + " e\n"},
+        {"a button state that is no flag", header + at + "0 0 7 0 k e\n"},
+        {"junk after an event's numbers", header + at + "0 0 0 0 k e;K1,5x\n"},
+        {"a fourth number to a mouse press", header + at + "0 0 0 0 k e;P0,5,6,7\n"},
+        {"numbers after a close", header + at + "0 0 0 0 k e;C5\n"},
+        {"an empty event", header + at + "0 0 0 0 k e;K1,2;;C\n"},
+        {"a field after the events", header + at + "0 0 0 0 k e;C more\n"},
+        {"keys without their mark", header + at + "0 0 0 0 x,72 e\n"},
+        {"a held key with junk", header + at + "0 0 0 0 k,72+ e\n"},
+        {"a single letter for the keys", header + at + "0 0 0 0 x e\n"},
+        {"events without their mark", header + at + "0 0 0 0 k x\n"},
+        {"a key event one past the last scancode", header + at + "0 0 0 0 k e;K1," + scancodeCount + "\n"},
+        {"a held key one past the last scancode", header + at + "0 0 0 0 k," + scancodeCount + " e\n"},
+        {"an empty file", ""},
+        {"a pad word without its mark", header + at + "0 0 0 0 k e q1\n"},  // the pad's other cases: test_app
     };
     for (const auto& b : broken) {
         const std::filesystem::path file = replayFile("broken.txt");
@@ -252,25 +271,72 @@ TEST(Replay, ACorruptedRecordingIsRefused) {
     EXPECT_FALSE(loadReplay(replayFile("no-such-file.txt").string()));
 }
 
-namespace {
+// The header names the format (2) and the version of the world check the
+// passes were made with; the first format's header names no check.
+TEST(Replay, TheHeaderNamesTheFormatAndTheCheckVersion) {
+    Replay replay;
+    replay.seed = 7;
+    replay.startMicros = 1000000;
+    replay.passes.emplace_back().micros = 1000001;
+    const std::filesystem::path file = replayFile("versions.txt");
+    ASSERT_TRUE(saveReplay(replay, file.string()));
+    std::string head;
+    std::getline(std::ifstream(file), head);
+    EXPECT_EQ(head, "bralt-replay 2 check 2 7 1000000");
+    EXPECT_EQ(loadReplay(file.string())->checkVersion, 2);
 
-struct ProcessResult {
-    int status = -1;
-    std::string output;
-};
+    replay.checkVersion = 5;
+    ASSERT_TRUE(saveReplay(replay, file.string()));
+    const std::optional<Replay> later = loadReplay(file.string());
+    ASSERT_TRUE(later);
+    EXPECT_EQ(later->checkVersion, 5);
+    EXPECT_EQ(later->seed, 7u);
+    EXPECT_EQ(later->passes.size(), 1u);
+
+    std::ofstream(file) << "bralt-replay 1 7 1000000\n1000001 1 0 0 0 0 k e\n";
+    const std::optional<Replay> first = loadReplay(file.string());
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->checkVersion, unknownCheckVersion);
+    EXPECT_EQ(first->startMicros, 1000000);
+    EXPECT_EQ(first->passes.size(), 1u);
+}
+
+// A recording whose writer was killed in the middle of a line: that line,
+// however much of it made it (even all but its newline), is dropped, and the
+// passes before it are read.
+TEST(Replay, ALastLineCutShortIsDroppedAndSaidSo) {
+    const std::string header = "bralt-replay 2 check 2 7 1000000\n";
+    const std::string pass = "1007143 1700000000 960 540 0 1f2e k,72 e;K71,72;P0,5,6;C\n";
+    const std::string last = "1014286 1700000000 961 541 1 2f3e k,72,3 e;M961,541\n";
+    const std::filesystem::path file = replayFile("torn.txt");
+    for (std::size_t cut = 1; cut < last.size(); ++cut) {
+        std::ofstream(file) << header << pass << pass << last.substr(0, cut);
+        const std::optional<Replay> read = loadReplay(file.string());
+        ASSERT_TRUE(read) << "cut after " << cut;
+        EXPECT_EQ(read->passes.size(), 2u) << "cut after " << cut;
+        EXPECT_TRUE(read->tornLastLine) << "cut after " << cut;
+    }
+    std::ofstream(file) << header << pass << pass << last;
+    const std::optional<Replay> whole = loadReplay(file.string());
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->passes.size(), 3u);
+    EXPECT_FALSE(whole->tornLastLine);
+    // Killed before the first pass was done: the header alone, no pass.
+    std::ofstream(file) << header;
+    const std::optional<Replay> headerOnly = loadReplay(file.string());
+    ASSERT_TRUE(headerOnly);
+    EXPECT_TRUE(headerOnly->passes.empty());
+    EXPECT_FALSE(headerOnly->tornLastLine);
+    // A broken line before the last is still refused.
+    std::ofstream(file) << header << "1007143 1700000000 960\n" << pass << last.substr(0, 10);
+    EXPECT_FALSE(loadReplay(file.string()));
+}
+
+namespace {
 
 // The game binary with --replay FILE and then `how`, in the run folder (the test's folder).
 ProcessResult replayInTheBinary(const std::filesystem::path& file, const std::string& how = "") {
-    const std::string command =
-        std::string("'") + BRALT_GAME_BINARY + "' --replay '" + file.string() + "' " + how + " 2>/dev/null";
-    ProcessResult result;
-    FILE* out = popen(command.c_str(), "r");
-    if (!out) return result;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, out)) > 0;) result.output.append(buffer, n);
-    const int status = pclose(out);
-    result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return result;
+    return runGameBinary("--replay '" + file.string() + "' " + how + " 2>/dev/null");
 }
 
 }  // namespace
@@ -297,6 +363,85 @@ TEST(Replay, TheGameBinaryPlaysTheRecordingBackAsRecorded) {
     EXPECT_NE(differs.output.find("replay: the world differs from the recording from pass " + std::to_string(k) + "\n"),
               std::string::npos)
         << differs.output;
+}
+
+// A player's recording made before the world check changed (its checksums
+// are of the old kind, its header names no check), one that names a check
+// version after the game's own, and one of today: the first two play out
+// unchecked, whatever their checksums say; only today's is checked.
+TEST(Replay, OnlyARecordingOfTheGamesOwnCheckIsChecked) {
+    Game& g = testGame();
+    const std::optional<Replay> old = loadReplay(std::string(BRALT_RECORDINGS_DIR) + "/old-world-check.txt");
+    ASSERT_TRUE(old);
+    EXPECT_EQ(old->checkVersion, unknownCheckVersion);
+    const PlayedBack oldPlayed = playBackHere(g, *old);
+    EXPECT_FALSE(oldPlayed.checked);
+    EXPECT_EQ(oldPlayed.mismatch, -1);
+    EXPECT_EQ(oldPlayed.next, old->passes.size());
+    EXPECT_EQ(oldPlayed.status, 0);
+    // Its checksums are not today's: checked, it would differ at once.
+    Replay oldAsToday = *old;
+    oldAsToday.checkVersion = worldChecksumVersion;
+    EXPECT_EQ(playBackHere(g, oldAsToday).mismatch, 0);
+
+    Replay future = botRecordingUpTo(2);
+    future.checkVersion = worldChecksumVersion + 1;
+    for (ReplayPass& p : future.passes) p.worldChecksum ^= 1;
+    const PlayedBack futurePlayed = playBackHere(g, future);
+    EXPECT_FALSE(futurePlayed.checked);
+    EXPECT_EQ(futurePlayed.mismatch, -1);
+    EXPECT_EQ(futurePlayed.next, future.passes.size());
+
+    Replay today = botRecordingUpTo(2);
+    EXPECT_EQ(today.checkVersion, worldChecksumVersion);
+    today.passes.back().worldChecksum ^= 1;
+    const PlayedBack todayPlayed = playBackHere(g, today);
+    EXPECT_TRUE(todayPlayed.checked);
+    EXPECT_EQ(todayPlayed.mismatch, static_cast<long>(today.passes.size() - 1));
+}
+
+// The binary says plainly that a recording of another version cannot be
+// checked, and ends with a status of its own (3), not that of a changed world.
+TEST(Replay, TheGameBinarySaysARecordingOfAnotherVersionCannotBeChecked) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "the game opens a window: run under Xvfb";
+    const ProcessResult old = replayInTheBinary(std::string(BRALT_RECORDINGS_DIR) + "/old-world-check.txt");
+    EXPECT_EQ(old.status, 3);
+    EXPECT_NE(old.output.find("replay: made by another version of the game, so it cannot be checked (its world "
+                              "check is of an unknown version, this game's is version 2); 2640 passes played "
+                              "without the check\n"),
+              std::string::npos)
+        << old.output;
+    EXPECT_EQ(old.output.find("differs"), std::string::npos) << old.output;
+
+    Replay future = botRecordingUpTo(2);
+    future.checkVersion = 3;
+    const std::filesystem::path file = replayFile("future-check.txt");
+    ASSERT_TRUE(saveReplay(future, file.string()));
+    for (const char* how : {"--watch", "--profile"}) {
+        const ProcessResult later = replayInTheBinary(file, how);
+        EXPECT_EQ(later.status, 3) << how;
+        EXPECT_NE(later.output.find("(its world check is version 3, this game's is version 2); " +
+                                    std::to_string(future.passes.size()) + " passes played without the check\n"),
+                  std::string::npos)
+            << how << ": " << later.output;
+    }
+}
+
+// A recording whose last line was cut short plays to its last whole pass,
+// checked, and says so.
+TEST(Replay, TheGameBinaryPlaysARecordingCutShortToItsLastWholePass) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "the game opens a window: run under Xvfb";
+    const Replay cut = botRecordingUpTo(2);
+    const std::filesystem::path file = replayFile("bot-run-torn.txt");
+    ASSERT_TRUE(saveReplay(cut, file.string()));
+    std::ofstream(file, std::ios::app) << "1234 56 7";
+    const ProcessResult played = replayInTheBinary(file);
+    EXPECT_EQ(played.status, 0);
+    EXPECT_NE(played.output.find("replay: the last line of the recording was cut short (the game was stopped while "
+                                 "writing it); played to the last whole pass\nreplay: " +
+                                 std::to_string(cut.passes.size()) + " passes, the world as recorded\n"),
+              std::string::npos)
+        << played.output;
 }
 
 namespace {

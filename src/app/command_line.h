@@ -1,0 +1,30 @@
+// What the game is asked to do by its arguments.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/replay.h"
+
+enum class Command {
+    Play,     // no arguments
+    Record,   // --record FILE
+    Replay,   // --replay FILE [--watch | --profile]
+    Version,  // --version
+    Help,     // --help
+    Bad,      // anything else: say what is accepted and end with status 2
+};
+
+struct CommandLine {
+    Command command = Command::Play;
+    std::string file;                         // Record and Replay: the recording
+    PlaybackMode playback = PlaybackMode::Check;  // Replay: how it is played
+};
+
+// The one line that says what is accepted.
+extern const char* const usageLine;
+
+// The arguments after the program's name. A FILE may be any name but an
+// empty one or one that starts with "--" (an option given in its place).
+CommandLine parseCommandLine(const std::vector<std::string_view>& args);
