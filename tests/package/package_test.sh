@@ -131,6 +131,9 @@ for f in README.txt bralt-survival.desktop bralt-survival.png licences/libsfml-g
 done
 player=("$bare" "$work/x11" "$home" "$tmp")
 
+as_player_within 60 "${player[@]}" "$work/pid" "$pkg/bralt-survival" --version >"$work/out" 2>&1
+grep -qx "Bralt survival $version" "$work/out" && ok "--version: $(cat "$work/out")" || fail "--version answered: $(cat "$work/out")"
+
 
 # Started from the home folder, recording to a file named relative to it; the main
 # menu shows; closing the window there ends the game with 0.
@@ -195,6 +198,8 @@ for f in usr/bin/bralt-survival usr/share/applications/bralt-survival.desktop \
 done
 new_machine
 player=("$debroot" "$work/x11" "$home" "$tmp")
+as_player_within 60 "${player[@]}" "$work/pid" bralt-survival --version >"$work/out" 2>&1
+grep -qx "Bralt survival $version" "$work/out" || fail "installed, --version answered: $(cat "$work/out")"
 start "${player[@]}" "$work/pid" bralt-survival
 probe wait menu deb_menu && ok "installed, the launcher on the PATH shows the main menu" || fail "installed: the main menu never showed"
 check_maps "$debroot" /opt/bralt-survival "the installed package" package
