@@ -3,7 +3,6 @@
 # Both stages run whatever the first one finds; every failure is listed at the end.
 set -uo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
-source scripts/xvfb.sh
 jobs=$(nproc)
 
 step() { printf '\033[1m[bralt]\033[0m %s\n' "$*" >&2; }
@@ -34,10 +33,10 @@ cmake -S . -B build/asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DBRALT_WERROR=ON -DB
   -DBRALT_TESTS=ON -DBRALT_BENCH=OFF >/dev/null && cmake --build build/asan -j "$jobs" && asan_built=1
 [ $asan_built = 1 ] || failures+=("the sanitizer build failed")
 
-bralt_start_xvfb
+# Every test binary that opens windows starts an X server of its own.
 # The end-to-end binaries count as several processors each (tests/e2e/CMakeLists.txt), so -j bounds them.
 if [ $ci_built = 1 ]; then
-  step "running the tests on display $DISPLAY"
+  step "running the tests"
   run_ctest "normal build" build/ci --output-on-failure -j "$jobs"
 fi
 

@@ -15,6 +15,8 @@ import hashlib
 import json
 import os
 import random
+import re
+import shutil
 import signal
 import subprocess
 import sys
@@ -29,6 +31,8 @@ PROJECT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__
 WORK = os.path.join(PROJECT, "build", "mutants")
 TREE_PARTS = ["CMakeLists.txt", "src", "tests", "tools", "bench"]
 DEFAULT_EQUIVALENTS = os.path.join(PROJECT, "scripts", "mutants", "equivalents.txt")
+ENV_SEPARATOR = "\x1f"  # between the items of a test's environment in a worker command
+FAILED_CASE = re.compile(r"^\[  FAILED  \] ([\w/]+\.[\w/]+)")  # GoogleTest's line for a failed case
 
 # The tests that run first for a mutant in each folder of src/ (then every
 # other unit and simulation test binary, the fastest first).
@@ -154,7 +158,7 @@ class Worker:
         self.build = os.path.join(self.dir, "build")
         self.log = os.path.join(self.dir, "build.log")  # the last mutant's build
         self.test_log = os.path.join(self.dir, "test.log")  # and its last test
-        self.tests = {}  # name -> (binary, working directory)
+        self.tests = {}  # name -> (binary, working directory, environment as CTest gives it)
         self.mutated_file = None  # a file of the copy that is not the project's
         os.makedirs(self.tree, exist_ok=True)
         self.proc = subprocess.Popen(
@@ -190,7 +194,8 @@ class Worker:
         with open(listing) as f:
             for t in json.load(f)["tests"]:
                 props = {p["name"]: p["value"] for p in t.get("properties", [])}
-                self.tests[t["name"]] = (t["command"][0], props.get("WORKING_DIRECTORY", self.build))
+                self.tests[t["name"]] = (t["command"][0], props.get("WORKING_DIRECTORY", self.build),
+                                         props.get("ENVIRONMENT", []))
 
     def run_tests(self, names, limit):
         """Builds the binaries of the tests, then runs them side by side.
@@ -198,9 +203,11 @@ class Worker:
         binaries = [self.tests[n][0] for n in names]
         if self.ask("build", self.build, self.jobs, self.log, *map(os.path.basename, binaries))[0] != "ok":
             return None
-        workdir = self.tests[names[0]][1]
         logs = [self.test_log if k == 0 else f"{self.test_log}.{k}" for k in range(len(names))]
-        fields = self.ask("run", workdir, f"{limit:.0f}", *[x for pair in zip(logs, binaries) for x in pair])
+        dirs = [self.tests[n][1] for n in names]
+        # Each binary's environment (VAR=value items, "-" for none) in one field, as the worker reads it.
+        envs = [ENV_SEPARATOR.join(self.tests[n][2]) or "-" for n in names]
+        fields = self.ask("run", f"{limit:.0f}", *[x for t in zip(logs, dirs, envs, binaries) for x in t])
         return [(fields[2 * k], float(fields[2 * k + 1])) for k in range(len(names))]
 
     def place(self, path, text):
@@ -236,14 +243,30 @@ def baseline_times(worker):
         pass
     times = {}
     for name in sorted(worker.tests):
-        status, secs = (worker.run_tests([name], 600) or [("compile-error", 0.0)])[0]
+        outcome = worker.run_tests([name], 600)
+        if outcome is None:
+            sys.exit(f"mutants: {name} does not build on the unmutated tree; see {worker.log}")
+        status, secs = outcome[0]
         if status != "ok":
-            sys.exit(f"mutants: {name} does not pass on the unmutated tree ({status}); see {worker.log} and {worker.test_log}")
+            sys.exit(baseline_failure(worker, name, status))
         times[name] = secs
         print(f"  baseline {name}: {secs:.1f} s", flush=True)
     with open(cache_path, "w") as f:
         json.dump({"tree": key, "times": times}, f, indent=1)
     return times
+
+
+def baseline_failure(worker, name, status):
+    """What to say when a test fails on the unmutated tree: the binary, the
+    test cases that failed, and the test's log, kept where the next runs of the
+    tool leave it alone."""
+    kept = os.path.join(WORK, f"baseline-{name}.log")
+    shutil.copyfile(worker.test_log, kept)
+    with open(kept, encoding="utf-8", errors="replace") as f:
+        cases = sorted({m.group(1) for m in map(FAILED_CASE.match, f) if m})
+    what = "timed out" if status == "timeout" else "failed"
+    return (f"mutants: {name} {what} on the unmutated tree"
+            + (f" in {', '.join(cases)}" if cases else "") + f"; its log is kept in {kept}")
 
 
 class Queue:

@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # One mutation worker, run where SFML 3 is available (scripts/mutants.py starts
-# it through scripts/in-root.sh). It starts its own X server, then answers
-# tab-separated commands on stdin, one result line each on stdout:
+# it through scripts/in-root.sh). It answers tab-separated commands on stdin,
+# one result line each on stdout:
 #   configure SRC BUILD     -> ok | fail
 #   tests BUILD FILE        -> ok | fail      (the non-e2e tests, as CTest's JSON, into FILE)
 #   build BUILD JOBS LOG TARGET...   -> ok | fail
-#   run WORKDIR LIMIT LOG BINARY [LOG BINARY...]
+#   run LIMIT LOG DIR ENV BINARY [LOG DIR ENV BINARY...]
 #                           -> (ok | fail | timeout) SECONDS, for each binary (run side by side)
-# Everything the build and the tests print goes to the LOG files.
+# DIR and ENV are the test's working folder and environment as CTest lists
+# them (ENV: VAR=value items separated by the unit separator, 0x1f; "-" for
+# none). Everything the build and the tests print goes to the LOG files. The
+# test binaries start their own X servers.
 set -u
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
-source scripts/xvfb.sh
-bralt_start_xvfb
 echo ready
 
 now() { date +%s.%N; }
@@ -30,14 +31,15 @@ while IFS=$'\t' read -r -a args; do
         if cmake --build "${args[1]}" -j "${args[2]}" --target "${args[@]:4}" >"${args[3]}" 2>&1; then
             echo ok; else echo fail; fi ;;
     run)
-        # Several binaries at once: each LOG BINARY pair runs in parallel.
-        # They play into the silent sound device, as under CTest (the build
-        # folder beside the run folder; tests/CMakeLists.txt).
-        export ALSA_CONFIG_PATH="${args[1]}/../alsa-none.conf" PULSE_SERVER="unix:${args[1]}/../no-sound-server"
+        # Several binaries at once: each LOG DIR ENV BINARY group runs in parallel.
         pids=() starts=()
-        for ((k = 3; k + 1 < ${#args[@]}; k += 2)); do
+        for ((k = 2; k + 3 < ${#args[@]}; k += 4)); do
+            environment=()
+            [ "${args[k + 2]}" = - ] || IFS=$'\x1f' read -r -a environment <<<"${args[k + 2]}"
             starts+=("$(now)")
-            (cd "${args[1]}" && exec timeout -k 5 "${args[2]}" "${args[k + 1]}" --gtest_fail_fast) >"${args[k]}" 2>&1 &
+            (cd "${args[k + 1]}" &&
+                exec env "${environment[@]}" timeout -k 5 "${args[1]}" "${args[k + 3]}" --gtest_fail_fast) \
+                >"${args[k]}" 2>&1 &
             pids+=($!)
         done
         answer=()

@@ -1,7 +1,7 @@
 // While a run is recorded, what SFML reports of the real keyboard, mouse and
 // window is noted in the pass: the events, the mouse position, the keys found
 // held and a held left button. The input comes from the X server itself
-// (XTest), on a window of the test's own.
+// (XTest), on a window of the test's own on the binary's own X server.
 #include <gtest/gtest.h>
 
 #include <SFML/Window.hpp>
@@ -36,35 +36,32 @@ TEST(InputRecording, NotesWhatTheRealInputReports) {
     input.recording = &pass;
 
     // The pointer on the window at (40, 50), the space bar and the left button held.
-    bool gotKey = false;
-    for (int attempt = 0; attempt < 5 && !gotKey; ++attempt) {
-        XRaiseWindow(d, window.getNativeHandle());
-        XWarpPointer(d, 0, window.getNativeHandle(), 0, 0, 0, 0, 40, 50);
-        XSetInputFocus(d, window.getNativeHandle(), RevertToParent, CurrentTime);
-        XSync(d, False);
-        while (window.pollEvent()) {
-        }
-        XTestFakeKeyEvent(d, keycode, True, 0);
-        XTestFakeButtonEvent(d, 1, True, 0);
-        XSync(d, False);
-        // Events as the game reads them, until the key press has come (deadline 5 s).
-        pass.events.clear();
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!gotKey && std::chrono::steady_clock::now() < deadline) {
-            while (const std::optional<sf::Event> e = nextEvent(input, window))
-                if (const auto* k = e->getIf<sf::Event::KeyPressed>(); k && k->scancode == sf::Keyboard::Scan::Space)
-                    gotKey = true;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        if (gotKey) {
-            EXPECT_TRUE(isKeyHeld(input, static_cast<std::int32_t>(sf::Keyboard::Scan::Space)));
-            EXPECT_TRUE(isLeftButtonHeld(input));
-            EXPECT_EQ(readMousePosition(input, window), sf::Vector2f(40, 50));
-        }
-        XTestFakeButtonEvent(d, 1, False, 0);
-        XTestFakeKeyEvent(d, keycode, False, 0);
-        XSync(d, False);
+    XRaiseWindow(d, window.getNativeHandle());
+    XWarpPointer(d, 0, window.getNativeHandle(), 0, 0, 0, 0, 40, 50);
+    XSetInputFocus(d, window.getNativeHandle(), RevertToParent, CurrentTime);
+    XSync(d, False);
+    while (window.pollEvent()) {
     }
+    XTestFakeKeyEvent(d, keycode, True, 0);
+    XTestFakeButtonEvent(d, 1, True, 0);
+    XSync(d, False);
+    // Events as the game reads them, until the key press has come (deadline 5 s).
+    bool gotKey = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!gotKey && std::chrono::steady_clock::now() < deadline) {
+        while (const std::optional<sf::Event> e = nextEvent(input, window))
+            if (const auto* k = e->getIf<sf::Event::KeyPressed>(); k && k->scancode == sf::Keyboard::Scan::Space)
+                gotKey = true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    if (gotKey) {
+        EXPECT_TRUE(isKeyHeld(input, static_cast<std::int32_t>(sf::Keyboard::Scan::Space)));
+        EXPECT_TRUE(isLeftButtonHeld(input));
+        EXPECT_EQ(readMousePosition(input, window), sf::Vector2f(40, 50));
+    }
+    XTestFakeButtonEvent(d, 1, False, 0);
+    XTestFakeKeyEvent(d, keycode, False, 0);
+    XSync(d, False);
     XCloseDisplay(d);
     ASSERT_TRUE(gotKey) << "the window never got the key";
 

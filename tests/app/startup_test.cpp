@@ -20,6 +20,8 @@
 #include "app/window.h"
 #include "screens/menu_pages.h"
 #include "support/captured_output.h"
+#include "support/expected_sounds.h"
+#include "support/test_game.h"
 
 // Last: Xlib defines macros (None, Always) that SFML's headers also use as names.
 #include <X11/Xlib.h>
@@ -107,9 +109,9 @@ struct ShownCursor {
     sf::Vector2u hotspot;
 };
 
-// The cursor shown with the pointer inside the window, the window raised
-// above the other test windows on the display (tried until the window's own
-// cursor shows, with a deadline of 10 s).
+// The cursor shown with the pointer inside the window, raised above the
+// binary's other windows (tried until the window's own cursor shows, with a
+// deadline of 10 s: a window just made may not be mapped yet).
 std::optional<ShownCursor> cursorOver(const sf::Window& window, sf::Vector2u expectedSize) {
     Display* d = XOpenDisplay(nullptr);
     if (!d) return std::nullopt;
@@ -201,11 +203,25 @@ TEST(StartUp, WithEveryFileLeavesTheCatalogueAndThePagesReady) {
     EXPECT_EQ(cursorOver(game->assets.window, pointer.getSize()).value_or(ShownCursor{}).size, pointer.getSize());
 }
 
+// A game that a tool starts beside the tests' own (the balance tool starts one
+// per worker) gets the volumes of its start-up back on every reset.
+TEST(StartUp, EveryStartedGameGetsItsStartVolumesBackOnReset) {
+    testGame();
+    auto game = std::make_unique<Game>();
+    ASSERT_EQ(startUpForTests(*game), 0);
+    for (std::optional<sf::Sound>& s : game->assets.sounds) s->setVolume(3);
+    game->assets.music.setVolume(3);
+    resetGame(*game, 1);
+    for (std::size_t i = 0; i < soundCount; ++i) {
+        SCOPED_TRACE(expectedSounds[i].path);
+        EXPECT_NEAR(game->assets.sounds[i]->getVolume(), expectedSounds[i].startVolume, 1e-3f);
+    }
+    EXPECT_NEAR(game->assets.music.getVolume(), 30, 1e-3f);
+}
+
 // A key held down past the X server's repeat delay is one press for the game:
 // the window is made with key repeat off. The key goes to the window through
-// the X server (focus and pointer on it), held for 1.5 s. Other test windows
-// on the display may take the focus meanwhile (a new window takes it); a try
-// in which the window lost the focus or never got the key is made again.
+// the test binary's own X server (focus and pointer on it), held for 1.5 s.
 TEST(StartUp, AHeldKeyIsOnePress) {
     auto game = std::make_unique<Game>();
     ASSERT_EQ(startUpWithout(*game, "").status, 0);
@@ -216,38 +232,34 @@ TEST(StartUp, AHeldKeyIsOnePress) {
     XGetKeyboardControl(d, &keyboard);
     if (keyboard.global_auto_repeat != AutoRepeatModeOn) XAutoRepeatOn(d);
     const auto keycode = static_cast<unsigned>(XKeysymToKeycode(d, XK_a));
-    int presses = 0;
-    bool undisturbed = false;
-    for (int attempt = 0; attempt < 6 && !undisturbed; ++attempt) {
-        XRaiseWindow(d, window.getNativeHandle());
-        XWarpPointer(d, 0, window.getNativeHandle(), 0, 0, 0, 0, 300, 300);
-        XSetInputFocus(d, window.getNativeHandle(), RevertToParent, CurrentTime);
-        XSync(d, False);
-        while (window.pollEvent()) {
-        }
-        XTestFakeKeyEvent(d, keycode, True, 0);
-        XSync(d, False);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
-        XTestFakeKeyEvent(d, keycode, False, 0);
-        XSync(d, False);
-        // Every event up to the release (deadline 5 s).
-        presses = 0;
-        bool released = false, lostFocus = false;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-        while (!released && !lostFocus && std::chrono::steady_clock::now() < deadline) {
-            while (const std::optional<sf::Event> e = window.pollEvent()) {
-                if (const auto* k = e->getIf<sf::Event::KeyPressed>(); k && k->scancode == sf::Keyboard::Scan::A)
-                    ++presses;
-                if (const auto* k = e->getIf<sf::Event::KeyReleased>(); k && k->scancode == sf::Keyboard::Scan::A)
-                    released = true;
-                if (e->is<sf::Event::FocusLost>()) lostFocus = true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        undisturbed = released && !lostFocus;
+    XRaiseWindow(d, window.getNativeHandle());
+    XWarpPointer(d, 0, window.getNativeHandle(), 0, 0, 0, 0, 300, 300);
+    XSetInputFocus(d, window.getNativeHandle(), RevertToParent, CurrentTime);
+    XSync(d, False);
+    while (window.pollEvent()) {
     }
+    XTestFakeKeyEvent(d, keycode, True, 0);
+    XSync(d, False);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    XTestFakeKeyEvent(d, keycode, False, 0);
+    XSync(d, False);
     XCloseDisplay(d);
-    ASSERT_TRUE(undisturbed) << "the window never kept the focus for a whole hold";
+    // Every event up to the release (deadline 5 s).
+    int presses = 0;
+    bool released = false, lostFocus = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!released && std::chrono::steady_clock::now() < deadline) {
+        while (const std::optional<sf::Event> e = window.pollEvent()) {
+            if (const auto* k = e->getIf<sf::Event::KeyPressed>(); k && k->scancode == sf::Keyboard::Scan::A)
+                ++presses;
+            if (const auto* k = e->getIf<sf::Event::KeyReleased>(); k && k->scancode == sf::Keyboard::Scan::A)
+                released = true;
+            if (e->is<sf::Event::FocusLost>()) lostFocus = true;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_TRUE(released) << "the window never got the key's release";
+    EXPECT_FALSE(lostFocus);
     EXPECT_EQ(presses, 1);
 }
 

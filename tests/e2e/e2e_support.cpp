@@ -117,37 +117,6 @@ void drain(GameProcess& game) {
 
 }  // namespace
 
-XServer::XServer() {
-    if (!defaultErrorHandler) defaultErrorHandler = XSetErrorHandler(ignoreVanishedWindows);
-    int fds[2];
-    if (pipe(fds) != 0) throw std::runtime_error("pipe");
-    pid = fork();
-    if (pid == 0) {
-        close(fds[0]);
-        const std::string fd = std::to_string(fds[1]);
-        const int devnull = open("/dev/null", O_WRONLY);
-        dup2(devnull, 1);
-        dup2(devnull, 2);
-        execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1920x1080x24", "-noreset", "-nolisten",
-               "tcp", static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(fds[1]);
-    std::string number;
-    char c;
-    while (read(fds[0], &c, 1) == 1 && c != '\n') number += c;
-    close(fds[0]);
-    if (number.empty()) throw std::runtime_error("Xvfb did not start");
-    display = ":" + number;
-}
-
-XServer::~XServer() {
-    if (pid > 0) {
-        kill(pid, SIGTERM);
-        waitpid(pid, nullptr, 0);
-    }
-}
-
 fs::path linkedRunFolder(const std::string& name) {
     const fs::path target = fs::temp_directory_path() / ("bralt-e2e-" + std::to_string(getpid())) / name;
     fs::remove_all(target);

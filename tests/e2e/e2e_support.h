@@ -14,17 +14,7 @@
 #include <optional>
 #include <string>
 
-// A private X server on a free display; stopped when the record is destroyed.
-struct XServer {
-    int pid = -1;
-    std::string display;  // ":N"
-    XServer();
-    // An X server started elsewhere, at `shown` (":N"): neither started nor stopped here.
-    explicit XServer(std::string shown) : display(std::move(shown)) {}
-    ~XServer();
-    XServer(const XServer&) = delete;
-    XServer& operator=(const XServer&) = delete;
-};
+#include "support/x_server.h"
 
 // The game running in a folder, its standard output collected.
 struct GameProcess {

@@ -13,22 +13,27 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// Holds a key for a while with real X input and counts the press events the window gets.
+// Holds a key for 0.8 s with real X input and counts the press events the
+// window gets until the key's release comes (deadline 20 s: xdotool may be
+// slow to start on a loaded machine); -1 when it never comes.
 int pressesWhileHeld(const XServer& x, sf::RenderWindow& window, const char* key) {
     while (window.pollEvent()) {
     }
     xdotool(x, "mousemove 960 540");
     std::thread holder([&] { xdotool(x, std::string("keydown ") + key + " sleep 0.8 keyup " + key); });
     int presses = 0;
-    const auto end = std::chrono::steady_clock::now() + 1500ms;
-    while (std::chrono::steady_clock::now() < end) {
-        while (const auto e = window.pollEvent())
+    bool released = false;
+    const auto end = std::chrono::steady_clock::now() + 20s;
+    while (!released && std::chrono::steady_clock::now() < end) {
+        while (const auto e = window.pollEvent()) {
             if (e->is<sf::Event::KeyPressed>()) ++presses;
+            if (e->is<sf::Event::KeyReleased>()) released = true;
+        }
         window.clear();
         window.display();
     }
     holder.join();
-    return presses;
+    return released ? presses : -1;
 }
 
 struct SwitchResult {

@@ -181,8 +181,7 @@ TEST(WeaponScreen, ClosingTheWindowLeavesWithoutAWeapon) {
 
 // Every pass of the screen is presented: the player sees the cards, each name
 // over its frame. The window shows plain red before the screen starts; each
-// pass of the screen presents again, so another test's window that covered
-// this one for a while only delays the look.
+// pass of the screen presents again.
 TEST(WeaponScreen, TheCardsAreShownWithTheirNamesOnTop) {
     Game& g = freshSetUp();
     sf::RenderWindow& window = g.assets.window;

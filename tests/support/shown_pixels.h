@@ -8,7 +8,7 @@
 #include <functional>
 
 // The window's pixels as the X server shows them after `present` has drawn and
-// presented a frame. The test binaries share one X server and their windows
+// presented a frame. A test binary's windows share its X server and may
 // overlap, so the window is raised first: a window that lay under another has
 // no pixels of its own in the part that was covered until it presents again.
 // An empty image when the display cannot be opened.

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 
 #include "world/clock.h"
@@ -16,30 +18,46 @@
 
 namespace {
 
-// The sounds' volumes as start-up left them, so that resetGame puts back what
-// start-up did (and a test of the start volumes sees start-up's own work).
-std::array<float, soundCount> startUpVolumes{};
-float startUpMusicVolume = 0;
+// The volumes start-up gave each started game, so that resetGame puts back
+// what start-up did (and a test of the start volumes sees start-up's own work).
+struct StartVolumes {
+    std::array<float, soundCount> sounds{};
+    float music = 0;
+};
+std::map<const Game*, StartVolumes> startVolumes;
 
 }  // namespace
+
+int startUpForTests(Game& game) {
+    const int status = startUp(game);
+    if (status != 0) return status;
+    StartVolumes& v = startVolumes[&game];
+    for (std::size_t i = 0; i < soundCount; ++i) v.sounds[i] = game.assets.sounds[i]->getVolume();
+    v.music = game.assets.music.getVolume();
+    return 0;
+}
 
 Game& testGame(unsigned seed) {
     static std::unique_ptr<Game> game;
     if (!game) {
         driveTimeByHand(1000, 1700000000);
         game = std::make_unique<Game>();
-        if (startUp(*game) != 0) {
+        if (startUpForTests(*game) != 0) {
             ADD_FAILURE() << "start-up failed: run the tests in the run folder with the generated assets";
             std::abort();
         }
-        for (std::size_t i = 0; i < soundCount; ++i) startUpVolumes[i] = game->assets.sounds[i]->getVolume();
-        startUpMusicVolume = game->assets.music.getVolume();
     }
     resetGame(*game, seed);
     return *game;
 }
 
 void resetGame(Game& game, unsigned seed) {
+    const auto started = startVolumes.find(&game);
+    if (started == startVolumes.end()) {
+        std::fputs("resetGame: the game was not started by startUpForTests\n", stderr);
+        std::abort();
+    }
+    const StartVolumes& volumes = started->second;
     AssetCatalogue& assets = game.assets;
     game.input = Input{};
     game.input.scripted = true;
@@ -53,10 +71,10 @@ void resetGame(Game& game, unsigned seed) {
         // whether an effect loops, and stops no effect but the settings preview).
         s.setLooping(true);
         s.setPitch(1);
-        s.setVolume(startUpVolumes[i]);
+        s.setVolume(volumes.sounds[i]);
     }
     assets.music.stop();
-    assets.music.setVolume(startUpMusicVolume);
+    assets.music.setVolume(volumes.music);
 
     game.world = freshWorldOn(assets);
     game.ui.emplace(assets.font);

@@ -20,7 +20,6 @@
 #include "app/game.h"
 #include "app/frame.h"
 #include "app/run_lifecycle.h"
-#include "app/startup.h"
 #include "support/test_game.h"
 #include "screens/screens.h"
 #include "bot.h"
@@ -130,7 +129,7 @@ int silence(int stream) {
     const int stderrCopy = silence(STDERR_FILENO);
     driveTimeByHand(1000, 1700000000);
     auto game = std::make_unique<Game>();
-    if (startUp(*game) != 0) _exit(startUpFailed);
+    if (startUpForTests(*game) != 0) _exit(startUpFailed);
     dup2(stderrCopy, STDERR_FILENO);
     close(stderrCopy);
     shared.board().started.fetch_add(1);
