@@ -80,44 +80,74 @@ root_stamp() {
 # differs removes it only when it can take that lock for itself.
 root_lock() { printf '%s.lock' "$1"; }
 
+# The completion mark goes first: a removal cut short leaves a root that the next
+# command sees as incomplete and makes again, never one that looks whole.
+unmark_and_remove() { rm -f "$1/.complete" && rm -rf "$1"; }
+
 remove_unused_roots() {
   local r
   for r in "$BRALT_CACHE"/root-*; do
     [ -d "$r" ] || continue
     case "$r" in "$BRALT_ROOT" | *.partial) continue ;; esac
-    ( flock -n -x 9 || exit 0; rm -rf "$r" "$(root_lock "$r")" ) 9>"$(root_lock "$r")"
+    ( flock -n -x 9 || exit 0; unmark_and_remove "$r"; rm -f "$(root_lock "$r")" ) 9>"$(root_lock "$r")"
   done
 }
 
-ensure_root() {
-  BRALT_ROOT="$BRALT_CACHE/root-$(root_stamp)"
-  [ -f "$BRALT_ROOT/.complete" ] && return
+# Removes root $1 once nothing holds its lock any more (waits for those that do).
+remove_root() {
+  local lock; lock=$(root_lock "$1")
+  (
+    if ! flock -n -x 9; then
+      say "waiting for the commands still running in $1 to end"
+      flock -x 9
+    fi
+    unmark_and_remove "$1"
+  ) 9>"$lock"
+}
+
+# Makes the Debian root $1 ($2 names it in messages) unless it is complete, with
+# mmdebstrap of suite $3 from the host's mirror and the options $4...
+make_root() {
+  local root=$1 what=$2 suite=$3; shift 3
+  [ -f "$root/.complete" ] && return
   ensure_host_tools
   local mirror
   mirror=$(host_mirror) || die "no Debian mirror found in the host's apt configuration"
-  [ "$(id -u)" -eq 0 ] || die "creating the build root needs root (or install SFML 3 on the host)"
+  [ "$(id -u)" -eq 0 ] || die "creating the $what needs root (or install SFML 3 on the host)"
   mkdir -p "$BRALT_CACHE"
   # One creator at a time: a second one waits and then finds the root made.
   local create_fd
   exec {create_fd}>"$BRALT_CACHE/create.lock"
   flock "$create_fd"
-  if [ ! -f "$BRALT_ROOT/.complete" ]; then
-    local tmp="$BRALT_ROOT.partial"
+  if [ ! -f "$root/.complete" ]; then
+    local tmp="$root.partial"
     rm -rf "$tmp"
-    say "creating the Debian $BRALT_SUITE build root in $BRALT_ROOT (about a minute, once per machine)"
-    local list
-    list=$(IFS=,; echo "${BRALT_PACKAGES[*]}")
-    mmdebstrap --variant=apt --aptopt='Acquire::Check-Valid-Until "false"' \
-      --include="$list" "$BRALT_SUITE" "$tmp" \
-      "deb [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $mirror $BRALT_SUITE main" \
-      || { rm -rf "$tmp"; die "mmdebstrap could not create the build root"; }
+    # A root without its completion mark was cut short (an interrupted removal, a full
+    # disk, an older set-up that removed it while in use): nothing can run in it, so it
+    # is made again, once the commands that may still hold it have ended.
+    if [ -e "$root" ]; then
+      say "the $what in $root is incomplete (no completion mark): removing it to make it again"
+      remove_root "$root" || die "could not remove the incomplete $what $root"
+    fi
+    say "creating the $what in $root (about a minute, once per machine)"
+    mmdebstrap --aptopt='Acquire::Check-Valid-Until "false"' "$@" "$suite" "$tmp" \
+      "deb [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg] $mirror $suite main" \
+      || { rm -rf "$tmp"; die "mmdebstrap could not create the $what"; }
     touch "$tmp/.complete"
-    mv "$tmp" "$BRALT_ROOT"
-    say "build root ready"
+    mv -T "$tmp" "$root"
+    say "$what ready"
   fi
+  exec {create_fd}>&-
+}
+
+ensure_root() {
+  BRALT_ROOT="$BRALT_CACHE/root-$(root_stamp)"
+  [ -f "$BRALT_ROOT/.complete" ] && return
+  local list
+  list=$(IFS=,; echo "${BRALT_PACKAGES[*]}")
+  make_root "$BRALT_ROOT" "Debian $BRALT_SUITE build root" "$BRALT_SUITE" --variant=apt --include="$list"
   # Roots of other package lists that nothing uses any more.
   remove_unused_roots
-  exec {create_fd}>&-
 }
 
 bralt_setup() {

@@ -1,0 +1,218 @@
+#!/usr/bin/env bash
+# The player package as a player gets it: made by scripts/package.sh --deb, unpacked
+# into a fresh folder whose path has a space, and started on a bare Debian 12 (no X,
+# OpenGL, sound or SFML libraries) as an ordinary user with a cleared environment, on
+# an X server of the test's own; then the Debian package installed into a second bare
+# system with apt, started by its launcher, and removed. Runs on the host: the game
+# runs outside the build root, which only lends the X server and the probe.
+# Screenshots go to build/package-test/screenshots.
+set -uo pipefail
+project=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+source "$project/scripts/buildroot.sh"
+source "$project/tests/package/bare_system.sh"
+set +e
+[ "$(id -u)" -eq 0 ] || { echo "package_test: skipped (the bare systems need root)"; exit 0; }
+set -m  # every background job in a process group of its own, ended as a whole
+
+failed=0
+fail() { printf '\033[1;31mFAIL:\033[0m %s\n' "$*" >&2; failed=1; }
+ok() { printf '  ok: %s\n' "$*"; }
+
+version=$(sed -n 's/^project(BraltSurvival VERSION \([0-9][0-9.]*\).*/\1/p' "$project/CMakeLists.txt")
+tarball=$project/dist/bralt-survival-$version-linux-x86_64.tar.xz
+deb=$project/dist/bralt-survival_${version}_amd64.deb
+started=$(date +%s)
+"$project/scripts/package.sh" --deb || { fail "scripts/package.sh --deb failed"; exit 1; }
+ok "packed in $(( $(date +%s) - started )) s: $(du -h "$tarball" | cut -f1) and $(du -h "$deb" | cut -f1)"
+size=$(stat -c %s "$tarball")
+[ "$size" -le $((100 * 1024 * 1024)) ] || fail "the package is $size bytes, over 100 MB"
+
+bralt_setup
+bare=$(bare_system) || { fail "could not make the bare Debian 12"; exit 1; }
+# A player's machine with an OpenGL driver of its own: Debian 12's Mesa.
+with_gl=$(bare_system libgl1,libglx-mesa0,libgl1-mesa-dri) || { fail "could not make the bare Debian 12 with Mesa"; exit 1; }
+# The probe, built beside the packed game (the game's library is already built there).
+bralt_run bash -c 'cmake -S . -B build/package -DBRALT_TESTS=ON >/dev/null && cmake --build build/package --target bralt_package_probe >/dev/null' \
+  || { fail "could not build the probe"; exit 1; }
+
+work=$(mktemp -d /tmp/bralt-package-test.XXXXXX)
+shots=$project/build/package-test
+rm -rf "$shots"; mkdir -p "$shots"
+jobs_to_end=()
+cleanup() {
+  local j
+  for j in "${jobs_to_end[@]}"; do kill -- "-$j" 2>/dev/null; done
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# The X server: Xvfb from the build root, its socket in a folder shared with the bare
+# systems. Every sandbox has a network of its own, so no client reaches another
+# test's server through the abstract socket of the same display number.
+mkdir -p "$work/x11" && chmod 1777 "$work/x11"
+BRALT_DESKTOP_ARGS=(--bind "$work/x11" /tmp/.X11-unix --unshare-net)
+mkfifo "$work/displayfd"
+bralt_run Xvfb -displayfd 3 -screen 0 1920x1080x24 -noreset -nolisten tcp 3>"$work/displayfd" >/dev/null 2>&1 &
+jobs_to_end+=($!)
+read -r display <"$work/displayfd" || { fail "Xvfb did not start"; exit 1; }
+export DISPLAY=:$display
+BRALT_DESKTOP_ARGS+=(--setenv DISPLAY "$DISPLAY")
+# One step of the probe (tests/package/package_probe.cpp); screenshots land in $shots.
+probe() { bralt_run bash -c 'cd "$1" && shift && exec "$@"' _ "$shots" "$project/build/package/tests/package/bralt_package_probe" "$@"; }
+
+# A player's machine: the bare system read-only, a home folder and /tmp of its own.
+# new_machine ROOT sets $home and $tmp.
+new_machine() {
+  home=$(mktemp -d "$work/home.XXXX") tmp=$(mktemp -d "$work/tmp.XXXX")
+  chown 1000:1000 "$home"; chmod 1777 "$tmp"
+}
+
+# Starts the game in the background (as_player's arguments); $game is its job, $pid
+# its process id on the host.
+start() {
+  rm -f "$5"  # the last start's id is not this one's
+  as_player "$@" >"$work/out" 2>&1 &
+  game=$!
+  jobs_to_end+=($game)
+  local pidfile=$5 _
+  for _ in $(seq 300); do
+    pid=$(sed -n 's/.*"child-pid": *\([0-9]*\).*/\1/p' "$pidfile" 2>/dev/null)
+    [ -n "$pid" ] && return
+    sleep 0.1
+  done
+  fail "the game's sandbox never started"
+}
+
+# Waits (60 s at most) for the game to end; sets $status.
+wait_end() {
+  local _
+  for _ in $(seq 600); do
+    kill -0 "$game" 2>/dev/null || break
+    sleep 0.1
+  done
+  if kill -0 "$game" 2>/dev/null; then kill -- "-$game"; status=timeout; else wait "$game"; status=$?; fi
+}
+
+# Every shared library process $pid maps comes from the package (folder $2 as the
+# process sees it) or from the bare system $1; the C library, the C++ runtime and SFML
+# come from the package, OpenGL from the package's software renderer or, with $4 =
+# system, from the system's driver. $3 names the case.
+check_maps() {
+  local root=$1 pkg=$2 lib failed_before=$failed
+  failed=0
+  sed -n 's|^[^/]*\(/.*\.so[.0-9]*\)$|\1|p; s|^[^/]*\(/.*\.so-[^/]*\)$|\1|p' "/proc/$pid/maps" | sort -u >"$work/maps"
+  [ -s "$work/maps" ] || { fail "$3: no shared library mapped"; return; }
+  while IFS= read -r lib; do
+    case "$lib" in "$pkg"/*) continue ;; esac
+    [ -f "$root$lib" ] || fail "$3: maps $lib, neither the package's nor the bare system's"
+  done <"$work/maps"
+  for lib in libc.so.6 libstdc++.so.6 libsfml-graphics.so.3.1; do
+    grep -qxF "$pkg/lib/$lib" "$work/maps" || fail "$3: $lib is not the package's"
+  done
+  if [ "${4:-package}" = package ]; then
+    grep -qxF "$pkg/lib/gl/libGL.so.1" "$work/maps" || fail "$3: OpenGL is not the package's"
+  else
+    grep -q '^/usr/lib/x86_64-linux-gnu/libGL\.so\.1' "$work/maps" && ! grep -qF "$pkg/lib/gl/" "$work/maps" \
+      || fail "$3: OpenGL is not the system's own"
+  fi
+  [ $failed = 0 ] && ok "$3: $(wc -l <"$work/maps") shared libraries mapped, each from the package or the bare system"
+  [ $failed_before = 0 ] || failed=1
+}
+
+# --- the package unpacked on a bare system -----------------------------------------
+new_machine
+folder="$home/Moje gry"
+mkdir "$folder" && tar -C "$folder" -xJf "$tarball" && chown -R 1000:1000 "$folder" || fail "could not unpack $tarball"
+pkg="/home/gracz/Moje gry/bralt-survival-$version-linux-x86_64"
+[ -x "$folder/bralt-survival-$version-linux-x86_64/bralt-survival" ] || fail "no executable bralt-survival at the top of the package"
+for f in README.txt bralt-survival.desktop bralt-survival.png licences/libsfml-graphics3.1.txt run/czcionka/arial.ttf; do
+  [ -f "$folder/bralt-survival-$version-linux-x86_64/$f" ] || fail "the package lacks $f"
+done
+player=("$bare" "$work/x11" "$home" "$tmp")
+
+as_player_within 60 "${player[@]}" "$work/pid" "$pkg/bralt-survival" --version >"$work/out" 2>&1
+grep -qx "Bralt survival $version" "$work/out" && ok "--version: $(cat "$work/out")" || fail "--version answered: $(cat "$work/out")"
+
+
+# Started from the home folder, recording to a file named relative to it; the main
+# menu shows; closing the window there ends the game with 0.
+start "${player[@]}" "$work/pid" "$pkg/bralt-survival" --record run.txt
+probe wait menu package_menu && ok "the main menu shows" || fail "the main menu never showed"
+check_maps "$bare" "$pkg" "the package" package
+probe close || fail "no window to close"
+wait_end
+[ "$status" = 0 ] && ok "closing the window on the main menu exits with 0" || fail "closing the window on the main menu: status $status"
+[ "$(grep -c 'no sound server' "$work/out")" = 1 ] || fail "no single line saying there is no sound: $(cat "$work/out")"
+grep -q 'NULL audio' "$work/out" && fail "the sound library's own lines reached the console: $(cat "$work/out")"
+[ -f "$home/run.txt" ] && ok "--record run.txt wrote run.txt where the player stands" || fail "--record run.txt: no run.txt in the home folder"
+
+# A click on GRAJ and on a card starts a run.
+start "${player[@]}" "$work/pid" "$pkg/bralt-survival"
+probe wait menu package_menu_again || fail "the main menu never showed"
+probe click 960 540 && probe wait weapon_select package_weapon_select && ok "GRAJ shows the starting weapons" || fail "GRAJ: no starting-weapon screen"
+probe click 350 300 && probe wait playing package_play && ok "a card starts a run" || fail "the first card: no run"
+kill -- "-$game" 2>/dev/null; wait "$game" 2>/dev/null
+
+# Recordings play back as recorded: one kept with the tests, and the one made above.
+probe expand "$project/tests/simulation/recordings/every-weapon.txt" kept.txt &&
+  install -o 1000 -g 1000 -m 644 "$shots/kept.txt" "$home/kept.txt" \
+  || fail "could not write the kept recording in the game's format"
+for recording in kept.txt run.txt; do
+  as_player_within 300 "${player[@]}" "$work/pid" "$pkg/bralt-survival" --replay "$recording" >"$work/out" 2>&1
+  status=$?
+  if [ $status = 0 ] && grep -q "the world as recorded" "$work/out"; then ok "--replay $recording: $(grep replay: "$work/out")"
+  else fail "--replay $recording (status $status): $(cat "$work/out")"; fi
+done
+
+# A machine with an OpenGL driver of its own (Debian 12's Mesa) draws with that one.
+player=("$with_gl" "$work/x11" "$home" "$tmp")
+start "${player[@]}" "$work/pid" "$pkg/bralt-survival"
+probe wait menu package_menu_host_opengl && ok "with the system's OpenGL, the main menu shows" \
+  || fail "with the system's OpenGL, the main menu never showed"
+check_maps "$with_gl" "$pkg" "with the system's OpenGL" system
+probe close || fail "with the system's OpenGL: no window to close"
+wait_end
+[ "$status" = 0 ] || fail "with the system's OpenGL: closing the window on the main menu: status $status"
+
+leftovers=$(find "$tmp" -mindepth 1 ! -path "$tmp/.X11-unix")
+[ -z "$leftovers" ] || fail "the game wrote outside the player's folders: $leftovers"
+[ -z "$(find "$folder" -newer "$tarball" -type f)" ] || fail "the game wrote into its own folder: $(find "$folder" -newer "$tarball" -type f)"
+
+# --- the Debian package on a second bare system -------------------------------------
+debroot=$work/debroot
+cp -a "$bare" "$debroot"
+system_files() {
+  (cd "$debroot" && find . -xdev \( -path ./var/cache -o -path ./var/lib/apt -o -path ./var/lib/dpkg -o -path ./var/log -o -path ./tmp \) -prune -o -print | sort)
+}
+system_files >"$work/before"
+as_root() {
+  bwrap --bind "$debroot" / --dev /dev --proc /proc --tmpfs /tmp --ro-bind "$project/dist" /tmp/dist --unshare-net \
+    --die-with-parent --chdir /tmp/dist env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin DEBIAN_FRONTEND=noninteractive "$@"
+}
+if as_root apt-get install -y "./$(basename "$deb")" >"$work/apt.log" 2>&1; then ok "apt install ./$(basename "$deb")"
+else fail "apt install ./$(basename "$deb"): $(tail -5 "$work/apt.log")"; fi
+for f in usr/bin/bralt-survival usr/share/applications/bralt-survival.desktop \
+         usr/share/icons/hicolor/64x64/apps/bralt-survival.png opt/bralt-survival/run/czcionka/arial.ttf; do
+  [ -e "$debroot/$f" ] || fail "the Debian package did not install /$f"
+done
+new_machine
+player=("$debroot" "$work/x11" "$home" "$tmp")
+as_player_within 60 "${player[@]}" "$work/pid" bralt-survival --version >"$work/out" 2>&1
+grep -qx "Bralt survival $version" "$work/out" || fail "installed, --version answered: $(cat "$work/out")"
+start "${player[@]}" "$work/pid" bralt-survival
+probe wait menu deb_menu && ok "installed, the launcher on the PATH shows the main menu" || fail "installed: the main menu never showed"
+check_maps "$debroot" /opt/bralt-survival "the installed package" package
+probe close || fail "installed: no window to close"
+wait_end
+[ "$status" = 0 ] || fail "installed: closing the window on the main menu: status $status"
+if as_root apt-get remove -y bralt-survival >"$work/apt.log" 2>&1; then ok "apt remove bralt-survival"
+else fail "apt remove bralt-survival: $(tail -5 "$work/apt.log")"; fi
+as_root dpkg-query -W bralt-survival >/dev/null 2>&1 && fail "dpkg still knows bralt-survival after apt remove"
+system_files >"$work/after"
+# (dpkg may take away an empty /opt that no other package owned: that is no leftover.)
+left=$(comm -13 "$work/before" "$work/after")
+[ -z "$left" ] && ok "removed: nothing of it left" || fail "apt remove left: $left"
+
+[ $failed = 0 ] && echo "package_test: passed in $(( $(date +%s) - started )) s"
+exit $failed
