@@ -342,7 +342,6 @@ ProcessResult replayInTheBinary(const std::filesystem::path& file, const std::st
 }  // namespace
 
 TEST(Replay, TheGameBinaryPlaysTheRecordingBackAsRecorded) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "the game opens a window: run under Xvfb";
     const Replay& recorded = botRecording();
     const std::filesystem::path file = replayFile("bot-run-for-binary.txt");
     ASSERT_TRUE(saveReplay(recorded, file.string()));
@@ -403,7 +402,6 @@ TEST(Replay, OnlyARecordingOfTheGamesOwnCheckIsChecked) {
 // The binary says plainly that a recording of another version cannot be
 // checked, and ends with a status of its own (3), not that of a changed world.
 TEST(Replay, TheGameBinarySaysARecordingOfAnotherVersionCannotBeChecked) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "the game opens a window: run under Xvfb";
     const ProcessResult old = replayInTheBinary(std::string(BRALT_RECORDINGS_DIR) + "/old-world-check.txt");
     EXPECT_EQ(old.status, 3);
     EXPECT_NE(old.output.find("replay: made by another version of the game, so it cannot be checked (its world "
@@ -430,7 +428,6 @@ TEST(Replay, TheGameBinarySaysARecordingOfAnotherVersionCannotBeChecked) {
 // A recording whose last line was cut short plays to its last whole pass,
 // checked, and says so.
 TEST(Replay, TheGameBinaryPlaysARecordingCutShortToItsLastWholePass) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "the game opens a window: run under Xvfb";
     const Replay cut = botRecordingUpTo(2);
     const std::filesystem::path file = replayFile("bot-run-torn.txt");
     ASSERT_TRUE(saveReplay(cut, file.string()));
@@ -458,7 +455,6 @@ long numberAfter(const std::string& output, const std::string& label) {
 // Drawn as fast as it can be, a recording is timed frame by frame, with a
 // floor frame after every tenth frame of play; the world is still checked.
 TEST(Replay, TheGameBinaryProfilesARecording) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "the game opens a window: run under Xvfb";
     const Replay cut = botRecordingUpTo(3);
     const std::filesystem::path file = replayFile("bot-run-3s.txt");
     ASSERT_TRUE(saveReplay(cut, file.string()));
@@ -512,7 +508,6 @@ TEST(FrameProfile, WithoutFramesOfPlayTheWholeRunIsEmpty) {
 
 // Watched, a recording takes at least as long as it took to record.
 TEST(Replay, TheGameBinaryShowsARecordingAtItsPace) {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "the game opens a window: run under Xvfb";
     const Replay cut = botRecordingUpTo(2);
     const std::filesystem::path file = replayFile("bot-run-2s.txt");
     ASSERT_TRUE(saveReplay(cut, file.string()));
@@ -554,7 +549,6 @@ TEST(Replay, WholeRunsOfTheBotAreRecordedAndPlayBackAsRecorded) {
         EXPECT_GE(bot.outcomes[0].runTime, 250) << r.file;
         const std::filesystem::path file = replayFile(r.file);
         ASSERT_TRUE(saveReplay(replay, file.string()));
-        if (!std::getenv("DISPLAY")) continue;
         const ProcessResult played = replayInTheBinary(file);
         EXPECT_EQ(played.status, 0) << r.file;
         EXPECT_NE(played.output.find("replay: " + std::to_string(replay.passes.size()) +
