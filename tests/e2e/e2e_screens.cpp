@@ -90,7 +90,7 @@ bool isGameOver(const sf::Image& i) {
 }
 
 bool swayUntilLevelUp(const RunningGame& g, const std::string& leftKey, const std::string& rightKey,
-                      std::chrono::seconds timeout) {
+                      std::chrono::seconds timeout, const std::function<bool(const sf::Image&)>& offered) {
     const auto walk = [&](const std::string& key, const char* seconds) {
         return "keydown " + key + " sleep " + seconds + " keyup " + key;
     };
@@ -99,7 +99,7 @@ bool swayUntilLevelUp(const RunningGame& g, const std::string& leftKey, const st
     const auto end = std::chrono::steady_clock::now() + timeout;
     while (std::chrono::steady_clock::now() < end) {
         xdotool(g.x, walk(leftKey, "0.4") + " " + walk(rightKey, "0.4"));
-        if (isLevelUpOffer(screenshot(g.x))) return true;
+        if (offered(screenshot(g.x))) return true;
     }
     return false;
 }

@@ -33,9 +33,11 @@ struct RunningGame;
 // it: run to the left end, walk back a little, then sway to and fro (rats
 // come in at x 80 and walk into the aura; swaying picks up the orbs they
 // drop) until a level-up offer shows or the time is up. The X key names walk
-// left and right. True when the offer was seen.
+// left and right; `offered` tells the offer (another for a fitted screen).
+// True when the offer was seen.
 bool swayUntilLevelUp(const RunningGame& g, const std::string& leftKey, const std::string& rightKey,
-                      std::chrono::seconds timeout);
+                      std::chrono::seconds timeout,
+                      const std::function<bool(const sf::Image&)>& offered = isLevelUpOffer);
 // Play after the player has walked: the background has scrolled since `before`
 // (the camera follows the player).
 std::function<bool(const sf::Image&)> walkedSince(const sf::Image& before);

@@ -186,15 +186,7 @@ bool dragMusicKnob(const RunningGame& g, const Fit& f) {
 // The level-up offer, reached as the exits test does: the Stench aura at the
 // left end of the field, where the rats come in, swaying to pick up the orbs.
 bool reachLevelUp(RunningGame& g, const Fit& f) {
-    xdotool(g.x, "keydown Shift_L keydown Left sleep 4.3 keyup Left keyup Shift_L");
-    xdotool(g.x, "keydown Right sleep 1.1 keyup Right");
-    const auto end = std::chrono::steady_clock::now() + 90s;
-    const ScreenCheck offered = on(f, isLevelUpOffer);
-    while (std::chrono::steady_clock::now() < end) {
-        xdotool(g.x, "keydown Left sleep 0.4 keyup Left keydown Right sleep 0.4 keyup Right");
-        if (offered(screenshot(g.x))) return true;
-    }
-    return false;
+    return swayUntilLevelUp(g, "Left", "Right", 90s, on(f, isLevelUpOffer));
 }
 
 // Every screen once, in full screen: the menus, a drag of the music knob, a
