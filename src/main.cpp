@@ -32,13 +32,26 @@
 #include "app/game.h"
 #include "app/main_loop.h"
 #include "app/replay.h"
+#include "app/sound.h"
 #include "app/startup.h"
+#include "assets/quiet_errors.h"
 
 namespace {
 
 constexpr int statusWorldDiffers = 1;
 constexpr int statusBadInput = 2;
 constexpr int statusOtherVersion = 3;
+
+// The game's records, with the sound device, which opens with the first sound
+// object, opened quietly: where there is no sound server or sound card the
+// complaints of ALSA and of the audio library (its log and its own lines, on
+// SFML's error stream) stay off the console, and the game plays silently
+// (the launcher says so in one line).
+std::unique_ptr<Game> newGame() {
+    silenceAlsa();
+    const QuietSfmlErrors quiet;
+    return std::make_unique<Game>();
+}
 
 int play(Game& game) {
     if (startUp(game) != 0) return -1;
@@ -111,7 +124,7 @@ int main(int argc, char** argv) {
         case Command::Bad: std::cerr << usageLine << '\n'; return statusBadInput;
         default: break;
     }
-    auto game = std::make_unique<Game>();
+    auto game = newGame();
     if (line.command == Command::Record) return record(*game, line.file);
     if (line.command == Command::Replay) return replay(*game, line.file, line.playback);
     return play(*game);
