@@ -2,7 +2,7 @@
 # Starts Bralt survival from the folder it was unpacked to (or installed in), as it
 # stands: through the dynamic loader and the libraries carried beside it, with the
 # run folder (every asset) as the game's working directory.
-#   bralt-survival [--record FILE | --replay FILE [--watch | --profile] | --version]
+#   bralt-survival [--record FILE | --replay FILE [--watch | --profile] | --version | --help]
 # BRALT_GL=software uses the carried renderer even where the host has OpenGL.
 set -eu
 # The package's folder, whatever its name holds (a newline at its end too, which a
