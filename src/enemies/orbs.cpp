@@ -8,6 +8,7 @@
 #include "world/bounds.h"
 #include "world/world.h"
 #include "world/world_events.h"
+#include "world/random.h"
 #include "progression/experience.h"
 
 namespace {
@@ -49,7 +50,7 @@ void collect(World& world, const ExperienceOrb& orb) {
         emitSoundAt(world.events, SoundId::LevelUp, 2.0f);
         return;
     }
-    const float pitch = 0.8f + static_cast<float>(std::rand() % 40) / 100.0f;
+    const float pitch = 0.8f + static_cast<float>(worldRand() % 40) / 100.0f;
     emitSoundAt(world.events, SoundId::Exp, pitch);
     addExperience(world, orb.value);
 }
@@ -112,7 +113,7 @@ sf::FloatRect orbBox(const ExperienceOrb& orb, sf::Vector2f magnetSize) {
 void dropLoot(World& world, sf::Vector2f position, bool isBoss, bool withMagnetChance) {
     World& run = world;
     ExperienceOrb orb = makeOrb(position, false);
-    const int d = std::rand() % 200;
+    const int d = worldRand() % 200;
     orb.velocity = {static_cast<float>(d - 100), orbPopSpeed};
     if (isBoss) {
         orb.value = bossOrbValue;
@@ -122,7 +123,7 @@ void dropLoot(World& world, sf::Vector2f position, bool isBoss, bool withMagnetC
         orb.value = orbValue;
     }
 
-    if (withMagnetChance && std::rand() % magnetChance == 0) {
+    if (withMagnetChance && worldRand() % magnetChance == 0) {
         ExperienceOrb magnet = makeOrb(position, true);
         magnet.velocity = {0, magnetPopSpeed};
         run.orbs.push_back(std::move(magnet));

@@ -1,10 +1,10 @@
 // Beer, Pencil, Chair, Banana, Textbook, SteelShards and Flask: the records
 // whose circle carries the picture and is the hit area.
 #include <cmath>
-#include <cstdlib>
 
 #include "world/world.h"
 #include "world/world_events.h"
+#include "world/random.h"
 #include "weapons/weapon_kinds.h"
 
 namespace {
@@ -41,7 +41,7 @@ sf::Vector2f nearestTarget(const std::vector<Enemy>& enemies, sf::Vector2f from,
 
 
 // A direction drawn from 0 to 359 degrees, turned to radians as the shards do.
-float shardAngle() { return static_cast<float>(std::rand() % 360) * 3.14f / 180.0f; }
+float shardAngle() { return static_cast<float>(worldRand() % 360) * 3.14f / 180.0f; }
 
 }  // namespace
 
@@ -97,7 +97,7 @@ bool launchThrown(World& world, Attack& a, const Launch& l) {
         }
         case WeaponKind::Flask: {
             // The whole degrees are taken as radians: any direction will do for a flask.
-            const float angle = static_cast<float>(std::rand() % 360);
+            const float angle = static_cast<float>(worldRand() % 360);
             a.velocity = sf::Vector2f{std::cos(angle), std::sin(angle)} * a.speed;
             a.lifetime = flaskFlightTime;
             a.scale = {2.f, 2.f};

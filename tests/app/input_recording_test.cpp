@@ -83,7 +83,7 @@ TEST(InputRecording, NotesWhatTheRealInputReports) {
 }
 
 // A recording starts from the real clocks and drives the game's time by hand
-// from there: start-up then seeds rand() with the recorded calendar second, and
+// from there: start-up then seeds worldRand() with the recorded calendar second, and
 // every pass moves time to the real clock's reading, which it keeps.
 TEST(InputRecording, StartsFromTheRealClocksAndNotesEachPassTime) {
     auto game = std::make_unique<Game>();

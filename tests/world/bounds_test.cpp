@@ -3,15 +3,15 @@
 
 #include <SFML/Graphics.hpp>
 
-#include <cstdlib>
 
 #include "world/bounds.h"
 #include "assets/no_texture.h"
+#include "world/random.h"
 
 namespace {
 
 float randomIn(float low, float high) {
-    return low + (high - low) * static_cast<float>(std::rand()) / static_cast<float>(RAND_MAX);
+    return low + (high - low) * static_cast<float>(worldRand()) / static_cast<float>(worldRandMax);
 }
 
 void expectSame(const sf::FloatRect& fast, const sf::FloatRect& sfml, const char* what) {
@@ -25,7 +25,7 @@ void expectSame(const sf::FloatRect& fast, const sf::FloatRect& sfml, const char
 }  // namespace
 
 TEST(Bounds, ShapesAndSpritesMatchSfmlAnywhereInTheField) {
-    std::srand(7);
+    seedWorldRand(7);
     // Enemy hitboxes of every radius, a scaled and a mirrored one, a rectangle
     // with an odd origin; orbs, magnets and mirrored pictures.
     const float radii[] = {25, 30, 35, 100, 10.3f};
@@ -58,7 +58,7 @@ TEST(Bounds, ShapesAndSpritesMatchSfmlAnywhereInTheField) {
 // SFML's 30-point circle to the last bit, and the quick overlap test says
 // what the exact one says, also for boxes that only graze the circle's box.
 TEST(Bounds, CirclesFromTheirCentreAndRadiusMatchSfml) {
-    std::srand(11);
+    seedWorldRand(11);
     const float radii[] = {25, 30, 35, 100, 10.3f, 15};
     for (int n = 0; n < 3000; ++n) {
         const float r = radii[n % 6];
