@@ -31,6 +31,8 @@ constexpr float orbRestY = groundTop - 5;
 // the bigger picture (orb or magnet, as makeOrb makes them) from its position,
 // with a pixel to spare for rounding. An orb farther away than that cannot
 // touch, which spares the exact test for all but the few near the player.
+// The distances are square roots of sums of squares, which IEEE rounds the
+// same everywhere (the C library's hypot may differ in the last place).
 float touchReach(World& world, sf::Vector2f playerPos, const sf::FloatRect& playerBox) {
     const sf::Vector2f near = playerBox.position - playerPos;
     const sf::Vector2f far = near + playerBox.size;
@@ -39,7 +41,7 @@ float touchReach(World& world, sf::Vector2f playerPos, const sf::FloatRect& play
     const sf::Vector2f magnet = world.magnetSize * (0.5f * orbScale);
     const float orb = orbFrameSize * 0.5f * orbScale;
     const float ox = std::max(magnet.x, orb), oy = std::max(magnet.y, orb);
-    return std::hypot(px, py) + std::hypot(ox, oy) + 1.0f;
+    return std::sqrt(px * px + py * py) + std::sqrt(ox * ox + oy * oy) + 1.0f;
 }
 
 void collect(World& world, const ExperienceOrb& orb) {

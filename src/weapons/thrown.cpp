@@ -5,6 +5,7 @@
 #include "world/world.h"
 #include "world/world_events.h"
 #include "world/random.h"
+#include "world/trig.h"
 #include "weapons/weapon_kinds.h"
 
 namespace {
@@ -90,7 +91,7 @@ bool launchThrown(World& world, Attack& a, const Launch& l) {
             break;
         case WeaponKind::SteelShards: {
             const float angle = shardAngle();
-            a.velocity = sf::Vector2f{std::cos(angle), std::sin(angle)} * a.speed;
+            a.velocity = sf::Vector2f{worldCos(angle), worldSin(angle)} * a.speed;
             a.scale = {2.5f, 2.5f};
             emitSoundAt(world.events, SoundId::Steel, l.pitch);
             break;
@@ -98,7 +99,7 @@ bool launchThrown(World& world, Attack& a, const Launch& l) {
         case WeaponKind::Flask: {
             // The whole degrees are taken as radians: any direction will do for a flask.
             const float angle = static_cast<float>(worldRand() % 360);
-            a.velocity = sf::Vector2f{std::cos(angle), std::sin(angle)} * a.speed;
+            a.velocity = sf::Vector2f{worldCos(angle), worldSin(angle)} * a.speed;
             a.lifetime = flaskFlightTime;
             a.scale = {2.f, 2.f};
             emitSoundAt(world.events, SoundId::Flask, l.pitch);
@@ -138,7 +139,7 @@ void moveThrown(World& world, Attack& a, float dt) {
             const World& run = world;
             const float radius = textbookOrbitRadius * run.stats.area;
             const float angle = (run.runTime * textbookDegreesPerSecond + a.orbitAngle) * 3.14159f / 180.0f;
-            a.position = run.player.position + sf::Vector2f{std::cos(angle) * radius, std::sin(angle) * radius};
+            a.position = run.player.position + sf::Vector2f{worldCos(angle) * radius, worldSin(angle) * radius};
             break;
         }
         default: break;
