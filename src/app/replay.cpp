@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <iostream>
 #include <thread>
 #include <vector>
 
@@ -19,23 +20,31 @@ std::int64_t toMicros(double seconds) { return std::llround(seconds * 1e6); }
 double fromMicros(std::int64_t micros) { return static_cast<double>(micros) / 1e6; }
 
 // The pass in progress is done: the world after it is noted, and with a file
-// the pass is written and forgotten.
+// the pass is written and forgotten. The first pass that cannot be written is
+// said on the console at once; play goes on.
 void endPass(Game& game, Replay& replay, RecordingFile* file) {
     if (replay.passes.empty()) return;
     replay.passes.back().worldChecksum = worldChecksum(game.world);
     if (!file) return;
+    const bool failedBefore = file->failed;
     appendPass(*file, replay.passes.back());
     replay.passes.clear();
+    if (file->failed && !failedBefore)
+        std::cerr << "recording: cannot write to " << file->path << " (" << file->error << "); the file keeps its first "
+                  << file->passes << " passes, and play goes on" << std::endl;
 }
 
 }  // namespace
 
-void startRecording(Game& game, Replay& replay, RecordingFile* file) {
+void startRecording(Replay& replay, RecordingFile* file) {
     replay = Replay{};
     replay.startMicros = toMicros(realSteadySeconds());
     replay.seed = static_cast<unsigned>(realCalendarSeconds());
     driveTimeByHand(fromMicros(replay.startMicros), replay.seed);
     if (file) appendHeader(*file, replay);
+}
+
+void recordPasses(Game& game, Replay& replay, RecordingFile* file) {
     game.input.onPass = [&game, &replay, file] {
         endPass(game, replay, file);
         ReplayPass& pass = replay.passes.emplace_back();
@@ -133,6 +142,8 @@ void startPlayback(Game& game, Playback& playback) {
         if (playback.mode != PlaybackMode::Check) betweenDrawnPasses(game, playback);
         const std::vector<ReplayPass>& passes = playback.replay->passes;
         if (playback.next >= passes.size() || !game.assets.window.isOpen()) {
+            // The recorded game went on after the last pass: the recording ends early.
+            if (game.assets.window.isOpen()) playback.endedEarly = true;
             game.assets.window.close();
             return;
         }

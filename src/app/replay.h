@@ -12,7 +12,7 @@
 #include <cstddef>
 
 #include "app/frame_profile.h"
-#include "app/replay_file.h"
+#include "app/recording_file.h"
 
 struct Game;
 
@@ -35,13 +35,18 @@ struct Playback {
     double wallStart = 0;  // real steady time at which the first pass was fed
     double lastPassAt = 0; // real steady time at which the last pass was fed
     bool lastWasPlay = false;  // the last pass fed was a frame of play
+    bool endedEarly = false;   // the passes ran out while the game still ran (not closed in them)
     FrameProfile profile;  // Profile: the floor frames and the frames of play
 };
 
-// Record into replay from before start-up (the seed is taken there). With a
-// file, its header is written at once and each pass as soon as the world
-// after it is known; replay then holds only the pass in progress.
-void startRecording(Game& game, Replay& replay, RecordingFile* file = nullptr);
+// Start a recording from the real clocks, before the game exists: the seed
+// and the start time are taken, and the game's time is driven by hand from
+// there. With a file, its header is written at once (see file->failed).
+void startRecording(Replay& replay, RecordingFile* file = nullptr);
+// Record the game's passes into the started recording, from before start-up.
+// With a file, each pass is written as soon as the world after it is known;
+// replay then holds only the pass in progress.
+void recordPasses(Game& game, Replay& replay, RecordingFile* file = nullptr);
 // Note the world after the last pass (and write the pass to the file given to
 // startRecording); call when the game is done.
 void finishRecording(Game& game, Replay& replay, RecordingFile* file = nullptr);
