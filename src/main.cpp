@@ -72,15 +72,15 @@ int record(const std::string& path) {
     Replay replay;
     if (openRecordingFile(file, path)) startRecording(replay, &file);
     if (file.failed) {
-        std::cerr << "cannot write the recording to " << path << ": " << file.error << '\n';
+        std::cerr << "cannot write the recording to " << shownArgument(path) << ": " << file.error << '\n';
         closeRecordingFile(file);
         return statusBadInput;
     }
     const int status = play([&](Game& game) { recordPasses(game, replay, &file); },
                             [&](Game& game) { finishRecording(game, replay, &file); });
     if (closeRecordingFile(file)) return status;
-    std::cerr << "cannot write the whole recording to " << path << " (" << file.error << "); the file keeps its first "
-              << file.passes << " passes\n";
+    std::cerr << "cannot write the whole recording to " << shownArgument(path) << " (" << file.error
+              << "); the file keeps its first " << file.passes << " passes\n";
     return status != 0 ? status : statusBadInput;
 }
 
@@ -97,9 +97,9 @@ int replay(const std::string& path, PlaybackMode mode) {
     const std::optional<Replay> recorded = loadReplay(path, &cannotRead);
     if (!recorded) {
         if (!cannotRead.empty())
-            std::cerr << "cannot read the recording " << path << ": " << cannotRead << '\n';
+            std::cerr << "cannot read the recording " << shownArgument(path) << ": " << cannotRead << '\n';
         else
-            std::cerr << "not a recording of this game, or a damaged one: " << path << '\n';
+            std::cerr << "not a recording of this game, or a damaged one: " << shownArgument(path) << '\n';
         return statusBadInput;
     }
     Playback playback;

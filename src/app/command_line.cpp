@@ -5,6 +5,25 @@
 const char* const usageLine =
     "usage: bralt-survival [--record FILE | --replay FILE [--watch | --profile] | --version | --help]";
 
+std::string shownArgument(std::string_view arg) {
+    static constexpr char hex[] = "0123456789abcdef";
+    std::string shown;
+    for (const char c : arg) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\n')
+            shown += "\\n";
+        else if (c == '\t')
+            shown += "\\t";
+        else if (c == '\\')
+            shown += "\\\\";
+        else if (byte < 0x20 || byte == 0x7f)
+            shown += std::string("\\x") + hex[byte >> 4] + hex[byte & 15];
+        else
+            shown += c;
+    }
+    return shown;
+}
+
 namespace {
 
 bool isFileName(std::string_view arg) { return !arg.empty() && !arg.starts_with("--"); }
@@ -33,8 +52,8 @@ CommandLine bad(std::string problem) {
 // An argument that is not one of the options, said as such.
 CommandLine notAnOption(std::string_view arg) {
     if (arg.empty()) return bad("an empty argument is not an option");
-    if (arg.starts_with("-")) return bad(std::string(arg) + " is not an option");
-    return bad(std::string(arg) + ": a file goes after --record or --replay");
+    if (arg.starts_with("-")) return bad(shownArgument(arg) + " is not an option");
+    return bad(shownArgument(arg) + ": a file goes after --record or --replay");
 }
 
 // What is wrong with `arg`, found where nothing more may follow in a command line that starts with `command`.
@@ -43,7 +62,7 @@ CommandLine extra(std::string_view arg, std::string_view command) {
         return bad(std::string(arg) + " goes only with --replay FILE");
     if (isOption(arg)) return bad(std::string(command) + " and " + std::string(arg) + " do not go together");
     if (!isFileName(arg)) return notAnOption(arg);
-    return bad(std::string(arg) + " is one argument too many");
+    return bad(shownArgument(arg) + " is one argument too many");
 }
 
 // The modes a played-back recording may be given, after its file.

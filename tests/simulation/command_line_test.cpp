@@ -72,6 +72,9 @@ TEST(CommandLine, WhatIsRefusedSaysWhatIsWrong) {
         {{"--version", "--help"}, "--version goes alone"},
         {{"--version", "x"}, "--version goes alone"},
         {{"--help", "--record", "x"}, "--help goes alone"},
+        // An argument is shown on one line, and never as a command to the terminal.
+        {{"--x\n\x1b[2J\\"}, "--x\\n\\x1b[2J\\\\ is not an option"},
+        {{"run\t1.txt"}, "run\\t1.txt: a file goes after --record or --replay"},
     };
     for (const auto& c : cases) {
         std::string shown;
