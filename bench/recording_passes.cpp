@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "app/frame.h"
-#include "app/recording_file.h"
+#include "recording/recording_file.h"
 #include "app/run_lifecycle.h"
-#include "app/replay.h"
+#include "app/game_recording.h"
 #include "bench_game.h"
 
 namespace {

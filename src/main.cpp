@@ -38,7 +38,7 @@
 #include "app/display.h"
 #include "app/game.h"
 #include "app/main_loop.h"
-#include "app/replay.h"
+#include "app/game_recording.h"
 #include "app/startup.h"
 
 namespace {

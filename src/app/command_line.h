@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/replay.h"
+#include "recording/replay.h"
 
 enum class Command {
     Play,     // no arguments

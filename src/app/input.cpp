@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-#include "app/replay.h"
+#include "recording/replay_file.h"
 #include "hud/screen_fit.h"
 
 void readWindowFocus(Input& input, const sf::Window& window) {

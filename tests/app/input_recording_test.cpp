@@ -22,7 +22,7 @@
 #include "world/clock.h"
 #include "app/game.h"
 #include "app/input.h"
-#include "app/replay.h"
+#include "app/game_recording.h"
 #include "world/world_checksum.h"
 
 // Last: Xlib defines macros (None, Always) that SFML's headers also use as names.

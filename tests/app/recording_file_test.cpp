@@ -17,8 +17,8 @@
 #include <thread>
 
 #include "app/game.h"
-#include "app/recording_file.h"
-#include "app/replay.h"
+#include "recording/recording_file.h"
+#include "app/game_recording.h"
 #include "support/captured_output.h"
 
 namespace {

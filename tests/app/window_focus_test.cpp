@@ -13,7 +13,7 @@
 
 #include "app/input.h"
 #include "app/pass.h"
-#include "app/replay.h"
+#include "recording/replay.h"
 #include "support/test_game.h"
 
 // Last: Xlib defines macros (None, Always) that SFML's headers also use as names.

@@ -10,8 +10,8 @@
 #include <string>
 #include <thread>
 
-#include "app/disk_sync.h"
-#include "app/replay_file.h"
+#include "recording/disk_sync.h"
+#include "recording/replay_file.h"
 
 // A recording written as the game goes: the header at once, then each pass
 // as soon as its world is known. Every line reaches the system as it is

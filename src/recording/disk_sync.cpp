@@ -1,4 +1,4 @@
-#include "app/disk_sync.h"
+#include "recording/disk_sync.h"
 
 #include <unistd.h>
 

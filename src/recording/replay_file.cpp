@@ -1,4 +1,4 @@
-#include "app/replay_file.h"
+#include "recording/replay_file.h"
 
 #include <algorithm>
 #include <cerrno>

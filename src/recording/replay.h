@@ -9,12 +9,25 @@
 // world after the pass.
 #pragma once
 
+#include <SFML/Graphics/RenderWindow.hpp>
+
 #include <cstddef>
+#include <functional>
 
-#include "app/frame_profile.h"
-#include "app/recording_file.h"
+#include "app/input.h"
+#include "recording/frame_profile.h"
+#include "recording/recording_file.h"
+#include "world/world.h"
 
-struct Game;
+// What recording and playback reach of the game, handed in by the shell that
+// holds it all (app/game_recording.h makes it from the Game).
+struct ReplayedGame {
+    Input* input = nullptr;              // noted while recording, scripted in playback
+    const World* world = nullptr;        // its checksum after every pass
+    sf::RenderWindow* window = nullptr;  // closed when the passes run out; a drawn playback's own events
+    std::function<bool()> inPlay;        // the pass is a frame of play (not the menus or the weapon screen)
+    std::function<void()> drawFloorFrame;  // Profile: draw one floor frame (clear, background, HUD)
+};
 
 // How a recording is played back. Every way checks the world after each pass,
 // when the recording's checksums are of the game's own version.
@@ -46,13 +59,14 @@ void startRecording(Replay& replay, RecordingFile* file = nullptr);
 // Record the game's passes into the started recording, from before start-up.
 // With a file, each pass is written as soon as the world after it is known;
 // replay then holds only the pass in progress.
-void recordPasses(Game& game, Replay& replay, RecordingFile* file = nullptr);
+void recordPasses(const ReplayedGame& game, Replay& replay, RecordingFile* file = nullptr);
 // Note the world after the last pass (and write the pass to the file given to
 // startRecording); call when the game is done.
-void finishRecording(Game& game, Replay& replay, RecordingFile* file = nullptr);
-// Feed the recorded passes back in the playback's way, from before start-up;
-// the window closes when they run out. A recording whose check is of another
-// version is played without comparing the world.
-void startPlayback(Game& game, Playback& playback);
+void finishRecording(const ReplayedGame& game, Replay& replay, RecordingFile* file = nullptr);
+// Feed the recorded passes back in the playback's way, from before start-up,
+// through an input made scripted afresh; the window closes when they run out.
+// A recording whose check is of another version is played without comparing
+// the world.
+void startPlayback(const ReplayedGame& game, Playback& playback);
 // Compare the world after the last pass fed.
-void finishPlayback(Game& game, Playback& playback);
+void finishPlayback(const ReplayedGame& game, Playback& playback);
