@@ -37,9 +37,9 @@ std::vector<double> recordedPasses(Game& game, double seconds, bool slowSync) {
     game.headless = true;  // the frame's drawing is not what is measured
     RecordingFile file;
     if (slowSync)
-        file.sync = [](int fd) {
+        file.sync = [](std::FILE* f) {
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
-            return syncToDisk(fd);
+            return syncToDisk(f);
         };
     if (!openRecordingFile(file, path)) {
         std::fprintf(stderr, "cannot write %s: %s\n", path, file.error.c_str());

@@ -4,4 +4,4 @@
 
 #include <cerrno>
 
-bool syncToDisk(int fd) { return ::fdatasync(fd) == 0 || errno == EINVAL || errno == EROFS; }
+bool syncToDisk(std::FILE* file) { return ::fdatasync(::fileno(file)) == 0 || errno == EINVAL || errno == EROFS; }

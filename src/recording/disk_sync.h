@@ -2,7 +2,10 @@
 // because each platform makes it its own way.
 #pragma once
 
-// Sync what was written to the open file descriptor to the disk, waiting
+#include <cstdio>
+
+// Sync what was written to the open, unbuffered file to the disk, waiting
 // until it is there. True also for a file the system cannot sync (a pipe, a
 // terminal, a read-only file system's device): its data is the system's.
-bool syncToDisk(int fd);
+// Called on the recording's sync thread while the game's thread writes.
+bool syncToDisk(std::FILE* file);

@@ -11,14 +11,14 @@ std::string reasonOf(int error) { return std::generic_category().message(error);
 
 // The sync thread: one sync each time one is asked for (asks that come while
 // a sync runs make one more after it), until the file closes.
-void syncWhenAsked(RecordingFile& file, int fd) {
+void syncWhenAsked(RecordingFile& file) {
     std::unique_lock lock(file.mutex);
     for (;;) {
         file.wake.wait(lock, [&file] { return file.syncDue || file.stopSyncing; });
         if (file.stopSyncing) return;
         file.syncDue = false;
         lock.unlock();
-        const bool synced = file.sync(fd);
+        const bool synced = file.sync(file.file);
         const int reason = errno;
         lock.lock();
         if (!synced && file.syncError.empty()) file.syncError = reasonOf(reason);
@@ -63,7 +63,7 @@ bool openRecordingFile(RecordingFile& file, const std::string& path) {
         return false;
     }
     std::setvbuf(file.file, nullptr, _IONBF, 0);
-    file.syncer = std::thread(syncWhenAsked, std::ref(file), ::fileno(file.file));
+    file.syncer = std::thread(syncWhenAsked, std::ref(file));
     return true;
 }
 
@@ -97,7 +97,7 @@ bool closeRecordingFile(RecordingFile& file) {
     }
     file.syncer.join();
     // The whole passes to the disk, whatever went wrong after them.
-    if (!file.sync(::fileno(file.file)) && !file.failed) fail(file, reasonOf(errno));
+    if (!file.sync(file.file) && !file.failed) fail(file, reasonOf(errno));
     if (!file.failed) syncFailed(file);
     if (std::fclose(file.file) != 0 && !file.failed) fail(file, reasonOf(errno));
     file.file = nullptr;

@@ -25,7 +25,7 @@
 struct RecordingFile {
     std::FILE* file = nullptr;
     std::string path;
-    std::function<bool(int fd)> sync = syncToDisk;  // replaceable before openRecordingFile (a test's slow disk)
+    std::function<bool(std::FILE*)> sync = syncToDisk;  // replaceable before openRecordingFile (a test's slow disk)
     std::uintmax_t wholeBytes = 0;   // the file's length up to the end of its last whole line
     std::size_t passes = 0;          // whole passes in the file
     std::int64_t lastSyncMicros = 0; // the recording's time when a sync was last asked for

@@ -45,10 +45,10 @@ TEST(RecordingFile, ASlowSyncNeverHoldsUpAPass) {
     const std::shared_future<void> answered = diskAnswers.get_future().share();
     std::atomic<int> syncs = 0;
     RecordingFile file;
-    file.sync = [&](int fd) {
+    file.sync = [&](std::FILE* f) {
         ++syncs;
         answered.wait();
-        return syncToDisk(fd);
+        return syncToDisk(f);
     };
     ASSERT_TRUE(openRecordingFile(file, path));
     Replay replay;
@@ -87,7 +87,7 @@ TEST(RecordingFile, ASlowSyncNeverHoldsUpAPass) {
 TEST(RecordingFile, AFailedSyncEndsTheWritingWithItsReason) {
     const std::string path = tempPath("failed-sync");
     RecordingFile file;
-    file.sync = [](int) {
+    file.sync = [](std::FILE*) {
         errno = EIO;
         return false;
     };
