@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "enemies/enemy.h"
-#include "enemies/portal.h"
+#include "world/enemy.h"
+#include "world/portal.h"
 
 struct World;
 

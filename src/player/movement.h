@@ -1,7 +1,7 @@
 // Key bindings and the character's movement along the field.
 #pragma once
 
-#include "player/player.h"
+#include "world/player.h"
 
 struct World;
 

@@ -1,7 +1,7 @@
 // The level-up offer's rules: which items it offers, in which order, and what a choice does.
 #pragma once
 
-#include "progression/level_up_card.h"
+#include "world/level_up_card.h"
 
 struct World;
 struct World;

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "player/player.h"
+#include "world/player.h"
 #include "screens/focus.h"
 
 struct Game;

@@ -9,13 +9,13 @@
 
 #include "world/clock.h"
 #include "world/world_events.h"
-#include "enemies/enemy.h"
-#include "enemies/orb.h"
-#include "enemies/portal.h"
+#include "world/enemy.h"
+#include "world/orb.h"
+#include "world/portal.h"
 #include "items/passives.h"
-#include "player/player.h"
-#include "progression/level_up_card.h"
-#include "weapons/attack.h"
+#include "world/player.h"
+#include "world/level_up_card.h"
+#include "world/attack.h"
 
 struct World {
     // The field: its width, and the size of the magnet's picture, whose box is a magnet's pickup area.
