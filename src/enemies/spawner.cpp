@@ -4,7 +4,6 @@
 #include <cstdlib>
 
 #include "world/world.h"
-#include "enemies/enemy_kinds.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <SFML/System/Vector2.hpp>
 
-#include "world/enemy.h"
+#include "enemies/enemy_kinds.h"
 
 struct World;
 
