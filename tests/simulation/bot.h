@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "app/game.h"
-#include "app/replay.h"
-#include "progression/level_up_card.h"
+#include "app/game_recording.h"
+#include "world/level_up_card.h"
 
 inline constexpr double botDt = 1.0 / 140.0;
 
