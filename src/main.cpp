@@ -39,7 +39,9 @@
 #include "app/game.h"
 #include "app/main_loop.h"
 #include "app/game_recording.h"
+#include "app/sound.h"
 #include "app/startup.h"
+#include "assets/quiet_errors.h"
 
 namespace {
 
@@ -47,6 +49,17 @@ constexpr int statusWorldDiffers = 1;
 constexpr int statusBadInput = 2;
 constexpr int statusOtherVersion = 3;
 constexpr int statusNoDisplay = 4;
+
+// The game's records, with the sound device, which opens with the first sound
+// object, opened quietly: where there is no sound server or sound card the
+// complaints of ALSA and of the audio library (its log and its own lines, on
+// SFML's error stream) stay off the console, and the game plays silently
+// (the launcher says so in one line).
+std::unique_ptr<Game> newGame() {
+    silenceAlsa();
+    const QuietSfmlErrors quiet;
+    return std::make_unique<Game>();
+}
 
 // The game itself, once the display answers: `before` readies it (for a
 // recording or a playback) ahead of start-up, and `after` takes what it
@@ -60,7 +73,7 @@ int play(const std::function<void(Game&)>& before = {}, const std::function<void
                      " the display's graphics\n";
         return statusNoDisplay;
     }
-    auto game = std::make_unique<Game>();
+    auto game = newGame();
     if (before) before(*game);
     const int status = startUp(*game) != 0 ? -1 : runMainLoop(*game);
     if (after) after(*game);

@@ -13,3 +13,11 @@ void playSoundAt(AssetCatalogue& assets, SoundId id, float pitch);
 // Start the music from the beginning (also when it plays already).
 void startMusic(AssetCatalogue& assets);
 void stopMusic(AssetCatalogue& assets);
+
+// ALSA, which the audio library opens at run time where no sound server
+// answers, reports every failed lookup of its configuration on the console
+// (some forty lines on a machine without a sound card) through its error
+// handler. From this call on that handler says nothing, for the rest of the
+// process; call it before the first sound object is made. Where there is no
+// ALSA it does nothing.
+void silenceAlsa();

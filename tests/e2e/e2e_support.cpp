@@ -92,11 +92,6 @@ bool isBlack(const sf::Image& image) {
     return true;
 }
 
-bool samePixels(const sf::Image& a, const sf::Image& b) {
-    const auto n = static_cast<std::size_t>(a.getSize().x) * a.getSize().y * 4;
-    return a.getSize() == b.getSize() && std::memcmp(a.getPixelsPtr(), b.getPixelsPtr(), n) == 0;
-}
-
 std::pair<int, int> pointerPosition(const XServer& x) {
     DisplayConnection c(x);
     Window root = 0, child = 0;
@@ -116,6 +111,11 @@ void drain(GameProcess& game) {
 }
 
 }  // namespace
+
+bool samePixels(const sf::Image& a, const sf::Image& b) {
+    const auto n = static_cast<std::size_t>(a.getSize().x) * a.getSize().y * 4;
+    return a.getSize() == b.getSize() && std::memcmp(a.getPixelsPtr(), b.getPixelsPtr(), n) == 0;
+}
 
 fs::path linkedRunFolder(const std::string& name) {
     const fs::path target = fs::temp_directory_path() / ("bralt-e2e-" + std::to_string(getpid())) / name;

@@ -61,6 +61,8 @@ bool isOverrideRedirect(const XServer& x, unsigned long window);
 int keycodeOfF11(const XServer& x);
 
 using ScreenCheck = std::function<bool(const sf::Image&)>;
+// The two pictures are of one size and alike pixel for pixel.
+bool samePixels(const sf::Image& a, const sf::Image& b);
 
 // The one way the tests wait for the game: screenshots, polled until one shows
 // the screen or the deadline passes (generous, for a loaded 2-core machine);

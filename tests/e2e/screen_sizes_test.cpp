@@ -162,23 +162,32 @@ void moveTo(const RunningGame& g, sf::Vector2i p) {
 }
 
 // The music knob pressed where it is drawn (880, level 30), dragged to 1060
-// (level 75) and let go there. The page tests the press against the pointer
-// as its pass read it, and nothing on the knob changes its look under the
-// pointer, so a press that came before the pass saw the pointer there is let
-// go and made again.
+// (level 75) and let go there, with the pointer first where nothing on the
+// sound page is hovered. The page tests the press, and moves a held knob, with
+// the pointer as its pass read it before handling the pass's events:
+// - the press: nothing on the knob changes its look under the pointer, so the
+//   pointer first rests on the music's play button (|>), whose outline grows
+//   under it, and the press comes once a frame shows that button plain again:
+//   a pass has then read the pointer on the knob;
+// - the drag: a motion that arrives after its pass read the pointer moves the
+//   knob to where the pointer was, and no later event moves it again, so while
+//   the knob is not seen under the pointer, the pointer moves a pixel aside
+//   and back, each move an event for a later pass.
 bool dragMusicKnob(const RunningGame& g, const Fit& f) {
-    bool held = false;
-    for (int attempt = 0; attempt < 5 && !held; ++attempt) {
-        moveTo(g, at(f, 880, 390));
-        pause(200ms);
-        xdotool(g.x, "mousedown 1");
-        moveTo(g, at(f, 900, 390));  // a step along the bar: a held knob follows it
-        held = g.waitFor(musicKnobAt(f, 900), std::string(f.name) + "_knob_held", 3s);
-        if (!held) xdotool(g.x, "mouseup 1");
+    const std::string name = std::string(f.name) + "_knob";
+    const sf::Image plain = screenshot(g.x);
+    moveTo(g, at(f, 910, 440));
+    if (!g.waitFor([&](const sf::Image& i) { return !samePixels(i, plain); }, name + "_over_play")) return false;
+    moveTo(g, at(f, 880, 390));
+    if (!g.waitFor([&](const sf::Image& i) { return samePixels(i, plain); }, name + "_pointed")) return false;
+    xdotool(g.x, "mousedown 1");
+    const sf::Vector2i to = at(f, 1060, 390);
+    const auto end = std::chrono::steady_clock::now() + 20s;
+    bool followed = false;
+    for (int nudge = 0; !followed && std::chrono::steady_clock::now() < end; ++nudge) {
+        moveTo(g, to + sf::Vector2i{nudge % 2, 0});
+        followed = g.waitFor(musicKnobAt(f, 1060), name + "_dragged", 500ms);
     }
-    if (!held) return false;
-    moveTo(g, at(f, 1060, 390));
-    const bool followed = g.waitFor(musicKnobAt(f, 1060), std::string(f.name) + "_knob_dragged");
     xdotool(g.x, "mouseup 1");
     return followed;
 }

@@ -2,8 +2,10 @@
 # The player package as a player gets it: made by scripts/package.sh --deb, unpacked
 # into a fresh folder whose path has a space, and started on a bare Debian 12 (no X,
 # OpenGL, sound or SFML libraries) as an ordinary user with a cleared environment, on
-# an X server of the test's own; then the Debian package installed into a second bare
-# system with apt, started by its launcher, and removed. Runs on the host: the game
+# an X server of the test's own; a second copy in a folder whose name holds ':', ';'
+# and '$ORIGIN', started on a bare system with ALSA but no sound server; then the
+# Debian package installed into another bare system with apt, started by its
+# launcher, and removed. Runs on the host: the game
 # runs outside the build root, which only lends the X server and the probe.
 # Screenshots go to build/package-test/screenshots.
 set -uo pipefail
@@ -31,6 +33,8 @@ bralt_setup
 bare=$(bare_system) || { fail "could not make the bare Debian 12"; exit 1; }
 # A player's machine with an OpenGL driver of its own: Debian 12's Mesa.
 with_gl=$(bare_system libgl1,libglx-mesa0,libgl1-mesa-dri) || { fail "could not make the bare Debian 12 with Mesa"; exit 1; }
+# One with ALSA but no sound server (and, in the sandbox, no sound card).
+with_alsa=$(bare_system libasound2) || { fail "could not make the bare Debian 12 with ALSA"; exit 1; }
 # The probe, built beside the packed game (the game's library is already built there).
 bralt_run bash -c 'cmake -S . -B build/package -DBRALT_TESTS=ON >/dev/null && cmake --build build/package --target bralt_package_probe >/dev/null' \
   || { fail "could not build the probe"; exit 1; }
@@ -132,7 +136,12 @@ done
 player=("$bare" "$work/x11" "$home" "$tmp")
 
 as_player_within 60 "${player[@]}" "$work/pid" "$pkg/bralt-survival" --version >"$work/out" 2>&1
-grep -qx "Bralt survival $version" "$work/out" && ok "--version: $(cat "$work/out")" || fail "--version answered: $(cat "$work/out")"
+[ "$(cat "$work/out")" = "Bralt survival $version" ] && ok "--version: $(cat "$work/out")" || fail "--version answered: $(cat "$work/out")"
+as_player_within 60 "${player[@]}" "$work/pid" "$pkg/bralt-survival" --help >"$work/out" 2>&1
+[ "$(wc -l <"$work/out")" = 1 ] && grep -q '^usage: bralt-survival' "$work/out" && ok "--help: the usage line alone" \
+  || fail "--help answered: $(cat "$work/out")"
+# All that a start prints where there is no sound server.
+no_sound="bralt-survival: no sound server (PulseAudio or PipeWire) found: playing without sound"
 
 
 # Started from the home folder, recording to a file named relative to it; the main
@@ -143,8 +152,8 @@ check_maps "$bare" "$pkg" "the package" package
 probe close || fail "no window to close"
 wait_end
 [ "$status" = 0 ] && ok "closing the window on the main menu exits with 0" || fail "closing the window on the main menu: status $status"
-[ "$(grep -c 'no sound server' "$work/out")" = 1 ] || fail "no single line saying there is no sound: $(cat "$work/out")"
-grep -q 'NULL audio' "$work/out" && fail "the sound library's own lines reached the console: $(cat "$work/out")"
+[ "$(cat "$work/out")" = "$no_sound" ] && ok "the console: the one line saying there is no sound" \
+  || fail "the console holds more than the one line saying there is no sound: $(cat "$work/out")"
 [ -f "$home/run.txt" ] && ok "--record run.txt wrote run.txt where the player stands" || fail "--record run.txt: no run.txt in the home folder"
 
 # A click on GRAJ and on a card starts a run.
@@ -175,9 +184,31 @@ probe close || fail "with the system's OpenGL: no window to close"
 wait_end
 [ "$status" = 0 ] || fail "with the system's OpenGL: closing the window on the main menu: status $status"
 
+# A second copy in a folder whose name holds what the loader's library path and X's
+# locale path are split on (':' and ';') and what the loader expands in them
+# ('$ORIGIN'), started on a machine with ALSA but no sound server: the menu shows,
+# with its title (X's locale tables come from the package there), ALSA is loaded,
+# and the console holds the one line.
+odd="$home/Gry:stare;\$ORIGIN"
+mkdir "$odd" && cp -al "$folder/bralt-survival-$version-linux-x86_64" "$odd/" && chown 1000:1000 "$odd" \
+  || fail "could not copy the package into $odd"
+oddpkg="/home/gracz/${odd##*/}/bralt-survival-$version-linux-x86_64"
+player=("$with_alsa" "$work/x11" "$home" "$tmp")
+start "${player[@]}" "$work/pid" "$oddpkg/bralt-survival"
+probe wait menu package_menu_odd_folder && ok "from $oddpkg, with ALSA and no sound server, the main menu shows" \
+  || fail "from $oddpkg, with ALSA and no sound server, the main menu never showed: $(cat "$work/out")"
+check_maps "$with_alsa" "$oddpkg" "from $oddpkg" package
+grep -q '^/usr/lib/x86_64-linux-gnu/libasound\.so\.2' "$work/maps" || fail "from $oddpkg: ALSA was not loaded"
+bralt_run xdotool search --name '^Bralt survival$' >/dev/null || fail "from $oddpkg: no window titled Bralt survival"
+probe close || fail "from $oddpkg: no window to close"
+wait_end
+[ "$status" = 0 ] || fail "from $oddpkg: closing the window on the main menu: status $status"
+[ "$(cat "$work/out")" = "$no_sound" ] && ok "with ALSA and no sound server, the console: the one line" \
+  || fail "with ALSA and no sound server, the console holds more than the one line: $(cat "$work/out")"
+
 leftovers=$(find "$tmp" -mindepth 1 ! -path "$tmp/.X11-unix")
 [ -z "$leftovers" ] || fail "the game wrote outside the player's folders: $leftovers"
-[ -z "$(find "$folder" -newer "$tarball" -type f)" ] || fail "the game wrote into its own folder: $(find "$folder" -newer "$tarball" -type f)"
+[ -z "$(find "$folder" "$odd" -newer "$tarball" -type f)" ] || fail "the game wrote into its own folder: $(find "$folder" "$odd" -newer "$tarball" -type f)"
 
 # --- the Debian package on a second bare system -------------------------------------
 debroot=$work/debroot

@@ -55,6 +55,7 @@ TEST_F(ControlsTest, DialogKeyRules) {
         {"Escape keeps the slot", {{keyPress(Scan::Escape)}}, code(Scan::W), withDescription(L"LEWO", Scan::W), 1},
         {"Delete unbinds the slot", {{keyPress(Scan::Delete)}}, -1, L"LEWO (Unknown)", 1},
         {"another key is stored", {{keyPress(Scan::K)}}, code(Scan::K), withDescription(L"LEWO", Scan::K), 1},
+        {"a key the library cannot name clears the slot", {{keyPress(Scan::Unknown)}}, -1, L"LEWO (Unknown)", 1},
         {"the keys it ignores keep it waiting",
          {{keyPress(Scan::PrintScreen), keyPress(Scan::ScrollLock), keyPress(Scan::Pause), keyPress(Scan::Insert),
            keyPress(Scan::Home), keyPress(Scan::PageUp), keyPress(Scan::End), keyPress(Scan::PageDown)},
