@@ -1,6 +1,10 @@
 #include "app/replay_file.h"
 
+#ifdef _WIN32
+#include <io.h>
+#else
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -244,7 +248,13 @@ std::optional<Replay> loadReplay(const std::string& path) {
 namespace {
 
 // To the disk; a file that cannot be synced (a pipe, a terminal) is left to the system.
-bool syncToDisk(std::FILE* f) { return ::fdatasync(::fileno(f)) == 0 || errno == EINVAL || errno == EROFS; }
+bool syncToDisk(std::FILE* f) {
+#ifdef _WIN32
+    return ::_commit(::_fileno(f)) == 0 || errno == EBADF;
+#else
+    return ::fdatasync(::fileno(f)) == 0 || errno == EINVAL || errno == EROFS;
+#endif
+}
 
 double steadySeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
