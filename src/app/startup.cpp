@@ -1,6 +1,5 @@
 #include "app/startup.h"
 
-#include <cstdlib>
 
 #include "world/clock.h"
 #include "app/game.h"
@@ -8,6 +7,7 @@
 #include "app/run_lifecycle.h"
 #include "app/window.h"
 #include "screens/menu_pages.h"
+#include "world/random.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ int startUp(Game& game) {
     AssetCatalogue& assets = game.assets;
     QuietSfmlErrors quiet;
 
-    std::srand(static_cast<unsigned>(calendarSeconds()));
+    seedWorldRand(static_cast<unsigned>(calendarSeconds()));
     createGameWindow(assets);
     loadIcon(assets);
 

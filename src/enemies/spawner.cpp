@@ -1,9 +1,9 @@
 #include "enemies/spawner.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "world/world.h"
+#include "world/random.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ EnemyKind kindFor(float t, int r) {
 }
 
 // Odd: the right end of the field, even: the left end.
-float sideX(float fieldWidth) { return (std::rand() & 1) ? fieldWidth - sideInset : sideInset; }
+float sideX(float fieldWidth) { return (worldRand() & 1) ? fieldWidth - sideInset : sideInset; }
 
 void spawnBoss(World& world) {
     World& run = world;
@@ -35,7 +35,7 @@ void spawnBoss(World& world) {
 void spawnOrdinary(World& world) {
     World& run = world;
     // The kind is rolled before the side.
-    const EnemyKind kind = kindFor(run.runTime, std::rand() % 100);
+    const EnemyKind kind = kindFor(run.runTime, worldRand() % 100);
     addEnemy(world, kind, {sideX(world.fieldWidth), ordinarySpawnY});
     restartClock(run.spawnClock);
 }

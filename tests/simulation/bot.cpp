@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <unordered_set>
@@ -14,6 +13,7 @@
 #include "screens/level_up_offer.h"
 #include "enemies/enemies.h"
 #include "support/test_game.h"
+#include "world/random.h"
 
 namespace {
 
@@ -418,7 +418,7 @@ int playMainLoop(Bot& bot, unsigned seed, std::int64_t startMicros, std::int64_t
     resetGame(game, seed);
     game.headless = true;
     bot.attach(startMicros, calendar);
-    std::srand(seed);
+    seedWorldRand(seed);
     const int status = runMainLoop(game);
     bot.detach();
     reopenWindow(game);
@@ -431,7 +431,7 @@ PlayedBack playBackHere(Game& game, const Replay& replay) {
     PlayedBack playback;
     playback.replay = &replay;
     startPlayback(game, playback);
-    std::srand(replay.seed);  // start-up seeds with the calendar second, here the recorded seed
+    seedWorldRand(replay.seed);  // start-up seeds with the calendar second, here the recorded seed
     playback.status = runMainLoop(game);
     finishPlayback(game, playback);
     reopenWindow(game);

@@ -165,7 +165,7 @@ void reopenWindow(Game& game);
 long residentKilobytes();
 
 // Play the outer loop (runMainLoop) headless from the main menu with the bot
-// until it closes the window, from a fresh run state, with rand() seeded and
+// until it closes the window, from a fresh run state, with worldRand() seeded and
 // time starting at these values; the window is opened again afterwards.
 // Returns the loop's status.
 int playMainLoop(Bot& bot, unsigned seed, std::int64_t startMicros = 1'000'000'000,

@@ -2,7 +2,6 @@
 // change in the plain world and the events they report, in order.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 #include "world/clock.h"
 #include "world/world.h"
@@ -14,6 +13,7 @@
 #include "screens/screens.h"
 #include "weapons/areas.h"
 #include "weapons/weapons.h"
+#include "world/random.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ World logicWorld(const WeaponKind* weapon = nullptr) {
     World w = freshWorld(field, {40, 40});
     w.runActive = true;
     if (weapon) w.ownedWeapons.push_back({&weaponDef(*weapon), 1, 0});
-    std::srand(1);
+    seedWorldRand(1);
     return w;
 }
 
@@ -59,9 +59,9 @@ TEST(WorldLogic, ThePickupThatGainsALevelReportsItsSoundThenTheLevel) {
     w.experience = 45;
     w.orbs.push_back(makeOrb(w.player.position, false));
     w.orbs.back().value = 10;
-    std::srand(3);
-    const int r = std::rand();
-    std::srand(3);
+    seedWorldRand(3);
+    const int r = worldRand();
+    seedWorldRand(3);
     updateOrbs(w, dt);
     ASSERT_EQ(w.events.size(), 2u);
     EXPECT_TRUE(sound(w.events[0], SoundId::Exp));
@@ -110,7 +110,7 @@ TEST(WorldLogic, ACopyOfTheWorldStepsToTheSameWorld) {
     std::uint64_t first = 0;
     for (int copy = 0; copy < 2; ++copy) {
         w = start;
-        std::srand(5);
+        seedWorldRand(5);
         for (int frame = 0; frame < 420; ++frame) {
             advanceTime(dt);
             fireWeapons(w, dt);
