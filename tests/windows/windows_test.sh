@@ -59,25 +59,24 @@ for f in bralt-survival.exe README.txt run/czcionka/arial.ttf licences/sfml.txt 
          licences/libogg.txt licences/libvorbis.txt licences/flac.txt licences/fonts-dejavu-core.txt licences/mingw-w64-common.txt; do
   [ -f "$pkg/$f" ] || fail "the zip lacks $f"
 done
-# The run folder byte for byte the Linux package's (made again where it is older than
-# the native build both take it from).
-tarball=$project/dist/bralt-survival-$version-linux-x86_64.tar.xz
-if [ ! "$tarball" -nt "$project/build/package/run/.assets-stamp" ]; then
-  "$project/scripts/package.sh" >/dev/null 2>&1 || fail "scripts/package.sh (the Linux package) failed"
-fi
-mkdir "$work/linux" && tar -C "$work/linux" -xJf "$tarball" "bralt-survival-$version-linux-x86_64/run" \
-  && diff -r "$work/linux/bralt-survival-$version-linux-x86_64/run" "$pkg/run" >"$work/diff" \
+# The run folder byte for byte the Linux package's: the native build's run folder, which
+# packaging/stage.sh copies into that package (less the build's stamp).
+diff -r -x .assets-stamp "$project/build/package/run" "$pkg/run" >"$work/diff" \
   && ok "the run folder is the Linux package's, byte for byte ($(find "$pkg/run" -type f | wc -l) files)" \
   || fail "the run folder differs from the Linux package's: $(head -5 "$work/diff")"
 
 # Only Windows' own DLLs: the C++ runtime, SFML and its libraries are linked in.
 own_dlls='^(kernel32|user32|gdi32|advapi32|msvcrt|opengl32|winmm|shell32|ole32|imm32|dinput8|setupapi|hid|ws2_32|bcrypt)\.dll$'
 BRALT_CROSS_ARGS=(--bind "$home" /home/gracz)
-dlls=$(cross_run x86_64-w64-mingw32-objdump -p "/home/gracz/Moje gry/$name/bralt-survival.exe" | sed -n 's/^\s*DLL Name: //p')
+cross_run x86_64-w64-mingw32-objdump -p "/home/gracz/Moje gry/$name/bralt-survival.exe" >"$work/headers"
+dlls=$(sed -n 's/^\s*DLL Name: //p' "$work/headers")
 foreign=$(echo "$dlls" | tr 'A-Z' 'a-z' | grep -Ev "$own_dlls")
 if [ -z "$dlls" ]; then fail "objdump found no imported DLL in bralt-survival.exe"
 elif [ -n "$foreign" ]; then fail "the exe imports $(echo $foreign)"
 else ok "the exe imports only Windows' own DLLs: $(echo $dlls)"; fi
+# A windowed program: Windows opens no console beside it.
+grep -qE '^Subsystem\s+0+2\s' "$work/headers" && ok "the exe is a windowed (GUI) program" \
+  || fail "the exe is not a windowed program: $(grep '^Subsystem' "$work/headers")"
 
 # --- the game under Wine ---------------------------------------------------------------
 # The screen is larger than the game's window, whose title bar Windows places above it,
@@ -135,6 +134,7 @@ start --record run2.txt
 probe wait menu windows_menu_again || fail "the main menu never showed"
 probe click 960 540 && probe wait weapon_select windows_weapon_select && ok "GRAJ shows the starting weapons" || fail "GRAJ: no starting-weapon screen"
 probe click 350 300 && probe wait playing windows_play && ok "a card starts a run" || fail "the first card: no run"
+sleep 10  # ten seconds of the run recorded: enemies come in, the weapon fires
 probe close || fail "no window to close in the run"
 wait_end 60
 [ "$status" = 0 ] || fail "closing the window in a run: status $status"
@@ -147,15 +147,25 @@ mv "$work/mainmenu.png" "$pkg/run/sprites/mainmenu.png"
 [ "$status" = 255 ] && said | grep -qx 'Brak pliku menu_bg.png!' && ok "without run/sprites/mainmenu.png: its line, status 255" \
   || fail "without run/sprites/mainmenu.png (status $status): $(said)"
 
-# The run recorded by the Windows build plays back as recorded under Wine.
+# Recordings play back as recorded across the two builds: the run recorded by the
+# Windows build under Wine and on Linux, and one kept with the tests (made by the Linux
+# build) under Wine.
 replay_under_wine run2.txt
+cp "$home/run2.txt" "$shots/windows-run.txt"
+bralt_run bash -c 'cd build/package/run && ../bralt_survival --replay "$1"' _ "$shots/windows-run.txt" >"$work/out" 2>&1
+status=$?
+if [ $status = 0 ] && said | grep -q "the world as recorded"; then ok "on Linux, the Windows build's recording: $(said | grep replay:)"
+else fail "on Linux, --replay of the Windows build's recording (status $status): $(said)"; fi
+probe expand "$project/tests/simulation/recordings/every-weapon.txt" kept.txt && cp "$shots/kept.txt" "$home/kept.txt" \
+  || fail "could not write the kept recording in the game's format"
+replay_under_wine kept.txt
 
 # The world's logic tests, built for Windows.
 cp "$project/build/windows/tests/windows/test_windows_world.exe" "$home/" || fail "no test_windows_world.exe"
 wine_in "$home" test_windows_world.exe >"$work/out" 2>&1
 status=$?
-[ $status = 0 ] && ok "under Wine, the world's logic tests: $(said | grep -E '^\[  PASSED' | head -1)" \
-  || fail "under Wine, the world's logic tests (status $status): $(said | grep -E 'FAILED|Failure' | head -20)"
+[ $status = 0 ] && ok "under Wine, the world's logic and numbers: $(said | grep -E '^\[  PASSED' | head -1)" \
+  || fail "under Wine, the world's logic and numbers (status $status): $(said | grep -E 'FAILED|Failure' | head -20)"
 
 [ $failed = 0 ] && echo "windows_test: passed in $(( $(date +%s) - started )) s"
 exit $failed
