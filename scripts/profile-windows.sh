@@ -3,7 +3,7 @@
 # of 1920x1080 on this machine, one after the other, ROUNDS times each (2 by default):
 #   scripts/profile-windows.sh [RECORDING] [ROUNDS]
 # RECORDING is a recording kept with the tests (tests/simulation/recordings/every-weapon.txt
-# by default). Needs scripts/package.sh --windows and the probe of tests/windows first
+# by default; old-world-check.txt, a tenth as long, plays unchecked). Needs scripts/package.sh --windows and the probe of tests/windows first
 # (tests/windows/windows_test.sh makes both). Prints the profiles' summary lines.
 set -euo pipefail
 project=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -19,7 +19,10 @@ jobs_to_end=()
 trap 'for j in "${jobs_to_end[@]}"; do kill -- "-$j" 2>/dev/null; done; wait 2>/dev/null; rm -rf "$work"' EXIT
 mkdir "$work/home"
 unzip -q "$project/dist/bralt-survival-$version-windows-x86_64.zip" -d "$work/home"
-bralt_run build/package/tests/package/bralt_package_probe expand "$recording" build/windows-package/profiled.txt
+# A kept recording in the compact form is written out in the game's own; one in the
+# game's form (an older version's) is taken as it is.
+bralt_run build/package/tests/package/bralt_package_probe expand "$recording" build/windows-package/profiled.txt \
+  || cp "$recording" "$project/build/windows-package/profiled.txt"
 cp "$project/build/windows-package/profiled.txt" "$work/home/profiled.txt"
 shared_xvfb "$work" 1920x1080
 summary() { tr -d '\r' | grep -E '^(profile: (floor|whole|median)|replay:)'; }
