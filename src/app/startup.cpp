@@ -1,6 +1,5 @@
 #include "app/startup.h"
 
-
 #include "world/clock.h"
 #include "app/game.h"
 #include "assets/quiet_errors.h"

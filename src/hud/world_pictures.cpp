@@ -1,11 +1,12 @@
 #include "hud/world_pictures.h"
 
 #include "assets/assets.h"
-#include "enemies/enemy.h"
-#include "enemies/orb.h"
-#include "enemies/portal.h"
-#include "player/player.h"
-#include "weapons/attack.h"
+#include "world/attack.h"
+#include "world/enemy.h"
+#include "world/orb.h"
+#include "world/player.h"
+#include "world/portal.h"
+#include "enemies/enemy_kinds.h"
 
 namespace {
 

@@ -20,8 +20,8 @@ sf::FloatRect boundsOfPicture(const Picture& p) {
 constexpr std::size_t circlePoints = 30;
 
 // The box of the points SFML puts on a circle of this radius (point i at i/30
-// of a turn from the top, the circle's box at the origin), with the same sums
-// in the same order but the world's own sine and cosine.
+// of a turn from the top, on the circle whose own box starts at 0, 0), with
+// the same sums in the same order but the world's own sine and cosine.
 sf::FloatRect circlePointsBox(float radius) {
     sf::Vector2f low, high;
     for (std::size_t i = 0; i < circlePoints; ++i) {

@@ -1,7 +1,6 @@
 // The timetable, the kind roll, the sides, the boss and the portals.
 #include <gtest/gtest.h>
 
-
 #include "world/clock.h"
 #include "enemies/enemies.h"
 #include "enemies/spawner.h"

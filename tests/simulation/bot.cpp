@@ -12,6 +12,7 @@
 #include "world/world_checksum.h"
 #include "screens/level_up_offer.h"
 #include "enemies/enemies.h"
+#include "enemies/enemy_kinds.h"
 #include "support/test_game.h"
 #include "world/random.h"
 

@@ -14,7 +14,7 @@
 
 #include "app/game.h"
 #include "app/replay.h"
-#include "progression/level_up_card.h"
+#include "world/level_up_card.h"
 
 inline constexpr double botDt = 1.0 / 140.0;
 

@@ -1,7 +1,6 @@
 // Runs that own one weapon, and attack records put into the field by hand.
 #pragma once
 
-
 #include "enemies/enemy_setup.h"
 #include "support/test_game.h"
 #include "weapons/areas.h"

@@ -67,10 +67,12 @@ namespace {
 
 std::uint32_t bitsOf(float f) { return std::bit_cast<std::uint32_t>(f); }
 
-// The distance in ulps between two floats of the same sign (used where the C library is glibc).
-[[maybe_unused]] std::int64_t ulpsApart(float a, float b) {
+#ifdef __GLIBC__
+// The distance in ulps between two floats of the same sign.
+std::int64_t ulpsApart(float a, float b) {
     return std::abs(static_cast<std::int64_t>(bitsOf(a)) - static_cast<std::int64_t>(bitsOf(b)));
 }
+#endif
 
 }  // namespace
 
