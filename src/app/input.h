@@ -32,6 +32,7 @@ struct Input {
     std::function<void()> onPass;                   // called at the start of every loop pass
     std::function<void()> onButtonPoll;             // scripted: called when the left button is polled
     ReplayPass* recording = nullptr;                // when set, what SFML reports is noted in it
+    bool windowFocused = true;  // the game's window has the focus: only then are keys and the pad read
 
     // The click that a polled button acted on, kept out of the next screen's events.
     bool leftPressSeen = false;    // a left press has come through nextEvent, its release not yet
@@ -50,7 +51,13 @@ struct Input {
     std::vector<Nav> runNavs;  // a frame of play's focus commands, for the overlay up in it
 };
 
-// Whether the key with this scancode is held; -1 and other unknown values never are.
+// At the start of every pass: whether the game's window has the focus (as
+// SFML reports it; scripted input keeps what the script set). While it has
+// not, no key and no pad control counts as held: they are another window's.
+// What the game reads is what a recording notes, so playback stays exact.
+void readWindowFocus(Input& input, const sf::Window& window);
+// Whether the key with this scancode is held; -1 and other unknown values
+// never are, nor any key while the game's window has not the focus.
 bool isKeyHeld(const Input& input, std::int32_t scancode);
 // An action is held when one of its slots holds a scancode that is held now,
 // or when the pad holds its control (isPadActionHeld).
@@ -70,8 +77,9 @@ bool isLeftButtonHeld(const Input& input);
 // button and is found in the next drain of the events, or it is not coming.
 bool takeHeldLeftClick(Input& input, const sf::FloatRect& button);
 // At the start of every pass: the pad as it is now (read from SFML, or as
-// scripted), which of its controls went down since the last pass, and
-// whether it went away.
+// scripted; only whether it is connected while the game's window has not the
+// focus), which of its controls went down since the last pass, and whether
+// it went away.
 void readPad(Input& input);
 // The arrows move the focus; Enter (also the keypad's) and Space activate it.
 std::optional<Nav> navOfKey(sf::Keyboard::Scancode key);

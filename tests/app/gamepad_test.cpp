@@ -9,7 +9,7 @@
 
 #include "app/gamepad.h"
 #include "app/input.h"
-#include "app/replay.h"
+#include "recording/replay.h"
 
 namespace {
 
