@@ -84,11 +84,13 @@ root_lock() { printf '%s.lock' "$1"; }
 # command sees as incomplete and makes again, never one that looks whole.
 unmark_and_remove() { rm -f "$1/.complete" && rm -rf "$1"; }
 
-remove_unused_roots() {
+# Removes the caches named $1-* (the build roots "root", the cross roots "cross", ...)
+# other than $2 that nothing holds: each kind removes only its own others.
+remove_unused() {
   local r
-  for r in "$BRALT_CACHE"/root-*; do
+  for r in "$BRALT_CACHE/$1"-*; do
     [ -d "$r" ] || continue
-    case "$r" in "$BRALT_ROOT" | *.partial) continue ;; esac
+    case "$r" in "$2" | *.partial) continue ;; esac
     ( flock -n -x 9 || exit 0; unmark_and_remove "$r"; rm -f "$(root_lock "$r")" ) 9>"$(root_lock "$r")"
   done
 }
@@ -147,7 +149,7 @@ ensure_root() {
   list=$(IFS=,; echo "${BRALT_PACKAGES[*]}")
   make_root "$BRALT_ROOT" "Debian $BRALT_SUITE build root" "$BRALT_SUITE" --variant=apt --include="$list"
   # Roots of other package lists that nothing uses any more.
-  remove_unused_roots
+  remove_unused root "$BRALT_ROOT"
 }
 
 bralt_setup() {

@@ -35,10 +35,12 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/console.h"
 #include "app/display.h"
 #include "app/game.h"
 #include "app/main_loop.h"
 #include "app/game_recording.h"
+#include "app/run_folder.h"
 #include "app/sound.h"
 #include "app/startup.h"
 #include "assets/quiet_errors.h"
@@ -143,10 +145,9 @@ int replay(const std::string& path, PlaybackMode mode) {
     return status;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    const CommandLine line = parseCommandLine(std::vector<std::string_view>(argv + 1, argv + argc));
+int run(int argc, char** argv) {
+    CommandLine line = parseCommandLine(std::vector<std::string_view>(argv + 1, argv + argc));
+    enterRunFolder(line);
     switch (line.command) {
         case Command::Version: std::cout << "Bralt survival " << BRALT_VERSION << '\n'; return 0;
         case Command::Help: std::cout << usageLine << '\n'; return 0;
@@ -156,4 +157,13 @@ int main(int argc, char** argv) {
         case Command::Play: break;
     }
     return play();
+}
+
+}  // namespace
+
+// The exit status as Linux reports it (the low byte: the game's -1 is 255), the same
+// number on Windows, which would keep all 32 bits.
+int main(int argc, char** argv) {
+    attachToStartingConsole();
+    return run(argc, argv) & 0xff;
 }

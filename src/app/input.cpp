@@ -113,12 +113,23 @@ bool takeHeldLeftClick(Input& input, const sf::FloatRect& button) {
 
 namespace {
 
+// A mouse event of kind Mouse with its position moved from window pixels into screen
+// space: the event is replaced by a copy, since SFML 3.0 hands its data out read-only.
+template <typename Mouse>
+void mapMousePosition(sf::Event& e, sf::Vector2u windowSize) {
+    if (const auto* m = e.getIf<Mouse>()) {
+        Mouse mapped = *m;
+        mapped.position = windowToScreen(m->position, windowSize);
+        e = mapped;
+    }
+}
+
 // The positions the mouse events carry, from window pixels into screen space.
 void mapMousePositions(sf::Event& e, sf::Vector2u windowSize) {
-    if (auto* p = e.getIf<sf::Event::MouseButtonPressed>()) p->position = windowToScreen(p->position, windowSize);
-    if (auto* r = e.getIf<sf::Event::MouseButtonReleased>()) r->position = windowToScreen(r->position, windowSize);
-    if (auto* m = e.getIf<sf::Event::MouseMoved>()) m->position = windowToScreen(m->position, windowSize);
-    if (auto* w = e.getIf<sf::Event::MouseWheelScrolled>()) w->position = windowToScreen(w->position, windowSize);
+    mapMousePosition<sf::Event::MouseButtonPressed>(e, windowSize);
+    mapMousePosition<sf::Event::MouseButtonReleased>(e, windowSize);
+    mapMousePosition<sf::Event::MouseMoved>(e, windowSize);
+    mapMousePosition<sf::Event::MouseWheelScrolled>(e, windowSize);
 }
 
 std::optional<sf::Event> readEvent(Input& input, sf::RenderWindow& window) {

@@ -109,5 +109,21 @@ FAKE_RM_CUT=1 setup >/dev/null
 touch "$root/stale"
 OTHER_CHECKOUT=1 expect_mended "a root whose removal was cut short" says
 
-[ $failed = 0 ] && echo "buildroot_test: a cut-short build root is made again (6 cases)"
+# The cross root (the Windows build's) and the build root are caches of two kinds: making
+# either, or a root of another package list of either kind, never removes the other kind.
+cross() {
+  bash -c 'source "$1/scripts/buildroot.sh"; source "$1/scripts/crossroot.sh"
+           [ -z "${OTHER_CHECKOUT:-}" ] || BRALT_CROSS_PACKAGES=(other); ensure_cross_root; echo "$BRALT_CROSS_ROOT"' \
+    _ "$project" 2>"$work/log"
+}
+build_root=$(setup) && cross_root=$(cross) || fail "the cross root: the set-up failed"
+[ -f "$cross_root/.complete" ] && [ -f "$build_root/.complete" ] || fail "making the cross root removed the build root"
+build_root=$(OTHER_CHECKOUT=1 setup) || fail "another build root: the set-up failed"
+[ -f "$cross_root/.complete" ] || fail "a build root of another package list removed the cross root"
+other_cross=$(OTHER_CHECKOUT=1 cross) || fail "another cross root: the set-up failed"
+[ -f "$build_root/.complete" ] || fail "a cross root of another package list removed the build root"
+[ ! -e "$cross_root" ] || fail "a cross root of another package list left the unused one"
+[ -f "$other_cross/.complete" ] || fail "the other cross root is not complete"
+
+[ $failed = 0 ] && echo "buildroot_test: a cut-short build root is made again (6 cases); the cross root and the build root keep each other"
 exit $failed

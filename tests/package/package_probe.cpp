@@ -6,6 +6,7 @@
 //   bralt_package_probe click X Y            a click that waits for the hover look first
 //   bralt_package_probe hold X Y SCREEN NAME the button held until SCREEN shows
 //   bralt_package_probe close                asks the game's window to close
+// The screens and the points are the game window's, wherever that lies on the screen.
 // and writes a recording kept with the tests in the game's own format:
 //   bralt_package_probe expand KEPT FILE
 // Exits with 0 when the step succeeded.
@@ -33,6 +34,21 @@ const ScreenCheck* screenNamed(const char* name) {
     return it == screens.end() ? nullptr : &it->second;
 }
 
+// Where the game's window shows on the screen, once it is there: at the origin on a bare
+// X server under Linux; under Wine where Windows puts it, beside its title bar. The
+// screen checks look at the window's own picture and the clicks land at its points.
+sf::IntRect gameArea(const XServer& x) {
+    const unsigned long window = waitForWindow(x, 60s);
+    return window == 0 ? sf::IntRect({0, 0}, {1920, 1080}) : windowArea(x, window);
+}
+
+ScreenCheck inArea(const ScreenCheck& screen, sf::IntRect area) {
+    return [screen, area](const sf::Image& shot) {
+        sf::Image window(sf::Vector2u(area.size));
+        return window.copy(shot, {0, 0}, area) && screen(window);
+    };
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -49,17 +65,20 @@ int main(int argc, char** argv) {
     const XServer x{std::string(display)};
     if (step == "wait" && argc == 4) {
         const ScreenCheck* screen = screenNamed(argv[2]);
-        return screen && waitForScreen(x, *screen, argv[3], 60s) ? 0 : 1;
+        return screen && waitForScreen(x, inArea(*screen, gameArea(x)), argv[3], 60s) ? 0 : 1;
     }
     if (step == "click" && argc == 4) {
-        clickAt(x, std::atoi(argv[2]), std::atoi(argv[3]));
+        const sf::IntRect area = gameArea(x);
+        clickAt(x, area.position.x + std::atoi(argv[2]), area.position.y + std::atoi(argv[3]));
         return 0;
     }
     if (step == "hold" && argc == 6) {
         const ScreenCheck* screen = screenNamed(argv[4]);
         if (!screen) return 1;
-        xdotool(x, std::string("mousemove ") + argv[2] + " " + argv[3] + " mousedown 1");
-        const bool shown = waitForScreen(x, *screen, argv[5], 60s);
+        const sf::IntRect area = gameArea(x);
+        xdotool(x, "mousemove " + std::to_string(area.position.x + std::atoi(argv[2])) + " " +
+                       std::to_string(area.position.y + std::atoi(argv[3])) + " mousedown 1");
+        const bool shown = waitForScreen(x, inArea(*screen, area), argv[5], 60s);
         xdotool(x, "mouseup 1");
         return shown ? 0 : 1;
     }
