@@ -55,7 +55,7 @@ void handlePlayEvent(Game& game, const sf::Event& event) {
             restartClock(game.frameClock);
         } else if (key->scancode == sf::Keyboard::Scan::Escape) {
             togglePause(game);
-        } else if (const std::optional<Nav> nav = navOfKey(key->scancode)) {
+        } else if (const std::optional<Nav> nav = navOfPlayKey(*key, game.keys)) {
             game.input.runNavs.push_back(*nav);  // for the overlay, if one is up
         }
     }
@@ -119,7 +119,7 @@ void advanceWorld(Game& game, float dt) {
 void playFrame(Game& game) {
     World& run = game.world;
     runPassHook(game);
-    readPad(game.input);
+    startInputPass(game.input);
     game.input.runNavs.clear();
     game.dt = restartClock(game.frameClock);
     game.mousePosition = readMousePosition(game.input, game.assets.window);

@@ -43,6 +43,13 @@ HeldActions readHeldActions(const KeyBindings& keys, const Input& input) {
     return held;
 }
 
+bool isBoundToAction(const KeyBindings& keys, sf::Keyboard::Scancode key) {
+    for (const auto& slots : keys.slots)
+        for (const std::int32_t slot : slots)
+            if (slot != unboundKey && slot == static_cast<std::int32_t>(key)) return true;
+    return false;
+}
+
 bool isLeftButtonHeld(const Input& input) {
     if (input.scripted) {
         if (input.onButtonPoll) input.onButtonPoll();
@@ -53,7 +60,8 @@ bool isLeftButtonHeld(const Input& input) {
     return held;
 }
 
-void readPad(Input& input) {
+void startInputPass(Input& input) {
+    input.leftPressCame = input.leftReleaseCame = false;
     if (!input.scripted) {
         input.pad = padStateOf(readJoystick());
         if (input.recording) input.recording->pad = input.pad;
@@ -63,18 +71,24 @@ void readPad(Input& input) {
     input.padBefore = input.pad;
 }
 
-std::optional<Nav> navOfKey(sf::Keyboard::Scancode key) {
+std::optional<Nav> navOfKey(const sf::Event::KeyPressed& key) {
     using Scan = sf::Keyboard::Scan;
-    switch (key) {
+    switch (key.scancode) {
         case Scan::Up: return Nav::Up;
         case Scan::Down: return Nav::Down;
         case Scan::Left: return Nav::Left;
         case Scan::Right: return Nav::Right;
+        case Scan::Tab: return key.shift ? Nav::Previous : Nav::Next;
         case Scan::Enter:
         case Scan::NumpadEnter:
         case Scan::Space: return Nav::Activate;
         default: return std::nullopt;
     }
+}
+
+std::optional<Nav> navOfPlayKey(const sf::Event::KeyPressed& key, const KeyBindings& keys) {
+    if (key.scancode == sf::Keyboard::Scan::Space || isBoundToAction(keys, key.scancode)) return std::nullopt;
+    return navOfKey(key);
 }
 
 std::vector<Nav> navOfPad(PadState pressed) {
@@ -100,10 +114,14 @@ sf::Vector2f readMousePosition(const Input& input, const sf::Window& window) {
 }
 
 bool takeHeldLeftClick(Input& input, const sf::FloatRect& button) {
-    if (!isLeftButtonHeld(input)) return false;
-    input.dropLeftPress = !input.leftPressSeen;
+    // The poll comes first, so that a recording notes what it answered either way.
+    const bool held = isLeftButtonHeld(input);
+    if (!held && !input.leftPressCame) return false;
     input.takenButton = button;
-    input.dropLeftRelease = true;
+    // A whole click in this pass, shorter than it: both its events are handed out already.
+    const bool shortClick = !held && input.leftReleaseCame;
+    input.dropLeftPress = !shortClick && !input.leftPressSeen;
+    input.dropLeftRelease = !shortClick;
     return true;
 }
 
@@ -149,6 +167,8 @@ bool isTakenClick(Input& input, const std::optional<sf::Event>& e) {
             return true;
         }
         input.dropLeftRelease = false;  // a new click: the taken one's release was lost
+        input.leftPressCame = true;
+        input.leftReleaseCame = false;
         return false;
     }
     if (const auto* release = e->getIf<sf::Event::MouseButtonReleased>();
@@ -157,6 +177,7 @@ bool isTakenClick(Input& input, const std::optional<sf::Event>& e) {
         input.dropLeftPress = false;
         const bool taken = input.dropLeftRelease;
         input.dropLeftRelease = false;
+        if (!taken && input.leftPressCame) input.leftReleaseCame = true;
         return taken;
     }
     return false;
@@ -175,8 +196,8 @@ void holdKey(Input& input, sf::Keyboard::Scancode key, bool held) {
     input.keys.set(static_cast<std::size_t>(key), held);
 }
 
-void queueKeyPress(Input& input, sf::Keyboard::Scancode key) {
-    input.events.push_back(sf::Event::KeyPressed{sf::Keyboard::Key::Unknown, key, false, false, false, false});
+void queueKeyPress(Input& input, sf::Keyboard::Scancode key, bool shift) {
+    input.events.push_back(sf::Event::KeyPressed{sf::Keyboard::Key::Unknown, key, false, false, shift, false});
 }
 
 void queueLeftPress(Input& input, sf::Vector2i at) {

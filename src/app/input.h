@@ -19,8 +19,9 @@
 
 struct ReplayPass;
 
-// What a key or a pad button means to the focus of a screen's buttons.
-enum class Nav { Up, Down, Left, Right, Activate, Back };
+// What a key or a pad button means to the focus of a screen's buttons: the
+// four directions, activation, back (Escape), and Tab's next and previous.
+enum class Nav { Up, Down, Left, Right, Activate, Back, Next, Previous };
 
 struct Input {
     bool scripted = false;  // false: read SFML; true: read the fields below
@@ -33,20 +34,23 @@ struct Input {
     std::function<void()> onButtonPoll;             // scripted: called when the left button is polled
     ReplayPass* recording = nullptr;                // when set, what SFML reports is noted in it
 
+    // The left clicks of this pass, as nextEvent handed them out: a polled
+    // button counts a press that came in its pass as the button held, so a
+    // click shorter than a pass is not lost.
+    bool leftPressCame = false;    // a left press came in this pass
+    bool leftReleaseCame = false;  // and its release after it
+
     // The click that a polled button acted on, kept out of the next screen's events.
     bool leftPressSeen = false;    // a left press has come through nextEvent, its release not yet
     bool dropLeftPress = false;    // that click's press is still queued: drop it when it comes
     sf::FloatRect takenButton;     // the button that took it: where that press lies
     bool dropLeftRelease = false;  // drop that click's release when it comes
 
-    // The pad's presses come from its state, pass by pass (readPad).
+    // The pad's presses come from its state, pass by pass (startInputPass).
     PadState padBefore = 0;   // the controls held in the pass before
     PadState padPressed = 0;  // the controls held this pass and not in the one before
     bool padLost = false;     // the pad was connected in the pass before and is not now
 
-    // The focus is shown once a key or pad button moves or uses it, and hidden
-    // again when the mouse moves: a mouse player never sees it.
-    bool focusShown = false;
     std::vector<Nav> runNavs;  // a frame of play's focus commands, for the overlay up in it
 };
 
@@ -60,21 +64,33 @@ bool isActionHeld(const KeyBindings& keys, const Input& input, KeyAction action)
 bool isPadActionHeld(PadState pad, KeyAction action);
 // The movement actions held now, read in the order run, left, right, jump.
 HeldActions readHeldActions(const KeyBindings& keys, const Input& input);
+// Whether a key is one of the actions' keys, as the bindings stand now.
+bool isBoundToAction(const KeyBindings& keys, sf::Keyboard::Scancode key);
 // Whether the left mouse button is held now (polled, not an event).
 bool isLeftButtonHeld(const Input& input);
 // For a polled button (its bounds in window pixels) that acts on the click:
-// whether the left button is held now. When it is, that click's press (if it is
+// whether the left button is held now, or a left press came in this pass (a
+// click whose press and release both fell between two polls). When it is, that click's press (if it is
 // still queued, as when it reached the game while the poll waited for its
 // answer) and its release are dropped by nextEvent, so the screen that comes
-// next does not take the same click again. A press still to come lies on the
-// button and is found in the next drain of the events, or it is not coming.
+// next does not take the same click again (a click that came whole in this
+// pass has nothing left to drop). A press still to come lies on the button and
+// is found in the next drain of the events, or it is not coming.
 bool takeHeldLeftClick(Input& input, const sf::FloatRect& button);
 // At the start of every pass: the pad as it is now (read from SFML, or as
 // scripted), which of its controls went down since the last pass, and
-// whether it went away.
-void readPad(Input& input);
-// The arrows move the focus; Enter (also the keypad's) and Space activate it.
-std::optional<Nav> navOfKey(sf::Keyboard::Scancode key);
+// whether it went away; no left click has come in the new pass yet.
+void startInputPass(Input& input);
+// A key on a menu page: the arrows move the focus, Tab moves to the next
+// target (with Shift the previous), Enter (also the keypad's) and Space
+// activate it.
+std::optional<Nav> navOfKey(const sf::Event::KeyPressed& key);
+// A key on a screen that comes up in the middle of play or right after it
+// (the starting-weapon screen, the level-up offer, the pause, the end
+// screen), where the action keys play: a key bound to an action means
+// nothing, whatever the bindings are; Space activates nothing; the other
+// keys as on a menu page.
+std::optional<Nav> navOfPlayKey(const sf::Event::KeyPressed& key, const KeyBindings& keys);
 // The pad's presses of this pass as focus commands: the directions, then
 // south (Activate), then east (Back).
 std::vector<Nav> navOfPad(PadState pressed);
@@ -88,7 +104,7 @@ std::optional<sf::Event> nextEvent(Input& input, sf::RenderWindow& window);
 
 // Scripting helpers for tests and replays.
 void holdKey(Input& input, sf::Keyboard::Scancode key, bool held = true);
-void queueKeyPress(Input& input, sf::Keyboard::Scancode key);
+void queueKeyPress(Input& input, sf::Keyboard::Scancode key, bool shift = false);
 void queueLeftPress(Input& input, sf::Vector2i at);
 void queueEvent(Input& input, const sf::Event& event);
 // The scripted pad holds this control, or lets it go (Connected included).

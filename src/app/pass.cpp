@@ -9,6 +9,6 @@ void runPassHook(Game& game) {
 
 void beginPass(Game& game) {
     runPassHook(game);
-    readPad(game.input);
+    startInputPass(game.input);
     game.mousePosition = readMousePosition(game.input, game.assets.window);
 }

@@ -24,8 +24,8 @@ void setEndTitle(Game& game, const char* title, sf::Color fill) {
 
 void advanceRunTimer(World& run, float dt) {
     run.runTime += dt;
-    // A player already dying loses: the end of the death animation ends the run.
-    if (run.runTime < victoryTime || run.player.isDead) return;
+    // Surviving the time wins, even while the death animation plays.
+    if (run.runTime < victoryTime) return;
     run.gameOver = true;
     emit(run.events, WorldEventKind::RunWon);
 }
@@ -38,7 +38,9 @@ void showVictory(Game& game) {
 
 void handleEndScreen(Game& game) {
     sf::Text& restart = game.ui->endRestart;
-    if (!pollOverlayButton(game, restart, green, 0, overlayFocus(game, {restart.getGlobalBounds()}, game.mousePosition))) return;
+    const bool taken = overlayPass(game, {restart.getGlobalBounds()}, game.mousePosition).has_value();
+    setOverlayButtonLook(game, restart, green, 0);
+    if (!taken) return;
 
     // RESTART: a new run inside this frame of play, from the starting-weapon screen.
     restartRun(game);

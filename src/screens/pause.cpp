@@ -49,21 +49,16 @@ void handlePause(Game& game) {
     ui.statistics.setString(statisticsText(run.killCount, run.magnetsCollected, run.stats));
 
     const std::optional<std::size_t> chosen =
-        overlayFocus(game, {ui.pauseRestart.getGlobalBounds(), ui.pauseMenu.getGlobalBounds()}, game.mousePosition);
-    // RESTART GAME: the run ends and the outer loop starts a fresh one (startRun).
-    if (pollOverlayButton(game, ui.pauseRestart, hoverRed, 0, chosen)) {
-        playSound(game.assets, SoundId::Click);
-        run.paused = run.runActive = false;
-        game.menuActive = false;
-        stopMusic(game.assets);
-    }
-    // MENU GLOWNE: the run ends and the outer loop shows the main menu.
-    if (pollOverlayButton(game, ui.pauseMenu, hoverRed, 1, chosen)) {
-        playSound(game.assets, SoundId::Click);
-        run.paused = run.runActive = false;
-        game.menuActive = true;
-        stopMusic(game.assets);
-    }
+        overlayPass(game, {ui.pauseRestart.getGlobalBounds(), ui.pauseMenu.getGlobalBounds()}, game.mousePosition);
+    setOverlayButtonLook(game, ui.pauseRestart, hoverRed, 0);
+    setOverlayButtonLook(game, ui.pauseMenu, hoverRed, 1);
+    if (!chosen) return;
+    // RESTART GAME: the run ends and the outer loop starts a fresh one
+    // (startRun); MENU GLOWNE: the run ends and the outer loop shows the main menu.
+    playSound(game.assets, SoundId::Click);
+    run.paused = run.runActive = false;
+    game.menuActive = *chosen == 1;
+    stopMusic(game.assets);
 }
 
 void drawPause(Game& game) {
