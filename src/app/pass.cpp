@@ -1,7 +1,7 @@
 #include "app/pass.h"
 
 #include "app/game.h"
-#include "app/input.h"
+#include "input/input.h"
 
 void runPassHook(Game& game) {
     if (game.input.onPass) game.input.onPass();

@@ -18,11 +18,19 @@ namespace {
 std::int64_t toMicros(double seconds) { return std::llround(seconds * 1e6); }
 double fromMicros(std::int64_t micros) { return static_cast<double>(micros) / 1e6; }
 
-// The pass in progress is done: the world after it is noted, and with a file
-// the pass is written and forgotten.
+// The pass in progress is done: what the input noted in it and the world
+// after it are kept, and with a file the pass is written and forgotten.
 void endPass(Game& game, Replay& replay, RecordingFile* file) {
     if (replay.passes.empty()) return;
-    replay.passes.back().worldChecksum = worldChecksum(game.world);
+    ReplayPass& pass = replay.passes.back();
+    if (const std::optional<InputNotes>& noted = game.input.noted) {
+        pass.mouse = noted->mouse;
+        pass.leftButton = noted->leftButton;
+        pass.heldKeys = noted->heldKeys;
+        pass.events = noted->events;
+        pass.pad = noted->pad;
+    }
+    pass.worldChecksum = worldChecksum(game.world);
     if (!file) return;
     appendPass(*file, replay.passes.back());
     replay.passes.clear();
@@ -42,13 +50,13 @@ void startRecording(Game& game, Replay& replay, RecordingFile* file) {
         pass.micros = toMicros(realSteadySeconds());
         pass.calendar = realCalendarSeconds();
         driveTimeByHand(fromMicros(pass.micros), pass.calendar);
-        game.input.recording = &pass;
+        game.input.noted.emplace();
     };
 }
 
 void finishRecording(Game& game, Replay& replay, RecordingFile* file) {
     endPass(game, replay, file);
-    game.input.recording = nullptr;
+    game.input.noted.reset();
     game.input.onPass = nullptr;
 }
 

@@ -15,7 +15,7 @@
 #include <optional>
 #include <vector>
 
-#include "app/input.h"
+#include "input/input.h"
 
 // One screen's focus, cleared when the screen opens.
 struct Focus {

@@ -5,7 +5,7 @@
 
 #include "world/clock.h"
 #include "app/game.h"
-#include "app/input.h"
+#include "input/input.h"
 #include "hud/hud_text.h"
 #include "items/passives.h"
 #include "items/weapon_catalogue.h"

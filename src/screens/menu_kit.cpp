@@ -2,7 +2,7 @@
 
 #include "app/pass.h"
 #include "app/game.h"
-#include "app/input.h"
+#include "input/input.h"
 #include "app/sound.h"
 #include "app/window.h"
 #include "hud/hud_text.h"

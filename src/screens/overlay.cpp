@@ -1,7 +1,7 @@
 #include "screens/overlay.h"
 
 #include "app/game.h"
-#include "app/input.h"
+#include "input/input.h"
 #include "hud/screen_fit.h"
 #include "screens/focus.h"
 

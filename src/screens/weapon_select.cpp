@@ -5,7 +5,7 @@
 #include "app/run_lifecycle.h"
 #include "app/pass.h"
 #include "app/game.h"
-#include "app/input.h"
+#include "input/input.h"
 #include "app/window.h"
 #include "hud/hud_text.h"
 #include "hud/draw_frame.h"

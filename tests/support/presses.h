@@ -6,7 +6,7 @@
 #include <SFML/Window/Keyboard.hpp>
 
 #include "app/game.h"
-#include "app/input.h"
+#include "input/input.h"
 
 struct Press {
     bool pad = false;

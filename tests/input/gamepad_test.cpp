@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/gamepad.h"
-#include "app/input.h"
+#include "input/gamepad.h"
+#include "input/input.h"
 #include "app/replay.h"
 
 namespace {

@@ -1,18 +1,17 @@
-#include "app/input.h"
+#include "input/input.h"
 
 #include <algorithm>
 #include <array>
 #include <utility>
 
-#include "app/replay.h"
 #include "hud/screen_fit.h"
 
 bool isKeyHeld(const Input& input, std::int32_t scancode) {
     if (scancode < 0 || scancode >= static_cast<std::int32_t>(sf::Keyboard::ScancodeCount)) return false;
     if (input.scripted) return input.keys.test(static_cast<std::size_t>(scancode));
     const bool held = sf::Keyboard::isKeyPressed(static_cast<sf::Keyboard::Scancode>(scancode));
-    if (held && input.recording) {
-        std::vector<int>& keys = input.recording->heldKeys;
+    if (held && input.noted) {
+        std::vector<int>& keys = input.noted->heldKeys;
         if (std::find(keys.begin(), keys.end(), scancode) == keys.end()) keys.push_back(scancode);
     }
     return held;
@@ -56,7 +55,7 @@ bool isLeftButtonHeld(const Input& input) {
         return input.leftButton;
     }
     const bool held = sf::Mouse::isButtonPressed(sf::Mouse::Button::Left);
-    if (held && input.recording) input.recording->leftButton = true;
+    if (held && input.noted) input.noted->leftButton = true;
     return held;
 }
 
@@ -64,7 +63,7 @@ void startInputPass(Input& input) {
     input.leftPressCame = input.leftReleaseCame = false;
     if (!input.scripted) {
         input.pad = padStateOf(readJoystick());
-        if (input.recording) input.recording->pad = input.pad;
+        if (input.noted) input.noted->pad = input.pad;
     }
     input.padPressed = static_cast<PadState>(input.pad & ~input.padBefore);
     input.padLost = padHeld(input.padBefore, PadControl::Connected) && !padHeld(input.pad, PadControl::Connected);
@@ -109,7 +108,7 @@ std::vector<Nav> navOfPad(PadState pressed) {
 sf::Vector2f readMousePosition(const Input& input, const sf::Window& window) {
     const sf::Vector2i p =
         input.scripted ? input.mouse : windowToScreen(sf::Mouse::getPosition(window), window.getSize());
-    if (!input.scripted && input.recording) input.recording->mouse = p;
+    if (!input.scripted && input.noted) input.noted->mouse = p;
     return {static_cast<float>(p.x), static_cast<float>(p.y)};
 }
 
@@ -141,7 +140,7 @@ std::optional<sf::Event> readEvent(Input& input, sf::RenderWindow& window) {
         if (e) mapMousePositions(*e, window.getSize());
         // Resized by the player or the window manager: fitted again before anything is drawn.
         if (e && e->is<sf::Event::Resized>()) fitScreen(window);
-        if (e && input.recording) input.recording->events.push_back(*e);
+        if (e && input.noted) input.noted->events.push_back(*e);
         return e;
     }
     if (input.events.empty()) return std::nullopt;

@@ -13,11 +13,20 @@
 #include <optional>
 #include <vector>
 
-#include "app/gamepad.h"
+#include "input/gamepad.h"
 
 #include "player/movement.h"
 
-struct ReplayPass;
+// What SFML reported in one pass, noted for a recording: the mouse, the
+// left button and the keys found held when the game asked, the window's
+// events, the pad's controls.
+struct InputNotes {
+    sf::Vector2i mouse;
+    bool leftButton = false;
+    std::vector<int> heldKeys;
+    std::vector<sf::Event> events;
+    PadState pad = 0;
+};
 
 // What a key or a pad button means to the focus of a screen's buttons: the
 // four directions, activation, back (Escape), and Tab's next and previous.
@@ -32,7 +41,9 @@ struct Input {
     std::deque<sf::Event> events;                   // pending window events
     std::function<void()> onPass;                   // called at the start of every loop pass
     std::function<void()> onButtonPoll;             // scripted: called when the left button is polled
-    ReplayPass* recording = nullptr;                // when set, what SFML reports is noted in it
+    // When set (a recording), what SFML reports is noted in it; noting does
+    // not change what the readers get, so the const readers note too.
+    mutable std::optional<InputNotes> noted;
 
     // The left clicks of this pass, as nextEvent handed them out: a polled
     // button counts a press that came in its pass as the button held, so a
