@@ -2,6 +2,7 @@
 
 #include "app/game.h"
 #include "app/pass.h"
+#include "app/run_lifecycle.h"
 #include "app/sound.h"
 #include "app/window.h"
 #include "enemies/enemies.h"
@@ -33,6 +34,23 @@ void drawPlay(Game& game) {
             drawPause(game);
     }
     presentFrame(window);
+}
+
+// The pause overlay's RESTART GAME or MENU GLOWNE: the run ends, and the
+// outer loop starts a fresh one (startRun) or shows the main menu.
+void leaveRunFromPause(Game& game, PauseChoice choice) {
+    playSound(game.assets, SoundId::Click);
+    game.world.paused = game.world.runActive = false;
+    game.menuActive = choice == PauseChoice::MainMenu;
+    stopMusic(game.assets);
+}
+
+// The end screen's RESTART: a new run inside this frame of play, from the
+// starting-weapon screen.
+void restartFromEndScreen(Game& game) {
+    restartRun(game);
+    showDefeatTitle(game);
+    chooseStartingWeapon(game, true);
 }
 
 void togglePause(Game& game) {
@@ -91,7 +109,13 @@ void drainWorldEvents(Game& game) {
                 stopMusic(assets);
                 playSound(assets, SoundId::GameOver);
                 break;
-            case WorldEventKind::RunWon: showVictory(game); break;
+            case WorldEventKind::RunWon:
+                // The victory as the player meets it: the music stops, the
+                // level-up sound at whatever pitch it was last given, the title.
+                stopMusic(assets);
+                playSound(assets, SoundId::LevelUp);
+                showVictoryTitle(game);
+                break;
         }
     }
     game.world.events.clear();
@@ -134,14 +158,15 @@ void playFrame(Game& game) {
     if (screen != game.runScreen) game.runFocus = {};
     game.runScreen = screen;
 
-    if (run.gameOver)
-        handleEndScreen(game);
-    else if (run.levelUpPending)
+    if (run.gameOver) {
+        if (handleEndScreen(game)) restartFromEndScreen(game);
+    } else if (run.levelUpPending) {
         handleLevelUpOffer(game, game.mousePosition.x, game.mousePosition.y);
-    else if (run.paused)
-        handlePause(game);
-    else
+    } else if (run.paused) {
+        if (const std::optional<PauseChoice> choice = handlePause(game)) leaveRunFromPause(game, *choice);
+    } else {
         advanceWorld(game, game.dt);
+    }
 
     updateWeaponVisuals(game.world, game.dt);
     animateEnemies(game.world, game.dt);

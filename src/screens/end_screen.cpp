@@ -1,8 +1,6 @@
 // The end of a run: the run timer's victory at 300 s, the end screen and its
-// RESTART button, which polls the left mouse button.
-#include "app/run_lifecycle.h"
+// RESTART button, which polls the left mouse button; the frame restarts the run.
 #include "app/game.h"
-#include "app/sound.h"
 #include "hud/hud_text.h"
 #include "screens/overlay.h"
 #include "screens/screens.h"
@@ -30,22 +28,15 @@ void advanceRunTimer(World& run, float dt) {
     emit(run.events, WorldEventKind::RunWon);
 }
 
-void showVictory(Game& game) {
-    stopMusic(game.assets);
-    playSound(game.assets, SoundId::LevelUp);  // at whatever pitch it was last given
-    setEndTitle(game, "ZWYCIESTWO!", green);
-}
+void showVictoryTitle(Game& game) { setEndTitle(game, "ZWYCIESTWO!", green); }
 
-void handleEndScreen(Game& game) {
+bool handleEndScreen(Game& game) {
     sf::Text& restart = game.ui->endRestart;
     const bool taken = overlayPass(game, {restart.getGlobalBounds()}, game.mousePosition).has_value();
     setOverlayButtonLook(game, restart, green, 0);
-    if (!taken) return;
-
-    // RESTART: a new run inside this frame of play, from the starting-weapon screen.
-    restartRun(game);
-    setEndTitle(game, "GAME OVER", red);
-    chooseStartingWeapon(game, true);
+    return taken;
 }
+
+void showDefeatTitle(Game& game) { setEndTitle(game, "GAME OVER", red); }
 
 void drawEndScreen(Game& game) { drawOverlay(game, {&game.ui->endTitle, &game.ui->endRestart}); }

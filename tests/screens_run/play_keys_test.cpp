@@ -129,7 +129,7 @@ const Screen screens[] = {
     {"the end screen after a victory", 1, 0,
      [](Game& g) {
          g.world.gameOver = true;
-         showVictory(g);
+         showVictoryTitle(g);
      },
      [](Game& g, std::size_t) { return pointIn(g.ui->endRestart.getGlobalBounds()); }, playEndScreen},
     {"the end screen after a defeat", 1, 0, [](Game& g) { g.world.gameOver = true; },
