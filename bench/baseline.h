@@ -53,7 +53,7 @@ struct PlainWorld {
     float magnetRadius = 100, statsArea = 1, statsDuration = 1;
     float runTime = 0, magnetTimer = 0;
     int experience = 0, kills = 0;
-    std::uint32_t random = 1;  // its own generator: the game's rand() sequence stays untouched
+    std::uint32_t random = 1;  // its own generator: the game's worldRand() sequence stays untouched
 
     // Enemies, one array per field.
     std::vector<float> ex, ey, evx, evy, er, ehp;

@@ -11,6 +11,7 @@
 #include "enemies/spawner.h"
 #include "enemies/orbs.h"
 #include "weapons/weapons.h"
+#include "world/random.h"
 
 Game& benchGame() {
     static std::unique_ptr<Game> game;
@@ -31,7 +32,7 @@ Game& benchGame() {
         }
         beginPlay(*game, WeaponKind::Textbook);
     }
-    std::srand(1);
+    seedWorldRand(1);
     return *game;
 }
 

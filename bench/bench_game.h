@@ -1,5 +1,5 @@
 // The game as the benchmarks see it: started once with the real window and
-// assets of the run folder, hand-driven time, a seeded rand(), and a late-run
+// assets of the run folder, hand-driven time, a seeded worldRand(), and a late-run
 // world that can be put back the way it was built.
 #pragma once
 

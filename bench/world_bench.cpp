@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <vector>
 
 #include "world/clock.h"
@@ -25,6 +24,7 @@
 #include "screens/screens.h"
 #include "weapons/areas.h"
 #include "weapons/weapons.h"
+#include "world/random.h"
 
 namespace {
 
@@ -79,7 +79,7 @@ bool nextFrame(Series& s) {
         // The wall clocks start again with the series, as they did when it was built.
         restartClock(s.game.world.spawnClock);
         restartClock(s.game.world.regenClock);
-        std::srand(1);
+        seedWorldRand(1);
     }
     advanceTime(frameDt);  // the wall clocks of the spawner and regeneration move on
     return fresh;

@@ -4,7 +4,6 @@
 //   cd build/NAME/run && ../bench/bralt_world_checksum
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <cstring>
 
 #include "world/clock.h"
@@ -13,6 +12,7 @@
 #include "bench_game.h"
 #include "enemies/enemies.h"
 #include "weapons/areas.h"
+#include "world/random.h"
 
 namespace {
 
@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
     const float dt = 1.0f / 140;
     for (const int enemies : {1000, 5000, 20000}) {
         buildLateWorld(game, enemies, 20000, true);
-        std::srand(1);
+        seedWorldRand(1);
         Hash all;
         for (int frame = 1; frame <= 420; ++frame) {
             advanceTime(dt);
@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
             all.add(h);
             if (everyFrame) std::printf("%d %d %016llx\n", enemies, frame, static_cast<unsigned long long>(h));
         }
-        all.add(static_cast<std::uint64_t>(std::rand()));  // the random sequence went the same way too
+        all.add(static_cast<std::uint64_t>(worldRand()));  // the random sequence went the same way too
         std::printf("%d enemies, 420 frames: %016llx (kills %d, orbs %zu, enemies left %zu)\n", enemies,
                     static_cast<unsigned long long>(all.value), game.world.killCount, game.world.orbs.size(),
                     game.world.enemies.size());

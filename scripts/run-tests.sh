@@ -21,6 +21,11 @@ run_ctest() {
   rm -f "$log"
 }
 
+# Seconds, before anything builds: no include runs up a floor, and every path the documents name is there.
+step "the floors of src/ and the documents' paths"
+scripts/check-floors.sh || failures+=("floors: an include runs up, or the order in docs/architecture.md does not fit src/")
+scripts/check-doc-paths.sh || failures+=("documents: a path they name does not exist")
+
 step "building (warnings are errors)"
 ci_built=0
 cmake -S . -B build/ci -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBRALT_WERROR=ON -DBRALT_TESTS=ON -DBRALT_BENCH=ON >/dev/null &&

@@ -194,20 +194,22 @@ class Worker:
         with open(listing) as f:
             for t in json.load(f)["tests"]:
                 props = {p["name"]: p["value"] for p in t.get("properties", [])}
-                self.tests[t["name"]] = (t["command"][0], props.get("WORKING_DIRECTORY", self.build),
+                # The whole command: the fuzz targets' input tests take their folders as arguments.
+                self.tests[t["name"]] = (t["command"], props.get("WORKING_DIRECTORY", self.build),
                                          props.get("ENVIRONMENT", []))
 
     def run_tests(self, names, limit):
         """Builds the binaries of the tests, then runs them side by side.
         Returns (status, seconds) per test, or None if they do not build."""
-        binaries = [self.tests[n][0] for n in names]
+        binaries = [self.tests[n][0][0] for n in names]
         if self.ask("build", self.build, self.jobs, self.log, *map(os.path.basename, binaries))[0] != "ok":
             return None
         logs = [self.test_log if k == 0 else f"{self.test_log}.{k}" for k in range(len(names))]
         dirs = [self.tests[n][1] for n in names]
         # Each binary's environment (VAR=value items, "-" for none) in one field, as the worker reads it.
         envs = [ENV_SEPARATOR.join(self.tests[n][2]) or "-" for n in names]
-        fields = self.ask("run", f"{limit:.0f}", *[x for t in zip(logs, dirs, envs, binaries) for x in t])
+        commands = [ENV_SEPARATOR.join(self.tests[n][0]) for n in names]
+        fields = self.ask("run", f"{limit:.0f}", *[x for t in zip(logs, dirs, envs, commands) for x in t])
         return [(fields[2 * k], float(fields[2 * k + 1])) for k in range(len(names))]
 
     def place(self, path, text):

@@ -5,12 +5,13 @@
 #   configure SRC BUILD     -> ok | fail
 #   tests BUILD FILE        -> ok | fail      (the non-e2e tests, as CTest's JSON, into FILE)
 #   build BUILD JOBS LOG TARGET...   -> ok | fail
-#   run LIMIT LOG DIR ENV BINARY [LOG DIR ENV BINARY...]
+#   run LIMIT LOG DIR ENV COMMAND [LOG DIR ENV COMMAND...]
 #                           -> (ok | fail | timeout) SECONDS, for each binary (run side by side)
-# DIR and ENV are the test's working folder and environment as CTest lists
-# them (ENV: VAR=value items separated by the unit separator, 0x1f; "-" for
-# none). Everything the build and the tests print goes to the LOG files. The
-# test binaries start their own X servers.
+# DIR, ENV and COMMAND are the test's working folder, environment and command
+# as CTest lists them (ENV: VAR=value items separated by the unit separator,
+# 0x1f, "-" for none; COMMAND: the binary and its arguments, separated the
+# same way). Everything the build and the tests print goes to the LOG files.
+# The test binaries start their own X servers.
 set -u
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 echo ready
@@ -31,14 +32,15 @@ while IFS=$'\t' read -r -a args; do
         if cmake --build "${args[1]}" -j "${args[2]}" --target "${args[@]:4}" >"${args[3]}" 2>&1; then
             echo ok; else echo fail; fi ;;
     run)
-        # Several binaries at once: each LOG DIR ENV BINARY group runs in parallel.
+        # Several binaries at once: each LOG DIR ENV COMMAND group runs in parallel.
         pids=() starts=()
         for ((k = 2; k + 3 < ${#args[@]}; k += 4)); do
             environment=()
             [ "${args[k + 2]}" = - ] || IFS=$'\x1f' read -r -a environment <<<"${args[k + 2]}"
+            IFS=$'\x1f' read -r -a command <<<"${args[k + 3]}"
             starts+=("$(now)")
             (cd "${args[k + 1]}" &&
-                exec env "${environment[@]}" timeout -k 5 "${args[1]}" "${args[k + 3]}" --gtest_fail_fast) \
+                exec env "${environment[@]}" timeout -k 5 "${args[1]}" "${command[@]}" --gtest_fail_fast) \
                 >"${args[k]}" 2>&1 &
             pids+=($!)
         done

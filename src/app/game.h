@@ -13,7 +13,7 @@
 #include "hud/draw_frame.h"
 #include "hud/run_pictures.h"
 #include "hud/shared_ui.h"
-#include "player/player.h"
+#include "player/key_bindings.h"
 #include "screens/focus.h"
 #include "screens/menu_pages.h"
 #include "screens/overlay.h"

@@ -3,7 +3,7 @@
 //
 // The first line is the header: "bralt-replay 2 check C SEED START", the
 // format's version, the version C of the world checksums in the passes, the
-// rand() seed and the steady time at start-up in microseconds. Format 1 had
+// worldRand() seed and the steady time at start-up in microseconds. Format 1 had
 // "bralt-replay 1 SEED START" and no version of its check; its checksums are
 // read as of an unknown version. Then one line per pass:
 //   MICROS CALENDAR MOUSEX MOUSEY LEFT CHECKSUM k[,SCANCODE...] e[;EVENT...] [pPAD]
@@ -40,7 +40,7 @@ struct ReplayPass {
 constexpr int unknownCheckVersion = 0;
 
 struct Replay {
-    unsigned seed = 0;            // the calendar second of start-up: the rand() seed
+    unsigned seed = 0;            // the calendar second of start-up: the worldRand() seed
     std::int64_t startMicros = 0; // steady time at start-up
     int checkVersion = worldChecksumVersion;  // how the passes' world checksums were made
     std::vector<ReplayPass> passes;

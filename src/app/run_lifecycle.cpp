@@ -2,6 +2,7 @@
 
 #include "app/game.h"
 #include "app/sound.h"
+#include "items/passives.h"
 
 World freshWorldOn(const AssetCatalogue& assets) {
     return freshWorld(assets.fieldWidth, sf::Vector2f(texture(assets, TextureId::Magnet).getSize()));

@@ -1,13 +1,12 @@
 #include "app/startup.h"
 
-#include <cstdlib>
-
 #include "world/clock.h"
 #include "app/game.h"
 #include "assets/quiet_errors.h"
 #include "app/run_lifecycle.h"
 #include "app/window.h"
 #include "screens/menu_pages.h"
+#include "world/random.h"
 
 namespace {
 
@@ -49,7 +48,7 @@ int startUp(Game& game) {
     AssetCatalogue& assets = game.assets;
     QuietSfmlErrors quiet;
 
-    std::srand(static_cast<unsigned>(calendarSeconds()));
+    seedWorldRand(static_cast<unsigned>(calendarSeconds()));
     createGameWindow(assets);
     loadIcon(assets);
 

@@ -6,6 +6,7 @@
 #include "world/world.h"
 #include "world/world_events.h"
 #include "player/health.h"
+#include "enemies/enemy_kinds.h"
 
 namespace {
 

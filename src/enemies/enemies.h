@@ -4,7 +4,7 @@
 #include <SFML/Graphics/Rect.hpp>
 
 #include "world/bounds.h"
-#include "enemies/enemy.h"
+#include "world/enemy.h"
 
 struct World;
 struct World;

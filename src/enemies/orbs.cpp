@@ -8,6 +8,7 @@
 #include "world/bounds.h"
 #include "world/world.h"
 #include "world/world_events.h"
+#include "world/random.h"
 #include "progression/experience.h"
 
 namespace {
@@ -30,6 +31,8 @@ constexpr float orbRestY = groundTop - 5;
 // the bigger picture (orb or magnet, as makeOrb makes them) from its position,
 // with a pixel to spare for rounding. An orb farther away than that cannot
 // touch, which spares the exact test for all but the few near the player.
+// The distances are square roots of sums of squares, which IEEE rounds the
+// same everywhere (the C library's hypot may differ in the last place).
 float touchReach(World& world, sf::Vector2f playerPos, const sf::FloatRect& playerBox) {
     const sf::Vector2f near = playerBox.position - playerPos;
     const sf::Vector2f far = near + playerBox.size;
@@ -38,7 +41,7 @@ float touchReach(World& world, sf::Vector2f playerPos, const sf::FloatRect& play
     const sf::Vector2f magnet = world.magnetSize * (0.5f * orbScale);
     const float orb = orbFrameSize * 0.5f * orbScale;
     const float ox = std::max(magnet.x, orb), oy = std::max(magnet.y, orb);
-    return std::hypot(px, py) + std::hypot(ox, oy) + 1.0f;
+    return std::sqrt(px * px + py * py) + std::sqrt(ox * ox + oy * oy) + 1.0f;
 }
 
 void collect(World& world, const ExperienceOrb& orb) {
@@ -49,7 +52,7 @@ void collect(World& world, const ExperienceOrb& orb) {
         emitSoundAt(world.events, SoundId::LevelUp, 2.0f);
         return;
     }
-    const float pitch = 0.8f + static_cast<float>(std::rand() % 40) / 100.0f;
+    const float pitch = 0.8f + static_cast<float>(worldRand() % 40) / 100.0f;
     emitSoundAt(world.events, SoundId::Exp, pitch);
     addExperience(world, orb.value);
 }
@@ -112,7 +115,7 @@ sf::FloatRect orbBox(const ExperienceOrb& orb, sf::Vector2f magnetSize) {
 void dropLoot(World& world, sf::Vector2f position, bool isBoss, bool withMagnetChance) {
     World& run = world;
     ExperienceOrb orb = makeOrb(position, false);
-    const int d = std::rand() % 200;
+    const int d = worldRand() % 200;
     orb.velocity = {static_cast<float>(d - 100), orbPopSpeed};
     if (isBoss) {
         orb.value = bossOrbValue;
@@ -122,7 +125,7 @@ void dropLoot(World& world, sf::Vector2f position, bool isBoss, bool withMagnetC
         orb.value = orbValue;
     }
 
-    if (withMagnetChance && std::rand() % magnetChance == 0) {
+    if (withMagnetChance && worldRand() % magnetChance == 0) {
         ExperienceOrb magnet = makeOrb(position, true);
         magnet.velocity = {0, magnetPopSpeed};
         run.orbs.push_back(std::move(magnet));

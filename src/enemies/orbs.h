@@ -4,7 +4,7 @@
 #include <SFML/Graphics/Rect.hpp>
 #include <SFML/System/Vector2.hpp>
 
-#include "enemies/orb.h"
+#include "world/orb.h"
 
 struct World;
 

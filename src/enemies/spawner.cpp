@@ -1,9 +1,9 @@
 #include "enemies/spawner.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "world/world.h"
+#include "world/random.h"
 
 namespace {
 
@@ -11,8 +11,6 @@ constexpr float bossSpawnTime = 270;
 constexpr float sideInset = 80;          // enemies come in 80 pixels from either end
 constexpr float ordinarySpawnY = 980;
 constexpr float bossSpawnY = 930;        // ground top - 80
-constexpr float portalInset = 100;
-constexpr float portalY = 995;
 
 // The kind for run time t and a roll r from 0 to 99.
 EnemyKind kindFor(float t, int r) {
@@ -23,7 +21,7 @@ EnemyKind kindFor(float t, int r) {
 }
 
 // Odd: the right end of the field, even: the left end.
-float sideX(float fieldWidth) { return (std::rand() & 1) ? fieldWidth - sideInset : sideInset; }
+float sideX(float fieldWidth) { return (worldRand() & 1) ? fieldWidth - sideInset : sideInset; }
 
 void spawnBoss(World& world) {
     World& run = world;
@@ -35,7 +33,7 @@ void spawnBoss(World& world) {
 void spawnOrdinary(World& world) {
     World& run = world;
     // The kind is rolled before the side.
-    const EnemyKind kind = kindFor(run.runTime, std::rand() % 100);
+    const EnemyKind kind = kindFor(run.runTime, worldRand() % 100);
     addEnemy(world, kind, {sideX(world.fieldWidth), ordinarySpawnY});
     restartClock(run.spawnClock);
 }
@@ -62,16 +60,6 @@ void spawnTick(World& world) {
     if (!(elapsedSeconds(run.spawnClock) > spawnInterval(run.runTime))) return;
     if (!run.bossSpawned && run.runTime >= bossSpawnTime) spawnBoss(world);
     spawnOrdinary(world);
-}
-
-std::vector<Portal> makePortals(float fieldWidth) {
-    std::vector<Portal> portals;
-    for (const float x : {portalInset, fieldWidth - portalInset}) {
-        Portal p;
-        p.position = {x, portalY};
-        portals.push_back(p);
-    }
-    return portals;
 }
 
 void updatePortals(World& world, float dt) {

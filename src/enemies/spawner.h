@@ -3,10 +3,7 @@
 
 #include <SFML/System/Vector2.hpp>
 
-#include <vector>
-
-#include "enemies/enemy.h"
-#include "enemies/portal.h"
+#include "enemies/enemy_kinds.h"
 
 struct World;
 
@@ -18,6 +15,4 @@ void spawnTick(World& world);
 // Put an enemy of the kind at the position with the run's next id and the
 // kind's numbers; returns the id.
 int addEnemy(World& world, EnemyKind kind, sf::Vector2f position);
-// The two portals, 100 in from either end of a field of this width, at frame 0.
-std::vector<Portal> makePortals(float fieldWidth);
 void updatePortals(World& world, float dt);

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "items/passives.h"
-#include "weapons/attack.h"
+#include "world/attack.h"
 
 // "HP: 7/12": health truncated toward zero, then the maximum.
 std::string hudHealthString(float hp, int maxHp);

@@ -3,7 +3,7 @@
 #include "assets/assets.h"
 #include "assets/quiet_errors.h"
 #include "hud/hud_text.h"
-#include "player/player.h"
+#include "world/player.h"
 
 namespace {
 

@@ -1,11 +1,12 @@
 #include "hud/world_pictures.h"
 
 #include "assets/assets.h"
-#include "enemies/enemy.h"
-#include "enemies/orb.h"
-#include "enemies/portal.h"
-#include "player/player.h"
-#include "weapons/attack.h"
+#include "world/attack.h"
+#include "world/enemy.h"
+#include "world/orb.h"
+#include "world/player.h"
+#include "world/portal.h"
+#include "enemies/enemy_kinds.h"
 
 namespace {
 
@@ -39,7 +40,10 @@ TextureId attackPicture(WeaponKind kind) {
     return TextureId::Flask;
 }
 
-// The circle's size, place, turn and scale.
+// The circle's size, place, turn and scale. Drawing only: SFML turns the
+// picture with the C library's sine and cosine, while the hit area's box is
+// the world's own (placedBounds), so a last-place difference moves a pixel of
+// the picture at most and never the world.
 void placeCircle(sf::CircleShape& circle, float radius, sf::Vector2f position, sf::Angle rotation, sf::Vector2f scale) {
     circle.setRadius(radius);
     circle.setOrigin({radius, radius});

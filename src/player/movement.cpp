@@ -3,6 +3,8 @@
 // gravity, the field's side edges and the ground strip.
 #include "player/movement.h"
 
+#include <SFML/Window/Keyboard.hpp>
+
 #include "world/world.h"
 #include "world/world_events.h"
 

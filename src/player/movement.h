@@ -1,9 +1,16 @@
 // Key bindings and the character's movement along the field.
 #pragma once
 
-#include "player/player.h"
+#include "player/key_bindings.h"
 
 struct World;
+
+// Movement constants.
+inline constexpr float runFactor = 1.7f;
+inline constexpr float jumpVelocity = -1100;
+inline constexpr float gravity = 2500;
+inline constexpr float sideMargin = 30;
+inline constexpr float standingHeight = 30;
 
 // The movement actions held this frame, as the key bindings read the input.
 struct HeldActions {

@@ -1,7 +1,11 @@
 // The level-up offer's rules: which items it offers, in which order, and what a choice does.
 #pragma once
 
-#include "progression/level_up_card.h"
+#include <SFML/Graphics/Color.hpp>
+
+#include <cstdint>
+
+#include "world/level_up_card.h"
 
 struct World;
 struct World;
@@ -12,3 +16,5 @@ void buildLevelUpOffer(World& world);
 void applyLevelUpChoice(World& world, const LevelUpCard& card);
 // The level the run owns the card's item at; 0 when it is new.
 int ownedLevel(const World& run, const LevelUpCard& card);
+// The item's colour in its catalogue.
+sf::Color itemColour(ItemKind kind, std::uint32_t index);

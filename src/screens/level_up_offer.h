@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "progression/level_up_card.h"
+#include "world/level_up_card.h"
 
 struct Game;
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "player/player.h"
+#include "player/key_bindings.h"
 #include "screens/focus.h"
 
 struct Game;

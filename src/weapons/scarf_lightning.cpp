@@ -1,11 +1,11 @@
 // The Scarf's sweeping boxes with their slash pictures, and the Lightning's
 // strikes on enemies near the player.
 #include <cmath>
-#include <cstdlib>
 
 #include "world/world.h"
 #include "world/world_events.h"
 #include "weapons/weapon_kinds.h"
+#include "world/random.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ bool launchLightning(World& world, Attack& a, const Launch& l) {
     }
 
     // The chosen candidate, counted in enemy-list order.
-    std::size_t pick = static_cast<std::size_t>(std::rand()) % inReach;
+    std::size_t pick = static_cast<std::size_t>(worldRand()) % inReach;
     sf::Vector2f target;
     for (const Enemy& e : enemies) {
         const sf::Vector2f pos = e.position;

@@ -1,10 +1,11 @@
 // Beer, Pencil, Chair, Banana, Textbook, SteelShards and Flask: the records
 // whose circle carries the picture and is the hit area.
 #include <cmath>
-#include <cstdlib>
 
 #include "world/world.h"
 #include "world/world_events.h"
+#include "world/random.h"
+#include "world/trig.h"
 #include "weapons/weapon_kinds.h"
 
 namespace {
@@ -41,7 +42,7 @@ sf::Vector2f nearestTarget(const std::vector<Enemy>& enemies, sf::Vector2f from,
 
 
 // A direction drawn from 0 to 359 degrees, turned to radians as the shards do.
-float shardAngle() { return static_cast<float>(std::rand() % 360) * 3.14f / 180.0f; }
+float shardAngle() { return static_cast<float>(worldRand() % 360) * 3.14f / 180.0f; }
 
 }  // namespace
 
@@ -90,15 +91,15 @@ bool launchThrown(World& world, Attack& a, const Launch& l) {
             break;
         case WeaponKind::SteelShards: {
             const float angle = shardAngle();
-            a.velocity = sf::Vector2f{std::cos(angle), std::sin(angle)} * a.speed;
+            a.velocity = sf::Vector2f{worldCos(angle), worldSin(angle)} * a.speed;
             a.scale = {2.5f, 2.5f};
             emitSoundAt(world.events, SoundId::Steel, l.pitch);
             break;
         }
         case WeaponKind::Flask: {
             // The whole degrees are taken as radians: any direction will do for a flask.
-            const float angle = static_cast<float>(std::rand() % 360);
-            a.velocity = sf::Vector2f{std::cos(angle), std::sin(angle)} * a.speed;
+            const float angle = static_cast<float>(worldRand() % 360);
+            a.velocity = sf::Vector2f{worldCos(angle), worldSin(angle)} * a.speed;
             a.lifetime = flaskFlightTime;
             a.scale = {2.f, 2.f};
             emitSoundAt(world.events, SoundId::Flask, l.pitch);
@@ -138,7 +139,7 @@ void moveThrown(World& world, Attack& a, float dt) {
             const World& run = world;
             const float radius = textbookOrbitRadius * run.stats.area;
             const float angle = (run.runTime * textbookDegreesPerSecond + a.orbitAngle) * 3.14159f / 180.0f;
-            a.position = run.player.position + sf::Vector2f{std::cos(angle) * radius, std::sin(angle) * radius};
+            a.position = run.player.position + sf::Vector2f{worldCos(angle) * radius, worldSin(angle) * radius};
             break;
         }
         default: break;

@@ -7,6 +7,7 @@
 #include "world/world.h"
 #include "world/world_events.h"
 #include "enemies/enemies.h"
+#include "enemies/enemy_kinds.h"
 #include "enemies/orbs.h"
 #include "weapons/areas.h"
 #include "weapons/weapon_kinds.h"

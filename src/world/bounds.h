@@ -1,5 +1,6 @@
 // Bounding rectangles of hit areas, as SFML computes them, without its cost
-// where the picture is not turned.
+// where the picture is not turned, and with the world's own sine and cosine
+// (src/world/trig.h) where SFML would take the C library's.
 #pragma once
 
 #include <SFML/Graphics/Rect.hpp>
@@ -48,7 +49,7 @@ inline bool overlaps(const sf::FloatRect& a, const sf::FloatRect& b) {
 }
 
 // The local bounds of a 30-point circle of this radius, as SFML computes them
-// (remembered for the few radii in use).
+// but with the world's own sine and cosine (remembered for the few radii in use).
 sf::FloatRect circleLocalBounds(float radius);
 // The bounding box of a 30-point circle of this radius centred on `centre`
 // (its origin at (radius, radius)), as SFML computes it for such a shape.
@@ -65,7 +66,7 @@ inline bool overlapsCircle(const sf::FloatRect& box, sf::Vector2f centre, float 
     return overlaps(box, circleBounds(centre, radius));
 }
 // The bounding box of a local rectangle placed, turned and scaled as SFML
-// places a picture: inline as above when not turned, through SFML's own
-// transform when it is.
+// places a picture: inline as above when not turned, through SFML's transform
+// made with the world's own sine and cosine when it is.
 sf::FloatRect placedBounds(const sf::FloatRect& local, sf::Vector2f position, sf::Vector2f origin, sf::Vector2f scale,
                            sf::Angle rotation);

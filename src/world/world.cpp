@@ -1,8 +1,23 @@
 #include "world/world.h"
 
-#include "enemies/spawner.h"
+namespace {
+
+constexpr float portalInset = 100;
+constexpr float portalY = 995;
+
+}  // namespace
 
 sf::Vector2f playerStartPosition(float fieldWidth) { return {fieldWidth * 0.5f, playerStartY}; }
+
+std::vector<Portal> makePortals(float fieldWidth) {
+    std::vector<Portal> portals;
+    for (const float x : {portalInset, fieldWidth - portalInset}) {
+        Portal p;
+        p.position = {x, portalY};
+        portals.push_back(p);
+    }
+    return portals;
+}
 
 World freshWorld(float fieldWidth, sf::Vector2f magnetSize) {
     World w;
@@ -35,7 +50,7 @@ void restartWorld(World& w) {
     w.magnetsCollected = 0;
     clearRunLists(w);
     w.bossSpawned = false;
-    w.stats = computePlayerStats(w.ownedPassives);
+    w.stats = PlayerStats{};  // no passives: the record's defaults, where computePlayerStats starts
     p.hp = static_cast<float>(w.stats.maxHp);
     p.position = playerStartPosition(w.fieldWidth);
     restartClock(w.spawnClock);

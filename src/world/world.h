@@ -7,15 +7,15 @@
 
 #include <vector>
 
+#include "world/attack.h"
 #include "world/clock.h"
+#include "world/enemy.h"
+#include "world/level_up_card.h"
+#include "world/orb.h"
+#include "world/passive.h"
+#include "world/player.h"
+#include "world/portal.h"
 #include "world/world_events.h"
-#include "enemies/enemy.h"
-#include "enemies/orb.h"
-#include "enemies/portal.h"
-#include "items/passives.h"
-#include "player/player.h"
-#include "progression/level_up_card.h"
-#include "weapons/attack.h"
 
 struct World {
     // The field: its width, and the size of the magnet's picture, whose box is a magnet's pickup area.
@@ -60,6 +60,8 @@ struct World {
 
 // The player's start position: (fieldWidth x 0.5, 981).
 sf::Vector2f playerStartPosition(float fieldWidth);
+// The two portals, 100 in from either end of a field of this width, at frame 0.
+std::vector<Portal> makePortals(float fieldWidth);
 // A fresh run's world on a field of this width: nothing in the field but the
 // player at its start with 10 health and the two portals, level 1 with 50
 // experience to the next, every flag and counter at zero, the clocks started now.

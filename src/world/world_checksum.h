@@ -10,8 +10,10 @@ struct World;
 // The version of the checksum, written in every recording: a recording whose
 // checksums were made by another version plays back without the check. Raise
 // it whenever the same world would hash to another value (what is hashed, its
-// order or the hash itself change).
-constexpr int worldChecksumVersion = 2;
+// order or the hash itself change) or the same input would step the world to
+// another one. Version 3: the world's own sine and cosine and the level-up
+// offer's own shuffle, the same on every platform.
+constexpr int worldChecksumVersion = 3;
 
 // FNV-1a over the world's values in a fixed order: the run's progress and
 // flags, the statistics and owned items, the player, the enemies with their

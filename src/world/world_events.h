@@ -3,11 +3,11 @@
 // the sounds and answers the rest (the music, the end title).
 #pragma once
 
-#include <cstdlib>
 #include <optional>
 #include <vector>
 
 #include "assets/asset_tables.h"
+#include "world/random.h"
 
 enum class WorldEventKind {
     Sound,        // a sound played at the pitch drawn for it, or at the pitch it has
@@ -28,7 +28,7 @@ inline void emitSound(WorldEvents& events, SoundId id) { events.push_back({World
 inline void emitSoundAt(WorldEvents& events, SoundId id, float pitch) {
     events.push_back({WorldEventKind::Sound, id, pitch});
 }
-// 0.9 + (rand() mod 20) / 100: the pitch of weapon sounds, drawn anew each time.
-inline float randomPitch() { return 0.9f + static_cast<float>(std::rand() % 20) / 100.0f; }
+// 0.9 + (worldRand() mod 20) / 100: the pitch of weapon sounds, drawn anew each time.
+inline float randomPitch() { return 0.9f + static_cast<float>(worldRand() % 20) / 100.0f; }
 
 inline void emit(WorldEvents& events, WorldEventKind kind) { events.push_back({kind, SoundId::Jump, std::nullopt}); }

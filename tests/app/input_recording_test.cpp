@@ -83,7 +83,7 @@ TEST(InputRecording, NotesWhatTheRealInputReports) {
 }
 
 // A recording starts from the real clocks and drives the game's time by hand
-// from there: start-up then seeds rand() with the recorded calendar second, and
+// from there: start-up then seeds worldRand() with the recorded calendar second, and
 // every pass moves time to the real clock's reading, which it keeps.
 TEST(InputRecording, StartsFromTheRealClocksAndNotesEachPassTime) {
     auto game = std::make_unique<Game>();
@@ -132,7 +132,7 @@ TEST(InputRecording, WritesTheHeaderAtOnceAndEachPassOnceItsWorldIsKnown) {
     Replay replay;
     startRecording(*game, replay, &file);
     ASSERT_EQ(lines().size(), 1u);
-    EXPECT_EQ(lines()[0], "bralt-replay 2 check 2 " + std::to_string(replay.seed) + " " +
+    EXPECT_EQ(lines()[0], "bralt-replay 2 check 3 " + std::to_string(replay.seed) + " " +
                               std::to_string(replay.startMicros));
     game->input.onPass();
     EXPECT_EQ(lines().size(), 1u) << "a pass written before its world is known";

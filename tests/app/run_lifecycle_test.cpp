@@ -16,6 +16,7 @@
 #include "app/sound.h"
 #include "enemies/orbs.h"
 #include "enemies/spawner.h"
+#include "items/passives.h"
 #include "support/test_game.h"
 
 namespace {

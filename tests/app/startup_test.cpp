@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <thread>
@@ -30,6 +29,7 @@
 #include <X11/extensions/XTest.h>
 #include <X11/extensions/Xfixes.h>
 #include "support/x_image.h"
+#include "world/random.h"
 
 namespace {
 
@@ -137,7 +137,7 @@ TEST(StartUp, WithEveryFileLeavesTheCatalogueAndThePagesReady) {
     driveTimeByHand(50, 1234567);
     auto game = std::make_unique<Game>();
     const StartUpResult r = startUpWithout(*game, "");
-    const int firstRand = std::rand();
+    const int firstRand = worldRand();
     ASSERT_EQ(r.status, 0);
     EXPECT_EQ(r.out, "");
 
@@ -177,9 +177,9 @@ TEST(StartUp, WithEveryFileLeavesTheCatalogueAndThePagesReady) {
     EXPECT_EQ(game->weaponCards.size(), 10u);
     EXPECT_EQ(game->world.portals.size(), 2u);
 
-    // rand() is seeded with the calendar second of start-up.
-    std::srand(1234567);
-    EXPECT_EQ(firstRand, std::rand());
+    // worldRand() is seeded with the calendar second of start-up.
+    seedWorldRand(1234567);
+    EXPECT_EQ(firstRand, worldRand());
 
     // The started game draws its passes and takes its events from the window,
     // not from a script: a scripted close request goes unread.

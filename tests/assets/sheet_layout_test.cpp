@@ -13,12 +13,12 @@
 
 #include "assets/asset_tables.h"
 #include "assets/assets.h"
-#include "enemies/enemy.h"
-#include "enemies/orb.h"
-#include "enemies/portal.h"
+#include "world/attack.h"
+#include "world/orb.h"
+#include "world/portal.h"
+#include "enemies/enemy_kinds.h"
 #include "support/expected_sounds.h"
 #include "support/test_game.h"
-#include "weapons/attack.h"
 
 namespace {
 

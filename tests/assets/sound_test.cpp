@@ -26,7 +26,7 @@ struct Played {
     float lowestPitch, highestPitch;
 };
 
-constexpr float randomLow = 0.9f, randomHigh = 1.09f;  // a launch or a hit: 0.9 + (rand() mod 20) / 100
+constexpr float randomLow = 0.9f, randomHigh = 1.09f;  // a launch or a hit: 0.9 + (worldRand() mod 20) / 100
 
 constexpr std::array<Played, 18> effects{{
     {"dzwieki/jump_sound.wav", 50, Role::Other, 1, 1},

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "enemies/enemies.h"
+#include "enemies/enemy_kinds.h"
 #include "enemy_setup.h"
 #include "hud/world_pictures.h"
 #include "support/test_game.h"

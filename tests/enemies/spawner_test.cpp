@@ -1,8 +1,6 @@
 // The timetable, the kind roll, the sides, the boss and the portals.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "world/clock.h"
 #include "enemies/enemies.h"
 #include "enemies/spawner.h"
@@ -10,15 +8,16 @@
 #include "hud/world_pictures.h"
 #include "support/test_game.h"
 #include "support/pictures.h"
+#include "world/random.h"
 
 namespace {
 
-// A seed whose first rand() modulo 100 is r and whose second is odd (right) or even (left).
+// A seed whose first worldRand() modulo 100 is r and whose second is odd (right) or even (left).
 unsigned seedFor(int r, bool right) {
     for (unsigned s = 1;; ++s) {
-        std::srand(s);
-        const int first = std::rand() % 100;
-        const bool odd = (std::rand() & 1) != 0;
+        seedWorldRand(s);
+        const int first = worldRand() % 100;
+        const bool odd = (worldRand() & 1) != 0;
         if (first == r && odd == right) return s;
     }
 }
@@ -72,7 +71,7 @@ TEST(Spawner, WaitsMoreThanTheIntervalAndBringsOneEnemyPerCall) {
     EXPECT_FLOAT_EQ(elapsedSeconds(g.world.spawnClock), 0);
 }
 
-// The kind comes from the first rand() (modulo 100), the side from the lowest bit of the second.
+// The kind comes from the first worldRand() (modulo 100), the side from the lowest bit of the second.
 TEST(Spawner, KindByRunTimeAndRollSideByTheNextValue) {
     struct Case {
         float t;
@@ -90,7 +89,7 @@ TEST(Spawner, KindByRunTimeAndRollSideByTheNextValue) {
         Game& g = runAt(c.t);
         g.world.bossSpawned = true;  // keep the boss out of the rolls at 270 s and later
         g.world.nextEnemyId = 41;
-        std::srand(seedFor(c.r, c.right));
+        seedWorldRand(seedFor(c.r, c.right));
         spawnTick(g.world);
         ASSERT_EQ(g.world.enemies.size(), 1u);
         const Enemy& e = g.world.enemies.front();
@@ -135,14 +134,14 @@ TEST(Spawner, BossComesOnceAt270WithAnOrdinaryEnemy) {
     // ordinary enemy's roll and side from the next two.
     unsigned seed = 1;
     for (;; ++seed) {
-        std::srand(seed);
-        if (std::rand() & 1) break;
+        seedWorldRand(seed);
+        if (worldRand() & 1) break;
     }
-    std::srand(seed);
-    std::rand();
-    const int roll = std::rand() % 100;
-    const bool ordinaryRight = (std::rand() & 1) != 0;
-    std::srand(seed);
+    seedWorldRand(seed);
+    worldRand();
+    const int roll = worldRand() % 100;
+    const bool ordinaryRight = (worldRand() & 1) != 0;
+    seedWorldRand(seed);
     spawnTick(g.world);
     ASSERT_EQ(g.world.enemies.size(), 2u);
     const Enemy& boss = g.world.enemies[0];

@@ -1,7 +1,7 @@
 // Every screen of a run and frames of whole runs, drawn as a frame of play
 // draws them and saved as screenshots/run-NAME.png in the run folder: pictures
 // to compare pixel for pixel before and after a change to the code that draws
-// the world (the game and its rand() are seeded, time is driven by hand).
+// the world (the game and its worldRand() are seeded, time is driven by hand).
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -9,6 +9,7 @@
 #include "app/frame.h"
 #include "world/clock.h"
 #include "enemies/orbs.h"
+#include "items/passives.h"
 #include "progression/experience.h"
 #include "progression/level_up.h"
 #include "screens/level_up_offer.h"

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstdlib>
 
 #include "app/frame.h"
 #include "assets/assets.h"
@@ -10,6 +9,7 @@
 #include "support/test_game.h"
 #include "weapons/weapon_setup.h"
 #include "support/pictures.h"
+#include "world/random.h"
 
 namespace {
 
@@ -17,9 +17,9 @@ namespace {
 // dropLoot with the magnet chance then makes a magnet.
 unsigned magnetSeed() {
     for (unsigned s = 1;; ++s) {
-        std::srand(s);
-        std::rand();
-        if (std::rand() % 500 == 0) return s;
+        seedWorldRand(s);
+        worldRand();
+        if (worldRand() % 500 == 0) return s;
     }
 }
 
@@ -28,7 +28,7 @@ unsigned magnetSeed() {
 Game& orbRun(unsigned seed = 1) {
     Game& g = testGame(seed);
     newRun(g, WeaponKind::Scarf);
-    std::srand(seed);
+    seedWorldRand(seed);
     return g;
 }
 
@@ -36,9 +36,9 @@ Game& orbRun(unsigned seed = 1) {
 
 TEST(Orbs, AKillPopsAnOrbThatFallsAndRestsOnTheGround) {
     Game& g = orbRun(7);
-    std::srand(7);
-    const int d = std::rand() % 200;
-    std::srand(7);
+    seedWorldRand(7);
+    const int d = worldRand() % 200;
+    seedWorldRand(7);
     const sf::Vector2f start = playerPos(g) + sf::Vector2f(800, -300);
     dropLoot(g.world, start, false, false);
 
@@ -101,15 +101,15 @@ TEST(Orbs, TwoOrbsCollectedInOneFrameEachGiveTheirValueAndPitch) {
     // A seed whose second draw gives a pitch above 1.1, at the top of the range.
     unsigned seed = 11;
     for (;; ++seed) {
-        std::srand(seed);
-        const int first = std::rand() % 40;
-        const int second = std::rand() % 40;
+        seedWorldRand(seed);
+        const int first = worldRand() % 40;
+        const int second = worldRand() % 40;
         if (second >= 30 && first != second) break;
     }
-    std::srand(seed);
-    std::rand();
-    const int second = std::rand() % 40;
-    std::srand(seed);
+    seedWorldRand(seed);
+    worldRand();
+    const int second = worldRand() % 40;
+    seedWorldRand(seed);
     updateOrbs(g.world, testDt);
     drainWorldEvents(g);  // the frame answers the world's events
 
@@ -144,7 +144,7 @@ TEST(Orbs, AMagnetDropsBeforeItsOrbAndPullsEveryOrbForThreeSeconds) {
     const unsigned seed = magnetSeed();
     Game& g = orbRun(seed);
     const sf::Vector2f far = playerPos(g) + sf::Vector2f(-1500, 0);
-    std::srand(seed);
+    seedWorldRand(seed);
     dropLoot(g.world, playerPos(g), false, true);
     ASSERT_EQ(g.world.orbs.size(), 2u);
     const ExperienceOrb& magnet = g.world.orbs[0];
@@ -170,7 +170,7 @@ TEST(Orbs, AMagnetDropsBeforeItsOrbAndPullsEveryOrbForThreeSeconds) {
     for (int i = 0; i < 140; ++i) updateOrbs(g.world, testDt);
     EXPECT_TRUE(g.world.orbs.empty());
     EXPECT_NEAR(g.world.magnetTimer, 2.0f, 0.01f);
-    std::srand(seed);
+    seedWorldRand(seed);
     dropLoot(g.world, playerPos(g), false, true);
     updateOrbs(g.world, testDt);
     EXPECT_FLOAT_EQ(g.world.magnetTimer, 3.0f);
@@ -202,7 +202,7 @@ TEST(Orbs, ALandedOrbLeftBehindInTheAirFallsAgain) {
 TEST(Orbs, AMagnetPickupIsNotAnimated) {
     const unsigned seed = magnetSeed();
     Game& g = orbRun(seed);
-    std::srand(seed);
+    seedWorldRand(seed);
     dropLoot(g.world, playerPos(g) + sf::Vector2f(900, 0), false, true);
     ASSERT_TRUE(g.world.orbs.at(0).isMagnet);
     const sf::IntRect whole({0, 0}, sf::Vector2i(texture(g.assets, TextureId::Magnet).getSize()));
@@ -307,7 +307,7 @@ TEST(Orbs, PickupIsTheExactBoundingBoxOverlap) {
     for (int k = -160; k <= 160; ++k) {
         const float x = p.x + static_cast<float>(k) * 0.25f;
         dropLoot(g.world, {x, 1005}, false, false);
-        std::srand(seed);
+        seedWorldRand(seed);
         dropLoot(g.world, {x + 0.125f, 1005}, false, true);  // a magnet and an orb
     }
     dropLoot(g.world, {p.x + 3000, 1005}, false, false);

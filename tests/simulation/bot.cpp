@@ -2,7 +2,6 @@
 
 #include <array>
 #include <cmath>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <unordered_set>
@@ -13,7 +12,9 @@
 #include "world/world_checksum.h"
 #include "screens/level_up_offer.h"
 #include "enemies/enemies.h"
+#include "enemies/enemy_kinds.h"
 #include "support/test_game.h"
+#include "world/random.h"
 
 namespace {
 
@@ -424,7 +425,7 @@ int playMainLoop(Bot& bot, unsigned seed, std::int64_t startMicros, std::int64_t
     resetGame(game, seed);
     game.headless = true;
     bot.attach(startMicros, calendar);
-    std::srand(seed);
+    seedWorldRand(seed);
     const int status = runMainLoop(game);
     bot.detach();
     reopenWindow(game);
@@ -437,7 +438,7 @@ PlayedBack playBackHere(Game& game, const Replay& replay) {
     PlayedBack playback;
     playback.replay = &replay;
     startPlayback(game, playback);
-    std::srand(replay.seed);  // start-up seeds with the calendar second, here the recorded seed
+    seedWorldRand(replay.seed);  // start-up seeds with the calendar second, here the recorded seed
     playback.status = runMainLoop(game);
     finishPlayback(game, playback);
     reopenWindow(game);

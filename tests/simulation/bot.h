@@ -14,7 +14,7 @@
 
 #include "app/game.h"
 #include "app/replay.h"
-#include "progression/level_up_card.h"
+#include "world/level_up_card.h"
 
 inline constexpr double botDt = 1.0 / 140.0;
 
@@ -167,7 +167,7 @@ void reopenWindow(Game& game);
 long residentKilobytes();
 
 // Play the outer loop (runMainLoop) headless from the main menu with the bot
-// until it closes the window, from a fresh run state, with rand() seeded and
+// until it closes the window, from a fresh run state, with worldRand() seeded and
 // time starting at these values; the window is opened again afterwards.
 // Returns the loop's status.
 int playMainLoop(Bot& bot, unsigned seed, std::int64_t startMicros = 1'000'000'000,

@@ -9,6 +9,8 @@
 #include "bot.h"
 #include "sanitizer.h"
 #include "enemies/enemies.h"
+#include "enemies/enemy_kinds.h"
+#include "items/passives.h"
 #include "support/test_game.h"
 
 namespace {

@@ -19,6 +19,7 @@
 #include "recording_files.h"
 #include "sanitizer.h"
 #include "support/test_game.h"
+#include "world/world_checksum.h"
 
 namespace {
 
@@ -80,6 +81,27 @@ TEST(Recordings, EachPlaysBackToTheRecordedWorldAtEveryPass) {
                                        << " (if the world check changed on purpose, raise worldChecksumVersion and "
                                           "write the recordings again)";
         EXPECT_EQ(played.next, replay->passes.size());
+    }
+}
+
+// The same recordings as made before the world took its own sine and cosine
+// (check version 2): kept as another version's, they play through to their
+// end unchecked, and checked as today's they would differ.
+TEST(Recordings, ThoseOfTheWorldCheckBeforePlayThroughUnchecked) {
+    for (const Recorded& r : recordings) {
+        if (r.wholeRun && underSanitizer()) continue;
+        SCOPED_TRACE(r.file);
+        const std::optional<Replay> replay = loadCompactRecording(folder + "/check-2/" + r.file);
+        ASSERT_TRUE(replay) << "cannot read " << folder << "/check-2/" << r.file;
+        EXPECT_EQ(replay->checkVersion, 2);
+        const PlayedBack played = playBackHere(testGame(), *replay);
+        EXPECT_FALSE(played.checked);
+        EXPECT_EQ(played.mismatch, -1);
+        EXPECT_EQ(played.next, replay->passes.size());
+        if (r.wholeRun) continue;
+        Replay asToday = *replay;
+        asToday.checkVersion = worldChecksumVersion;
+        EXPECT_GE(playBackHere(testGame(), asToday).mismatch, 0);
     }
 }
 

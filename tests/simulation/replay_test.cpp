@@ -282,8 +282,8 @@ TEST(Replay, TheHeaderNamesTheFormatAndTheCheckVersion) {
     ASSERT_TRUE(saveReplay(replay, file.string()));
     std::string head;
     std::getline(std::ifstream(file), head);
-    EXPECT_EQ(head, "bralt-replay 2 check 2 7 1000000");
-    EXPECT_EQ(loadReplay(file.string())->checkVersion, 2);
+    EXPECT_EQ(head, "bralt-replay 2 check 3 7 1000000");
+    EXPECT_EQ(loadReplay(file.string())->checkVersion, 3);
 
     replay.checkVersion = 5;
     ASSERT_TRUE(saveReplay(replay, file.string()));
@@ -405,20 +405,20 @@ TEST(Replay, TheGameBinarySaysARecordingOfAnotherVersionCannotBeChecked) {
     const ProcessResult old = replayInTheBinary(std::string(BRALT_RECORDINGS_DIR) + "/old-world-check.txt");
     EXPECT_EQ(old.status, 3);
     EXPECT_NE(old.output.find("replay: made by another version of the game, so it cannot be checked (its world "
-                              "check is of an unknown version, this game's is version 2); 2640 passes played "
+                              "check is of an unknown version, this game's is version 3); 2640 passes played "
                               "without the check\n"),
               std::string::npos)
         << old.output;
     EXPECT_EQ(old.output.find("differs"), std::string::npos) << old.output;
 
     Replay future = botRecordingUpTo(2);
-    future.checkVersion = 3;
+    future.checkVersion = 4;
     const std::filesystem::path file = replayFile("future-check.txt");
     ASSERT_TRUE(saveReplay(future, file.string()));
     for (const char* how : {"--watch", "--profile"}) {
         const ProcessResult later = replayInTheBinary(file, how);
         EXPECT_EQ(later.status, 3) << how;
-        EXPECT_NE(later.output.find("(its world check is version 3, this game's is version 2); " +
+        EXPECT_NE(later.output.find("(its world check is version 4, this game's is version 3); " +
                                     std::to_string(future.passes.size()) + " passes played without the check\n"),
                   std::string::npos)
             << how << ": " << later.output;

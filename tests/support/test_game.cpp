@@ -15,6 +15,7 @@
 #include "app/startup.h"
 #include "app/window.h"
 #include "screens/menu_pages.h"
+#include "world/random.h"
 
 namespace {
 
@@ -86,7 +87,7 @@ void resetGame(Game& game, unsigned seed) {
     game.mousePosition = {};
     game.dt = 0;
     game.headless = false;
-    std::srand(seed);
+    seedWorldRand(seed);
 }
 
 void newRun(Game& game, const WeaponKind* weapon) {

@@ -1,6 +1,6 @@
 // The game as the tests see it: started once per test binary with the real
 // window (under Xvfb) and the real assets of the run folder, with scripted
-// input, hand-driven time and a seeded rand().
+// input, hand-driven time and a seeded worldRand().
 #pragma once
 
 #include <SFML/Window/Keyboard.hpp>
@@ -19,7 +19,7 @@ Game& testGame(unsigned seed = 1);
 // the main menu due, fresh shared texts, menu pages, cards and default key
 // bindings, every sound and the music stopped at the volume start-up gave it
 // (the game comes from startUpForTests) and pitch 1, an empty World with new
-// portals, and an empty input script; srand(seed).
+// portals, and an empty input script; seedWorldRand(seed).
 void resetGame(Game& game, unsigned seed);
 // A fresh run, as after the menu's play button, with this weapon chosen
 // (nullptr: stay on the starting-weapon screen, runActive false).

@@ -4,6 +4,7 @@
 #include "enemies/enemies.h"
 #include "weapon_setup.h"
 #include "support/pictures.h"
+#include "world/random.h"
 
 namespace {
 
@@ -118,7 +119,7 @@ TEST(Kills, OnlyRecordKillsMayDropAMagnet) {
         const int id = addEnemy(g.world, EnemyKind::Rat, spot);
         if (byRecord) {
             addRecord(g, WeaponKind::SteelShards, spot, 0, 5);
-            std::srand(seed);
+            seedWorldRand(seed);
             updateAttacks(g.world, testDt);
         } else {
             Attack flask;
@@ -126,7 +127,7 @@ TEST(Kills, OnlyRecordKillsMayDropAMagnet) {
             flask.damage = 5;
             leavePuddle(g.world, flask);
             g.world.areaEffects.back().tickTimer = 0.2f;
-            std::srand(seed);
+            seedWorldRand(seed);
             updateAreaEffects(g.world, testDt);
         }
         EXPECT_EQ(findEnemy(g, id)->position, parkedAt);

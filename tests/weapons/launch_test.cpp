@@ -8,6 +8,7 @@
 
 #include "weapon_setup.h"
 #include "support/pictures.h"
+#include "world/random.h"
 
 namespace {
 
@@ -247,7 +248,7 @@ TEST(Textbook, BooksAreSpreadEvenlyAroundTheOrbit) {
 TEST(SteelShards, EachShardFliesAtItsOwnRolledAngle) {
     Game& g = armedRun(WeaponKind::SteelShards, 7);
     const sf::Vector2f P = playerPos(g);
-    std::srand(5);
+    seedWorldRand(5);
     fireWeapons(g.world, testDt);
     ASSERT_EQ(g.world.attacks.size(), 6u);
     for (std::size_t i = 0; i < 6; ++i) {
@@ -264,7 +265,7 @@ TEST(SteelShards, EachShardFliesAtItsOwnRolledAngle) {
 TEST(Flask, FliesOneSecondAtAnyLevelThenLeavesItsPuddle) {
     Game& g = armedRun(WeaponKind::Flask, 7);
     g.world.stats.duration = 1.5f;
-    std::srand(9);
+    seedWorldRand(9);
     fireWeapons(g.world, testDt);
     ASSERT_EQ(g.world.attacks.size(), 4u);
     const float a = static_cast<float>(nthRand(9, 2) % 360);  // whole degrees used as radians
@@ -335,7 +336,7 @@ TEST(Volley, EachKindPlaysItsLaunchSoundAtItsPitch) {
         Game& g = armedRun(c.kind, c.level);
         addEnemy(g.world, EnemyKind::Guard, playerPos(g) + sf::Vector2f{300, -200});  // a target within reach
         stopAllSounds(g);
-        std::srand(seed);
+        seedWorldRand(seed);
         fireWeapons(g.world, testDt);
         std::vector<SoundId> playing;
         for (std::size_t i = 0; i < soundCount; ++i)

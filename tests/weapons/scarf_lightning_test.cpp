@@ -4,6 +4,7 @@
 #include "enemies/enemies.h"
 #include "weapon_setup.h"
 #include "support/pictures.h"
+#include "world/random.h"
 
 namespace {
 
@@ -224,7 +225,7 @@ TEST(Lightning, StrikesOnlyEnemiesWithinReach) {
     for (unsigned seed = 1; seed <= 40; ++seed) {
         g.world.attacks.clear();
         g.world.ownedWeapons[0].cooldownTimer = 0;
-        std::srand(seed);
+        seedWorldRand(seed);
         fireWeapons(g.world, testDt);
         ASSERT_EQ(g.world.attacks.size(), 1u) << seed;
         const sf::Vector2f at = g.world.attacks[0].position;

@@ -1,12 +1,11 @@
 // Runs that own one weapon, and attack records put into the field by hand.
 #pragma once
 
-#include <cstdlib>
-
 #include "enemies/enemy_setup.h"
 #include "support/test_game.h"
 #include "weapons/areas.h"
 #include "weapons/weapons.h"
+#include "world/random.h"
 
 // A fresh run owning only this weapon, at the level, ready to fire.
 inline Game& armedRun(WeaponKind kind, int level = 1, int facing = 1, unsigned seed = 1) {
@@ -33,21 +32,21 @@ inline Attack& addRecord(Game& g, WeaponKind kind, sf::Vector2f pos, int pierce,
     return g.world.attacks.back();
 }
 
-// The n-th value (from 1) that rand() gives after srand(seed).
+// The n-th value (from 1) that worldRand() gives after seedWorldRand(seed).
 inline int nthRand(unsigned seed, int n) {
-    std::srand(seed);
+    seedWorldRand(seed);
     int v = 0;
-    for (int i = 0; i < n; ++i) v = std::rand();
+    for (int i = 0; i < n; ++i) v = worldRand();
     return v;
 }
 
-// How many rand() values a call consumed since srand(seed): the first value
+// How many worldRand() values a call consumed since seedWorldRand(seed): the first value
 // drawn afterwards is compared with the sequence from the seed.
 template <class F>
 int randDrawsOf(unsigned seed, F&& call) {
-    std::srand(seed);
+    seedWorldRand(seed);
     call();
-    const int next = std::rand();
+    const int next = worldRand();
     for (int n = 1; n < 200; ++n)
         if (nthRand(seed, n) == next) return n - 1;
     return -1;

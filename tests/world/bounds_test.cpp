@@ -1,17 +1,20 @@
-// The inline bounding rectangles give SFML's getGlobalBounds() to the last bit.
+// The inline bounding rectangles give SFML's getGlobalBounds() to the last bit,
+// and turned ones SFML's transform made with the world's own sine and cosine.
 #include <gtest/gtest.h>
 
 #include <SFML/Graphics.hpp>
 
-#include <cstdlib>
+#include <cmath>
 
 #include "world/bounds.h"
 #include "assets/no_texture.h"
+#include "world/random.h"
+#include "world/trig.h"
 
 namespace {
 
 float randomIn(float low, float high) {
-    return low + (high - low) * static_cast<float>(std::rand()) / static_cast<float>(RAND_MAX);
+    return low + (high - low) * static_cast<float>(worldRand()) / static_cast<float>(worldRandMax);
 }
 
 void expectSame(const sf::FloatRect& fast, const sf::FloatRect& sfml, const char* what) {
@@ -25,7 +28,7 @@ void expectSame(const sf::FloatRect& fast, const sf::FloatRect& sfml, const char
 }  // namespace
 
 TEST(Bounds, ShapesAndSpritesMatchSfmlAnywhereInTheField) {
-    std::srand(7);
+    seedWorldRand(7);
     // Enemy hitboxes of every radius, a scaled and a mirrored one, a rectangle
     // with an odd origin; orbs, magnets and mirrored pictures.
     const float radii[] = {25, 30, 35, 100, 10.3f};
@@ -58,7 +61,7 @@ TEST(Bounds, ShapesAndSpritesMatchSfmlAnywhereInTheField) {
 // SFML's 30-point circle to the last bit, and the quick overlap test says
 // what the exact one says, also for boxes that only graze the circle's box.
 TEST(Bounds, CirclesFromTheirCentreAndRadiusMatchSfml) {
-    std::srand(11);
+    seedWorldRand(11);
     const float radii[] = {25, 30, 35, 100, 10.3f, 15};
     for (int n = 0; n < 3000; ++n) {
         const float r = radii[n % 6];
@@ -94,6 +97,36 @@ TEST(Bounds, TurnedPicturesGoThroughSfml) {
         expectSame(boundsOf(rect), rect.getGlobalBounds(), "rectangle");
         expectSame(boundsOf(sprite), sprite.getGlobalBounds(), "sprite");
     }
+}
+
+// A turned hit area is SFML's transform of the picture made with the world's
+// own sine and cosine. SFML's own takes the C library's, which may be a place
+// off: the boxes agree to a thousandth of a pixel, and to the last bit where
+// the two sines and cosines do.
+TEST(Bounds, TurnedHitAreasAreSfmlsTransformWithTheWorldsSineAndCosine) {
+    const float r = 30;
+    const sf::Vector2f at{812.5f, 903}, scale{1.7f, -1.7f};
+    const sf::FloatRect local = circleLocalBounds(r);
+    int exact = 0;
+    for (float degrees = 0.5f; degrees < 360; degrees += 7.25f) {
+        sf::CircleShape circle(r, 30);
+        circle.setOrigin({r, r});
+        circle.setPosition(at);
+        circle.setScale(scale);
+        circle.setRotation(sf::degrees(degrees));
+        const sf::FloatRect sfml = circle.getGlobalBounds();
+        const sf::FloatRect ours = placedBounds(local, at, {r, r}, scale, sf::degrees(degrees));
+        EXPECT_NEAR(ours.position.x, sfml.position.x, 1e-3f) << degrees;
+        EXPECT_NEAR(ours.position.y, sfml.position.y, 1e-3f) << degrees;
+        EXPECT_NEAR(ours.size.x, sfml.size.x, 1e-3f) << degrees;
+        EXPECT_NEAR(ours.size.y, sfml.size.y, 1e-3f) << degrees;
+        const float turn = -sf::degrees(degrees).asRadians();
+        if (circle.getLocalBounds() == local && std::sin(turn) == worldSin(turn) && std::cos(turn) == worldCos(turn)) {
+            expectSame(ours, sfml, "turned");
+            ++exact;
+        }
+    }
+    EXPECT_GT(exact, 0);
 }
 
 TEST(Bounds, OverlapNeedsPositiveArea) {

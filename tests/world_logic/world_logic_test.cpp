@@ -2,18 +2,24 @@
 // change in the plain world and the events they report, in order.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "world/clock.h"
 #include "world/world.h"
 #include "world/world_checksum.h"
 #include "enemies/enemies.h"
+#include "enemies/enemy_kinds.h"
 #include "enemies/orbs.h"
 #include "enemies/spawner.h"
+#include "items/weapon_catalogue.h"
 #include "progression/experience.h"
+#include "progression/level_up.h"
 #include "screens/screens.h"
 #include "weapons/areas.h"
 #include "weapons/weapons.h"
+#include "world/random.h"
 
 namespace {
 
@@ -26,7 +32,7 @@ World logicWorld(const WeaponKind* weapon = nullptr) {
     World w = freshWorld(field, {40, 40});
     w.runActive = true;
     if (weapon) w.ownedWeapons.push_back({&weaponDef(*weapon), 1, 0});
-    std::srand(1);
+    seedWorldRand(1);
     return w;
 }
 
@@ -59,9 +65,9 @@ TEST(WorldLogic, ThePickupThatGainsALevelReportsItsSoundThenTheLevel) {
     w.experience = 45;
     w.orbs.push_back(makeOrb(w.player.position, false));
     w.orbs.back().value = 10;
-    std::srand(3);
-    const int r = std::rand();
-    std::srand(3);
+    seedWorldRand(3);
+    const int r = worldRand();
+    seedWorldRand(3);
     updateOrbs(w, dt);
     ASSERT_EQ(w.events.size(), 2u);
     EXPECT_TRUE(sound(w.events[0], SoundId::Exp));
@@ -111,7 +117,7 @@ TEST(WorldLogic, ACopyOfTheWorldStepsToTheSameWorld) {
     std::uint64_t first = 0;
     for (int copy = 0; copy < 2; ++copy) {
         w = start;
-        std::srand(5);
+        seedWorldRand(5);
         for (int frame = 0; frame < 420; ++frame) {
             advanceTime(dt);
             fireWeapons(w, dt);
@@ -131,4 +137,26 @@ TEST(WorldLogic, ACopyOfTheWorldStepsToTheSameWorld) {
     EXPECT_NE(first, startHash);
     EXPECT_EQ(worldChecksum(start), startHash);
     EXPECT_GT(w.killCount, 0);
+}
+
+// The offer drawn in a given calendar second, card by card. Its generator,
+// std::mt19937, gives the same values everywhere by the standard; the shuffle
+// is the standard library's own (libstdc++'s, GCC 16, in the Linux and the
+// Windows builds alike), so a recording replays its offers on another platform
+// only while this holds there too.
+TEST(WorldLogic, TheOfferOfACalendarSecondIsTheSameEverywhere) {
+    using Card = std::pair<ItemKind, std::uint32_t>;
+    constexpr ItemKind W = ItemKind::Weapon, P = ItemKind::Passive;
+    // What the Linux build offers a Pencil run in four seconds from 1700000000.
+    const std::vector<std::vector<Card>> expected = {
+        {{W, 2}, {W, 5}, {W, 4}}, {{P, 2}, {P, 5}, {W, 6}}, {{P, 9}, {W, 8}, {P, 4}}, {{W, 3}, {P, 8}, {W, 4}}};
+    const WeaponKind pencil = WeaponKind::Pencil;
+    World w = logicWorld(&pencil);
+    for (const std::vector<Card>& offer : expected) {
+        buildLevelUpOffer(w);
+        std::vector<Card> cards;
+        for (const LevelUpCard& c : w.levelUpCards) cards.push_back({c.kind, c.index});
+        EXPECT_EQ(cards, offer) << "at " << calendarSeconds();
+        advanceTime(1);
+    }
 }

@@ -4,13 +4,13 @@
 #include <numbers>
 #include <vector>
 
-#include "enemies/orb.h"
-#include "enemies/portal.h"
+#include "world/orb.h"
+#include "world/portal.h"
 #include "output.h"
 #include "palette.h"
 #include "rng.h"
 #include "sprites.h"
-#include "weapons/attack.h"
+#include "world/attack.h"
 
 namespace {
 

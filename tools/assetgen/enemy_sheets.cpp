@@ -4,7 +4,7 @@
 #include <numbers>
 #include <vector>
 
-#include "enemies/enemy.h"
+#include "enemies/enemy_kinds.h"
 #include "figure.h"
 #include "output.h"
 #include "palette.h"

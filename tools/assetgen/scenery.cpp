@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "assets/asset_tables.h"
-#include "enemies/enemy.h"
+#include "world/enemy.h"
 #include "output.h"
 #include "palette.h"
 #include "rng.h"

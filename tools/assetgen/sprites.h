@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "assets/asset_tables.h"
-#include "enemies/enemy.h"
+#include "world/enemy.h"
 #include "canvas.h"
 
 // Frame n of one of the student's sheets (128 x 128, feet on row 79, facing right).

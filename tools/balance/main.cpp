@@ -30,7 +30,7 @@ constexpr const char* usage =
     "before 90, 180 and 270 s.\n"
     "\n"
     "  --seeds S        runs per weapon (default 100)\n"
-    "  --first-seed N   the first rand() seed (default 1)\n"
+    "  --first-seed N   the first worldRand() seed (default 1)\n"
     "  --jobs P, -j P   worker processes (default: the number of cores)\n"
     "  --out PREFIX     writes PREFIX.csv (the table), PREFIX-runs.csv (every run) and\n"
     "                   PREFIX.png (survival curves and win rates); default: balance\n"

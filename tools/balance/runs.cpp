@@ -24,6 +24,7 @@
 #include "screens/screens.h"
 #include "bot.h"
 #include "plan.h"
+#include "world/random.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ void playJob(Game& game, const RunJob& job, Slot& slot) {
         if (b.game.world.player.isDead && deathTime < 0) deathTime = b.game.world.runTime;
     };
     bot.attach();
-    std::srand(job.seed);
+    seedWorldRand(job.seed);
     game.menuActive = true;
     while (window.isOpen() && game.menuActive) showMainMenu(game);
     const bool started = window.isOpen() && startRun(game);

@@ -1,9 +1,9 @@
 // Whole runs of the scripted player, headless through the game's own frame
-// code, spread over forked worker processes (the game's state and rand() are
+// code, spread over forked worker processes (the game's state and worldRand() are
 // per process). Each worker starts the game once (window and assets, so it
 // needs a display and the run folder as working directory) and then plays the
 // runs it takes from a shared counter, each from a fresh run state, with
-// rand() seeded by the run's seed and the same hand-driven start time, so that
+// worldRand() seeded by the run's seed and the same hand-driven start time, so that
 // a run's outcome does not depend on the worker or on the runs before it.
 #pragma once
 

@@ -12,6 +12,3 @@ struct LevelUpCard {
     std::uint32_t index = 0;  // catalogue index of the item
     sf::Color outline;        // the item's colour until the offer is first polled, then white or the hover yellow
 };
-
-// The item's colour in its catalogue.
-sf::Color itemColour(ItemKind kind, std::uint32_t index);

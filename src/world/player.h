@@ -1,23 +1,15 @@
-// The character of a run and the process-wide key bindings.
+// The character of a run: its record, its hit area and the ground it stands on.
 #pragma once
 
 #include <SFML/Graphics/Rect.hpp>
 #include <SFML/System/Vector2.hpp>
 
-#include <array>
-#include <cstdint>
-
 #include "assets/asset_tables.h"
 #include "world/bounds.h"
 
-// Movement constants.
+// The field's ground and the character's start on it.
 inline constexpr float groundTop = 1010;        // top edge of the ground strip
 inline constexpr float playerStartY = 981;
-inline constexpr float runFactor = 1.7f;
-inline constexpr float jumpVelocity = -1100;
-inline constexpr float gravity = 2500;
-inline constexpr float sideMargin = 30;
-inline constexpr float standingHeight = 30;
 
 inline constexpr float playerRadius = 15;  // of the hit circle, 30 points
 
@@ -46,16 +38,3 @@ struct Player {
 
 // The player's hit area, as SFML computes it for the circle.
 inline sf::FloatRect playerBox(const Player& p) { return circleBounds(p.position, playerRadius); }
-
-enum class KeyAction { ActionJump, ActionLeft, ActionRun, ActionRight };
-inline constexpr int keySlots = 3;
-inline constexpr std::int32_t unboundKey = -1;
-
-// Three scancode slots (SFML 3 Keyboard::Scancode numbers) for each action, in
-// KeyAction order; -1 is unbound. Duplicates are allowed.
-struct KeyBindings {
-    std::array<std::array<std::int32_t, keySlots>, 4> slots{};
-};
-
-inline std::int32_t& keySlot(KeyBindings& k, KeyAction a, int slot) { return k.slots[static_cast<int>(a)][slot]; }
-inline std::int32_t keySlot(const KeyBindings& k, KeyAction a, int slot) { return k.slots[static_cast<int>(a)][slot]; }

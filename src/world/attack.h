@@ -1,13 +1,12 @@
 // Owned weapons and the attack records they launch.
 #pragma once
 
-#include <SFML/Graphics/Rect.hpp>
 #include <SFML/System/Angle.hpp>
 #include <SFML/System/Vector2.hpp>
 
 #include <vector>
 
-#include "items/weapon_catalogue.h"
+#include "world/weapon_def.h"
 
 struct OwnedWeapon {
     const WeaponDef* weapon = nullptr;  // entry of weaponCatalogue
@@ -41,8 +40,6 @@ struct Attack {
 
 // Whether the record's hit area is its rectangle rather than its circle.
 inline bool hitsWithRect(WeaponKind k) { return k == WeaponKind::Scarf || k == WeaponKind::Lightning; }
-// The record's hit area: the bounding box of its rectangle or circle as SFML computes it.
-sf::FloatRect attackBox(const Attack& attack);
 // Turn the circle further, as SFML does (kept within [0, 360) degrees).
 inline void turn(Attack& attack, sf::Angle by) { attack.rotation = (attack.rotation + by).wrapUnsigned(); }
 
