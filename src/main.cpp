@@ -13,25 +13,32 @@
 //                                            closing the window stops it
 //   bralt-survival --replay FILE --profile   the same, drawn as fast as it can be, and prints the
 //                                            frame times per 10 s of run time beside a floor frame
-// A recording cut short by a crash plays to its last whole pass and says so.
+// A recording that ends early (the game killed, or its disk full) plays to its last whole pass and
+// says so. What is wrong with the arguments or with the recording's file is said before the game
+// needs a display.
 //
 // Exit status:
 //   0    the window was closed (or the menu's exit); a recording played back to the recorded world
 //   1    the world of a played-back recording differs from the recorded one (the line names the pass)
-//   2    arguments not accepted (one line says what is), a recording that cannot be read, or one
-//        that cannot be written
+//   2    arguments not accepted (one line says what is wrong, then the usage line), a recording that
+//        cannot be read, or one that cannot be written (the line gives the system's reason)
 //   3    a recording made by another version of the game, whose world checks are of another
 //        kind: played back without the check
+//   4    no display could be opened (playing a recording back needs one too: the pictures load
+//        through the display's graphics)
 //   255  an asset file is missing (the game's -1)
+#include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <memory>
 #include <string_view>
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/display.h"
 #include "app/game.h"
 #include "app/main_loop.h"
-#include "app/replay.h"
+#include "app/game_recording.h"
 #include "app/startup.h"
 
 namespace {
@@ -39,24 +46,41 @@ namespace {
 constexpr int statusWorldDiffers = 1;
 constexpr int statusBadInput = 2;
 constexpr int statusOtherVersion = 3;
+constexpr int statusNoDisplay = 4;
 
-int play(Game& game) {
-    if (startUp(game) != 0) return -1;
-    return runMainLoop(game);
+// The game itself, once the display answers: `before` readies it (for a
+// recording or a playback) ahead of start-up, and `after` takes what it
+// leaves once it is done.
+int play(const std::function<void(Game&)>& before = {}, const std::function<void(Game&)>& after = {}) {
+    if (!displayCanBeOpened()) {
+        const char* display = std::getenv("DISPLAY");
+        std::cerr << "no display could be opened ("
+                  << (display && *display ? "DISPLAY=" + std::string(display) + " does not answer" : "DISPLAY is not set")
+                  << "): the game needs one, and so does playing a recording back, since its pictures load through"
+                     " the display's graphics\n";
+        return statusNoDisplay;
+    }
+    auto game = std::make_unique<Game>();
+    if (before) before(*game);
+    const int status = startUp(*game) != 0 ? -1 : runMainLoop(*game);
+    if (after) after(*game);
+    return status;
 }
 
-int record(Game& game, const std::string& path) {
+int record(const std::string& path) {
     RecordingFile file;
-    if (!openRecordingFile(file, path)) {
-        std::cerr << "cannot write the recording to " << path << '\n';
+    Replay replay;
+    if (openRecordingFile(file, path)) startRecording(replay, &file);
+    if (file.failed) {
+        std::cerr << "cannot write the recording to " << shownArgument(path) << ": " << file.error << '\n';
+        closeRecordingFile(file);
         return statusBadInput;
     }
-    Replay replay;
-    startRecording(game, replay, &file);
-    const int status = play(game);
-    finishRecording(game, replay, &file);
+    const int status = play([&](Game& game) { recordPasses(game, replay, &file); },
+                            [&](Game& game) { finishRecording(game, replay, &file); });
     if (closeRecordingFile(file)) return status;
-    std::cerr << "cannot write the whole recording to " << path << '\n';
+    std::cerr << "cannot write the whole recording to " << shownArgument(path) << " (" << file.error
+              << "); the file keeps its first " << file.passes << " passes\n";
     return status != 0 ? status : statusBadInput;
 }
 
@@ -68,22 +92,27 @@ std::string passesPlayed(const Playback& playback) {
     return std::to_string(all) + " passes";
 }
 
-int replay(Game& game, const std::string& path, PlaybackMode mode) {
-    const std::optional<Replay> recorded = loadReplay(path);
+int replay(const std::string& path, PlaybackMode mode) {
+    std::string cannotRead;
+    const std::optional<Replay> recorded = loadReplay(path, &cannotRead);
     if (!recorded) {
-        std::cerr << "not a readable recording: " << path << '\n';
+        if (!cannotRead.empty())
+            std::cerr << "cannot read the recording " << shownArgument(path) << ": " << cannotRead << '\n';
+        else
+            std::cerr << "not a recording of this game, or a damaged one: " << shownArgument(path) << '\n';
         return statusBadInput;
     }
     Playback playback;
     playback.replay = &*recorded;
     playback.mode = mode;
-    startPlayback(game, playback);
-    const int status = play(game);
-    finishPlayback(game, playback);
+    const int status = play([&](Game& game) { startPlayback(game, playback); },
+                            [&](Game& game) { finishPlayback(game, playback); });
+    if (status == statusNoDisplay) return status;
     if (mode == PlaybackMode::Profile) printFrameProfile(playback.profile, std::cout);
     if (recorded->tornLastLine)
-        std::cout << "replay: the last line of the recording was cut short (the game was stopped while writing it);"
-                     " played to the last whole pass\n";
+        std::cout << "replay: the recording ends early, in a line cut short; played to its last whole pass\n";
+    else if (playback.endedEarly)
+        std::cout << "replay: the recording ends early, with the game still running; played to its last pass\n";
     if (!playback.checked) {
         const std::string theirs = recorded->checkVersion == unknownCheckVersion
                                        ? "of an unknown version"
@@ -108,11 +137,10 @@ int main(int argc, char** argv) {
     switch (line.command) {
         case Command::Version: std::cout << "Bralt survival " << BRALT_VERSION << '\n'; return 0;
         case Command::Help: std::cout << usageLine << '\n'; return 0;
-        case Command::Bad: std::cerr << usageLine << '\n'; return statusBadInput;
-        default: break;
+        case Command::Bad: std::cerr << line.problem << '\n' << usageLine << '\n'; return statusBadInput;
+        case Command::Record: return record(line.file);
+        case Command::Replay: return replay(line.file, line.playback);
+        case Command::Play: break;
     }
-    auto game = std::make_unique<Game>();
-    if (line.command == Command::Record) return record(*game, line.file);
-    if (line.command == Command::Replay) return replay(*game, line.file, line.playback);
-    return play(*game);
+    return play();
 }

@@ -41,6 +41,7 @@ FIRST_TESTS = {
     "world": ["test_world_logic", "test_bounds", "test_clock", "test_app"],
     "assets": ["test_assets", "test_run_setup"],
     "screens": ["test_menus", "test_run_screens"],
+    "recording": ["test_run_setup", "test_simulation", "test_recordings"],
 }
 
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "app/replay.h"
+#include "recording/replay.h"
 
 enum class Command {
     Play,     // no arguments
@@ -13,18 +13,25 @@ enum class Command {
     Replay,   // --replay FILE [--watch | --profile]
     Version,  // --version
     Help,     // --help
-    Bad,      // anything else: say what is accepted and end with status 2
+    Bad,      // anything else: say what is wrong and what is accepted, and end with status 2
 };
 
 struct CommandLine {
     Command command = Command::Play;
     std::string file;                         // Record and Replay: the recording
     PlaybackMode playback = PlaybackMode::Check;  // Replay: how it is played
+    std::string problem;                      // Bad: what is wrong, in one line ("--bogus is not an option")
 };
 
 // The one line that says what is accepted.
 extern const char* const usageLine;
 
+// An argument (or a file's name) as one line of the console shows it: control
+// characters and the backslash written as \n, \t, \\ or \xHH, so that no
+// argument breaks the line or reaches the terminal as a command.
+std::string shownArgument(std::string_view arg);
+
 // The arguments after the program's name. A FILE may be any name but an
 // empty one or one that starts with "--" (an option given in its place).
+// Anything else is Bad, with the first thing wrong in its problem.
 CommandLine parseCommandLine(const std::vector<std::string_view>& args);

@@ -143,6 +143,7 @@ void advanceWorld(Game& game, float dt) {
 void playFrame(Game& game) {
     World& run = game.world;
     runPassHook(game);
+    readWindowFocus(game.input, game.assets.window);
     startInputPass(game.input);
     game.input.runNavs.clear();
     game.dt = restartClock(game.frameClock);

@@ -9,6 +9,7 @@ void runPassHook(Game& game) {
 
 void beginPass(Game& game) {
     runPassHook(game);
+    readWindowFocus(game.input, game.assets.window);
     startInputPass(game.input);
     game.mousePosition = readMousePosition(game.input, game.assets.window);
 }

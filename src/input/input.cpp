@@ -6,8 +6,13 @@
 
 #include "hud/screen_fit.h"
 
+void readWindowFocus(Input& input, const sf::Window& window) {
+    if (!input.scripted) input.windowFocused = window.hasFocus();
+}
+
 bool isKeyHeld(const Input& input, std::int32_t scancode) {
     if (scancode < 0 || scancode >= static_cast<std::int32_t>(sf::Keyboard::ScancodeCount)) return false;
+    if (!input.windowFocused) return false;
     if (input.scripted) return input.keys.test(static_cast<std::size_t>(scancode));
     const bool held = sf::Keyboard::isKeyPressed(static_cast<sf::Keyboard::Scancode>(scancode));
     if (held && input.noted) {
@@ -61,10 +66,9 @@ bool isLeftButtonHeld(const Input& input) {
 
 void startInputPass(Input& input) {
     input.leftPressCame = input.leftReleaseCame = false;
-    if (!input.scripted) {
-        input.pad = padStateOf(readJoystick());
-        if (input.noted) input.noted->pad = input.pad;
-    }
+    if (!input.scripted) input.pad = padStateOf(readJoystick());
+    if (!input.windowFocused) input.pad &= padBit(PadControl::Connected);
+    if (!input.scripted && input.noted) input.noted->pad = input.pad;
     input.padPressed = static_cast<PadState>(input.pad & ~input.padBefore);
     input.padLost = padHeld(input.padBefore, PadControl::Connected) && !padHeld(input.pad, PadControl::Connected);
     input.padBefore = input.pad;

@@ -50,6 +50,7 @@ struct Input {
     // click shorter than a pass is not lost.
     bool leftPressCame = false;    // a left press came in this pass
     bool leftReleaseCame = false;  // and its release after it
+    bool windowFocused = true;  // the game's window has the focus: only then are keys and the pad read
 
     // The click that a polled button acted on, kept out of the next screen's events.
     bool leftPressSeen = false;    // a left press has come through nextEvent, its release not yet
@@ -65,7 +66,13 @@ struct Input {
     std::vector<Nav> runNavs;  // a frame of play's focus commands, for the overlay up in it
 };
 
-// Whether the key with this scancode is held; -1 and other unknown values never are.
+// At the start of every pass: whether the game's window has the focus (as
+// SFML reports it; scripted input keeps what the script set). While it has
+// not, no key and no pad control counts as held: they are another window's.
+// What the game reads is what a recording notes, so playback stays exact.
+void readWindowFocus(Input& input, const sf::Window& window);
+// Whether the key with this scancode is held; -1 and other unknown values
+// never are, nor any key while the game's window has not the focus.
 bool isKeyHeld(const Input& input, std::int32_t scancode);
 // An action is held when one of its slots holds a scancode that is held now,
 // or when the pad holds its control (isPadActionHeld).
@@ -89,8 +96,9 @@ bool isLeftButtonHeld(const Input& input);
 // is found in the next drain of the events, or it is not coming.
 bool takeHeldLeftClick(Input& input, const sf::FloatRect& button);
 // At the start of every pass: the pad as it is now (read from SFML, or as
-// scripted), which of its controls went down since the last pass, and
-// whether it went away; no left click has come in the new pass yet.
+// scripted; only whether it is connected while the game's window has not the
+// focus), which of its controls went down since the last pass, and whether
+// it went away; no left click has come in the new pass yet.
 void startInputPass(Input& input);
 // A key on a menu page: the arrows move the focus, Tab moves to the next
 // target (with Shift the previous), Enter (also the keypad's) and Space

@@ -22,7 +22,7 @@
 #include "world/clock.h"
 #include "app/game.h"
 #include "input/input.h"
-#include "app/replay.h"
+#include "app/game_recording.h"
 #include "world/world_checksum.h"
 
 // Last: Xlib defines macros (None, Always) that SFML's headers also use as names.
@@ -89,7 +89,8 @@ TEST(InputRecording, StartsFromTheRealClocksAndNotesEachPassTime) {
     auto game = std::make_unique<Game>();
     Replay replay;
     const std::int64_t calendarBefore = realCalendarSeconds();
-    startRecording(*game, replay);
+    startRecording(replay);
+    recordPasses(*game, replay);
     EXPECT_TRUE(timeIsDrivenByHand());
     EXPECT_GE(static_cast<std::int64_t>(replay.seed), calendarBefore);
     EXPECT_EQ(calendarSeconds(), static_cast<std::int64_t>(replay.seed));
@@ -130,7 +131,8 @@ TEST(InputRecording, WritesTheHeaderAtOnceAndEachPassOnceItsWorldIsKnown) {
     RecordingFile file;
     ASSERT_TRUE(openRecordingFile(file, path));
     Replay replay;
-    startRecording(*game, replay, &file);
+    startRecording(replay, &file);
+    recordPasses(*game, replay, &file);
     ASSERT_EQ(lines().size(), 1u);
     EXPECT_EQ(lines()[0], "bralt-replay 2 check 3 " + std::to_string(replay.seed) + " " +
                               std::to_string(replay.startMicros));

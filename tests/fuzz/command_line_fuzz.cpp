@@ -1,6 +1,7 @@
 // Fuzzing the command line's parsing: the bytes are the arguments, split at
-// NUL. Whatever they are, parsing ends without a crash, and what it accepts
-// gives back the very arguments it was given when written out again.
+// NUL. Whatever they are, parsing ends without a crash, what it refuses says
+// in one line what is wrong, and what it accepts gives back the very
+// arguments it was given when written out again.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -37,6 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         at = end + 1;
     }
     const CommandLine line = parseCommandLine(args);
+    // What is refused says what is wrong, in one line.
+    if ((line.command == Command::Bad) != !line.problem.empty() || line.problem.find('\n') != std::string::npos)
+        std::abort();
     if (line.command == Command::Bad || line.command == Command::Help) return 0;
     const std::vector<std::string> back = argumentsOf(line);
     if (back.size() != args.size()) std::abort();

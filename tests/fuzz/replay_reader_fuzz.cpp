@@ -9,7 +9,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/replay_file.h"
+#include "recording/replay_file.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "input/gamepad.h"
 #include "input/input.h"
-#include "app/replay.h"
+#include "recording/replay.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <map>
 #include <string>
 
-#include "app/replay.h"
+#include "recording/replay.h"
 #include "e2e_screens.h"
 #include "e2e_support.h"
 #include "simulation/recording_files.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "app/game.h"
-#include "app/replay.h"
+#include "app/game_recording.h"
 #include "world/level_up_card.h"
 
 inline constexpr double botDt = 1.0 / 140.0;

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "app/replay.h"
+#include "recording/replay.h"
 
 bool saveCompactRecording(const Replay& replay, const std::string& path);
 std::optional<Replay> loadCompactRecording(const std::string& path);

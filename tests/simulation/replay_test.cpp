@@ -349,6 +349,7 @@ TEST(Replay, TheGameBinaryPlaysTheRecordingBackAsRecorded) {
     EXPECT_EQ(same.status, 0);
     const std::string line = "replay: " + std::to_string(recorded.passes.size()) + " passes, the world as recorded\n";
     EXPECT_NE(same.output.find(line), std::string::npos) << same.output;
+    EXPECT_EQ(same.output.find("ends early"), std::string::npos) << same.output;  // the bot closed the window
 
     // The same file with one world changed: the binary says where and fails.
     Replay changed = recorded;
@@ -434,8 +435,24 @@ TEST(Replay, TheGameBinaryPlaysARecordingCutShortToItsLastWholePass) {
     std::ofstream(file, std::ios::app) << "1234 56 7";
     const ProcessResult played = replayInTheBinary(file);
     EXPECT_EQ(played.status, 0);
-    EXPECT_NE(played.output.find("replay: the last line of the recording was cut short (the game was stopped while "
-                                 "writing it); played to the last whole pass\nreplay: " +
+    EXPECT_NE(played.output.find("replay: the recording ends early, in a line cut short; played to its last whole "
+                                 "pass\nreplay: " +
+                                 std::to_string(cut.passes.size()) + " passes, the world as recorded\n"),
+              std::string::npos)
+        << played.output;
+}
+
+// A recording of whole passes that stops while the game still runs (its
+// disk filled up, or the game was killed between two lines) says that it
+// ends early, and no reason it cannot know.
+TEST(Replay, TheGameBinarySaysARecordingEndsEarly) {
+    const Replay cut = botRecordingUpTo(2);
+    const std::filesystem::path file = replayFile("bot-run-2s.txt");
+    ASSERT_TRUE(saveReplay(cut, file.string()));
+    const ProcessResult played = replayInTheBinary(file);
+    EXPECT_EQ(played.status, 0);
+    EXPECT_NE(played.output.find("replay: the recording ends early, with the game still running; played to its last "
+                                 "pass\nreplay: " +
                                  std::to_string(cut.passes.size()) + " passes, the world as recorded\n"),
               std::string::npos)
         << played.output;

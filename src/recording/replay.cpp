@@ -1,17 +1,16 @@
-#include "app/replay.h"
+#include "recording/replay.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <iostream>
 #include <thread>
 #include <vector>
 
 #include "world/clock.h"
-#include "app/game.h"
 #include "hud/screen_fit.h"
 #include "world/world_checksum.h"
-#include "hud/draw_frame.h"
 
 namespace {
 
@@ -19,57 +18,65 @@ std::int64_t toMicros(double seconds) { return std::llround(seconds * 1e6); }
 double fromMicros(std::int64_t micros) { return static_cast<double>(micros) / 1e6; }
 
 // The pass in progress is done: what the input noted in it and the world
-// after it are kept, and with a file the pass is written and forgotten.
-void endPass(Game& game, Replay& replay, RecordingFile* file) {
+// after it are kept, and with a file the pass is written and forgotten. The
+// first pass that cannot be written is said on the console at once; play goes on.
+void endPass(const ReplayedGame& game, Replay& replay, RecordingFile* file) {
     if (replay.passes.empty()) return;
     ReplayPass& pass = replay.passes.back();
-    if (const std::optional<InputNotes>& noted = game.input.noted) {
+    if (const std::optional<InputNotes>& noted = game.input->noted) {
         pass.mouse = noted->mouse;
         pass.leftButton = noted->leftButton;
         pass.heldKeys = noted->heldKeys;
         pass.events = noted->events;
         pass.pad = noted->pad;
     }
-    pass.worldChecksum = worldChecksum(game.world);
+    pass.worldChecksum = worldChecksum(*game.world);
     if (!file) return;
+    const bool failedBefore = file->failed;
     appendPass(*file, replay.passes.back());
     replay.passes.clear();
+    if (file->failed && !failedBefore)
+        std::cerr << "recording: cannot write to " << file->path << " (" << file->error << "); the file keeps its first "
+                  << file->passes << " passes, and play goes on" << std::endl;
 }
 
 }  // namespace
 
-void startRecording(Game& game, Replay& replay, RecordingFile* file) {
+void startRecording(Replay& replay, RecordingFile* file) {
     replay = Replay{};
     replay.startMicros = toMicros(realSteadySeconds());
     replay.seed = static_cast<unsigned>(realCalendarSeconds());
     driveTimeByHand(fromMicros(replay.startMicros), replay.seed);
     if (file) appendHeader(*file, replay);
-    game.input.onPass = [&game, &replay, file] {
+}
+
+void recordPasses(const ReplayedGame& game, Replay& replay, RecordingFile* file) {
+    game.input->onPass = [game, &replay, file] {
         endPass(game, replay, file);
         ReplayPass& pass = replay.passes.emplace_back();
         pass.micros = toMicros(realSteadySeconds());
         pass.calendar = realCalendarSeconds();
         driveTimeByHand(fromMicros(pass.micros), pass.calendar);
-        game.input.noted.emplace();
+        game.input->noted.emplace();
     };
 }
 
-void finishRecording(Game& game, Replay& replay, RecordingFile* file) {
+void finishRecording(const ReplayedGame& game, Replay& replay, RecordingFile* file) {
     endPass(game, replay, file);
-    game.input.noted.reset();
-    game.input.onPass = nullptr;
+    game.input->noted.reset();
+    game.input->onPass = nullptr;
 }
 
 namespace {
 
 // Once for each pass fed: after the last one the game may run part of a pass
 // more before its loops see the closed window.
-void compareLastPass(Game& game, Playback& playback) {
+void compareLastPass(const ReplayedGame& game, Playback& playback) {
     if (playback.next == playback.compared || playback.mismatch >= 0) return;
     playback.compared = playback.next;
     if (!playback.checked) return;
     const std::size_t last = playback.next - 1;
-    if (worldChecksum(game.world) != playback.replay->passes[last].worldChecksum)
+    if (worldChecksum(*game.world) != playback.replay->passes[last].worldChecksum)
         playback.mismatch = static_cast<long>(last);
 }
 
@@ -78,14 +85,10 @@ void compareLastPass(Game& game, Playback& playback) {
 // load, its caches, the clock speed) as the frames of play around it.
 constexpr std::size_t floorEvery = 10;
 
-// Frames of play are the passes of a run in progress (not of the menus or
-// the starting-weapon screen).
-bool inPlay(const Game& game) { return game.world.runActive && !game.menuActive; }
-
 // One floor frame, timed on its own.
-void timeFloorFrame(Game& game, FrameProfile& profile) {
+void timeFloorFrame(const ReplayedGame& game, FrameProfile& profile) {
     const double start = realSteadySeconds();
-    drawFloorFrame(runScene(game));
+    game.drawFloorFrame();
     profile.floorMillis.push_back((realSteadySeconds() - start) * 1e3);
 }
 
@@ -100,14 +103,14 @@ void takeWindowEvents(sf::RenderWindow& window) {
 
 // Between two passes of a drawn playback: the window's own events, the time
 // the last pass took, and the recorded pace.
-void betweenDrawnPasses(Game& game, Playback& playback) {
-    sf::RenderWindow& window = game.assets.window;
+void betweenDrawnPasses(const ReplayedGame& game, Playback& playback) {
+    sf::RenderWindow& window = *game.window;
     takeWindowEvents(window);
     window.setFramerateLimit(0);  // again after a switch of the display mode
     if (playback.next == 0) {
         playback.wallStart = realSteadySeconds();
     } else if (playback.mode == PlaybackMode::Profile && playback.lastWasPlay) {
-        const World& run = game.world;
+        const World& run = *game.world;
         FrameProfile& profile = playback.profile;
         profile.frames.push_back({run.runTime, (realSteadySeconds() - playback.lastPassAt) * 1e3,
                                   run.enemies.size(), run.attacks.size(), run.orbs.size()});
@@ -124,29 +127,30 @@ void betweenDrawnPasses(Game& game, Playback& playback) {
         }
     }
     playback.lastPassAt = realSteadySeconds();
-    playback.lastWasPlay = inPlay(game);
+    playback.lastWasPlay = game.inPlay();
 }
 
 }  // namespace
 
-void startPlayback(Game& game, Playback& playback) {
+void startPlayback(const ReplayedGame& game, Playback& playback) {
     const Replay& replay = *playback.replay;
     playback.checked = replay.checkVersion == worldChecksumVersion;
-    game.headless = playback.mode == PlaybackMode::Check;
-    game.input = Input{};
-    game.input.scripted = true;
+    *game.input = Input{};
+    game.input->scripted = true;
     driveTimeByHand(fromMicros(replay.startMicros), replay.seed);
-    game.input.onPass = [&game, &playback] {
+    game.input->onPass = [game, &playback] {
         compareLastPass(game, playback);
         if (playback.mode != PlaybackMode::Check) betweenDrawnPasses(game, playback);
         const std::vector<ReplayPass>& passes = playback.replay->passes;
-        if (playback.next >= passes.size() || !game.assets.window.isOpen()) {
-            game.assets.window.close();
+        if (playback.next >= passes.size() || !game.window->isOpen()) {
+            // The recorded game went on after the last pass: the recording ends early.
+            if (game.window->isOpen()) playback.endedEarly = true;
+            game.window->close();
             return;
         }
         const ReplayPass& pass = passes[playback.next++];
         driveTimeByHand(fromMicros(pass.micros), pass.calendar);
-        Input& in = game.input;
+        Input& in = *game.input;
         in.keys.reset();
         for (int k : pass.heldKeys)
             if (k >= 0) in.keys.set(static_cast<std::size_t>(k));
@@ -157,7 +161,7 @@ void startPlayback(Game& game, Playback& playback) {
     };
 }
 
-void finishPlayback(Game& game, Playback& playback) {
+void finishPlayback(const ReplayedGame& game, Playback& playback) {
     compareLastPass(game, playback);
-    game.input.onPass = nullptr;
+    game.input->onPass = nullptr;
 }

@@ -1,4 +1,4 @@
-#include "app/frame_profile.h"
+#include "recording/frame_profile.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,14 +1,13 @@
-#include "app/replay_file.h"
-
-#include <unistd.h>
+#include "recording/replay_file.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
-#include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string_view>
+#include <system_error>
 
 namespace {
 
@@ -33,6 +32,8 @@ void writeEvent(std::ostream& out, const sf::Event& e) {
     }
 }
 
+}  // namespace
+
 void writeHeader(std::ostream& out, const Replay& replay) {
     out << magic << ' ' << formatVersion << " check " << replay.checkVersion << ' ' << replay.seed << ' '
         << replay.startMicros << '\n';
@@ -50,6 +51,8 @@ void writePass(std::ostream& out, const ReplayPass& p) {
     if (p.pad != 0) out << " p" << std::hex << p.pad << std::dec;
     out << '\n';
 }
+
+namespace {
 
 // Whole numbers joined by commas, making up all of `s`; nothing when
 // anything else stands there (an empty `s` is no numbers).
@@ -235,58 +238,23 @@ bool saveReplay(const Replay& replay, const std::string& path) {
     return static_cast<bool>(out);
 }
 
-std::optional<Replay> loadReplay(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) return std::nullopt;
-    return readReplay(in);
-}
-
-namespace {
-
-// To the disk; a file that cannot be synced (a pipe, a terminal) is left to the system.
-bool syncToDisk(std::FILE* f) { return ::fdatasync(::fileno(f)) == 0 || errno == EINVAL || errno == EROFS; }
-
-double steadySeconds() {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
-}
-
-// One line, handed to the system at once.
-void appendLine(RecordingFile& file, const std::string& line) {
-    if (!file.file) return;
-    if (std::fwrite(line.data(), 1, line.size(), file.file) != line.size() || std::fflush(file.file) != 0)
-        file.failed = true;
-}
-
-}  // namespace
-
-bool openRecordingFile(RecordingFile& file, const std::string& path) {
-    file = RecordingFile{};
-    file.file = std::fopen(path.c_str(), "w");
-    file.lastSync = steadySeconds();
-    return file.file != nullptr;
-}
-
-void appendHeader(RecordingFile& file, const Replay& replay) {
-    std::ostringstream line;
-    writeHeader(line, replay);
-    appendLine(file, line.str());
-}
-
-void appendPass(RecordingFile& file, const ReplayPass& pass) {
-    std::ostringstream line;
-    writePass(line, pass);
-    appendLine(file, line.str());
-    const double now = steadySeconds();
-    if (file.file && now - file.lastSync >= 1) {
-        if (!syncToDisk(file.file)) file.failed = true;
-        file.lastSync = now;
+std::optional<Replay> loadReplay(const std::string& path, std::string* cannotRead) {
+    // Read with the C library, whose failures carry the system's reason (a
+    // folder opens, and its first read fails).
+    std::string text;
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    bool read = f != nullptr;
+    if (f) {
+        char buffer[65536];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, f)) > 0;) text.append(buffer, n);
+        read = !std::ferror(f);
     }
-}
-
-bool closeRecordingFile(RecordingFile& file) {
-    if (!file.file) return false;
-    if (!syncToDisk(file.file)) file.failed = true;
-    if (std::fclose(file.file) != 0) file.failed = true;
-    file.file = nullptr;
-    return !file.failed;
+    const int reason = errno;
+    if (f) std::fclose(f);
+    if (!read) {
+        if (cannotRead) *cannotRead = std::generic_category().message(reason);
+        return std::nullopt;
+    }
+    std::istringstream in(text);
+    return readReplay(in);
 }

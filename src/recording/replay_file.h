@@ -16,7 +16,6 @@
 #include <SFML/Window/Event.hpp>
 
 #include <cstdint>
-#include <cstdio>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -47,29 +46,17 @@ struct Replay {
     bool tornLastLine = false;    // read from a file whose last line was cut short (dropped)
 };
 
-// The whole recording as the format has it.
+// The whole recording as the format has it; its header line; one pass's line.
 void writeReplay(std::ostream& out, const Replay& replay);
+void writeHeader(std::ostream& out, const Replay& replay);
+void writePass(std::ostream& out, const ReplayPass& pass);
 // A recording, or nothing when anything in it is not as the format has it.
 // The steady times never go back: from the start time on, pass after pass.
 std::optional<Replay> readReplay(std::istream& in);
 
 bool saveReplay(const Replay& replay, const std::string& path);
-std::optional<Replay> loadReplay(const std::string& path);
-
-// A recording written as the game goes: the header at once, then each pass
-// as soon as its world is known. Every line reaches the system as it is
-// written, and the disk at least once a second, so a crash, a kill or a
-// power cut loses at most the pass in progress and the last second.
-struct RecordingFile {
-    std::FILE* file = nullptr;
-    double lastSync = 0;  // steady seconds of the last sync to the disk
-    bool failed = false;  // a write went wrong: the file is not the whole recording
-};
-
-// Create the file, replacing what was there; false when it cannot be.
-bool openRecordingFile(RecordingFile& file, const std::string& path);
-// The header line of the recording (its versions, seed and start time).
-void appendHeader(RecordingFile& file, const Replay& replay);
-void appendPass(RecordingFile& file, const ReplayPass& pass);
-// Sync and close; false when any write went wrong.
-bool closeRecordingFile(RecordingFile& file);
+// The recording in the file, or nothing. When the file cannot be read at all,
+// `cannotRead` (if given) gets the system's reason ("No such file or
+// directory", "Is a directory", ...); it stays empty for a file that was read
+// but is not a recording.
+std::optional<Replay> loadReplay(const std::string& path, std::string* cannotRead = nullptr);
