@@ -2,6 +2,7 @@
 
 #include "app/game.h"
 #include "app/pass.h"
+#include "app/run_lifecycle.h"
 #include "app/sound.h"
 #include "app/window.h"
 #include "enemies/enemies.h"
@@ -35,6 +36,23 @@ void drawPlay(Game& game) {
     presentFrame(window);
 }
 
+// The pause overlay's RESTART GAME or MENU GLOWNE: the run ends, and the
+// outer loop starts a fresh one (startRun) or shows the main menu.
+void leaveRunFromPause(Game& game, PauseChoice choice) {
+    playSound(game.assets, SoundId::Click);
+    game.world.paused = game.world.runActive = false;
+    game.menuActive = choice == PauseChoice::MainMenu;
+    stopMusic(game.assets);
+}
+
+// The end screen's RESTART: a new run inside this frame of play, from the
+// starting-weapon screen.
+void restartFromEndScreen(Game& game) {
+    restartRun(game);
+    showDefeatTitle(game);
+    chooseStartingWeapon(game, true);
+}
+
 void togglePause(Game& game) {
     World& run = game.world;
     if (run.gameOver) return;
@@ -55,7 +73,7 @@ void handlePlayEvent(Game& game, const sf::Event& event) {
             restartClock(game.frameClock);
         } else if (key->scancode == sf::Keyboard::Scan::Escape) {
             togglePause(game);
-        } else if (const std::optional<Nav> nav = navOfKey(key->scancode)) {
+        } else if (const std::optional<Nav> nav = navOfPlayKey(*key, game.keys)) {
             game.input.runNavs.push_back(*nav);  // for the overlay, if one is up
         }
     }
@@ -91,7 +109,13 @@ void drainWorldEvents(Game& game) {
                 stopMusic(assets);
                 playSound(assets, SoundId::GameOver);
                 break;
-            case WorldEventKind::RunWon: showVictory(game); break;
+            case WorldEventKind::RunWon:
+                // The victory as the player meets it: the music stops, the
+                // level-up sound at whatever pitch it was last given, the title.
+                stopMusic(assets);
+                playSound(assets, SoundId::LevelUp);
+                showVictoryTitle(game);
+                break;
         }
     }
     game.world.events.clear();
@@ -120,7 +144,7 @@ void playFrame(Game& game) {
     World& run = game.world;
     runPassHook(game);
     readWindowFocus(game.input, game.assets.window);
-    readPad(game.input);
+    startInputPass(game.input);
     game.input.runNavs.clear();
     game.dt = restartClock(game.frameClock);
     game.mousePosition = readMousePosition(game.input, game.assets.window);
@@ -135,14 +159,15 @@ void playFrame(Game& game) {
     if (screen != game.runScreen) game.runFocus = {};
     game.runScreen = screen;
 
-    if (run.gameOver)
-        handleEndScreen(game);
-    else if (run.levelUpPending)
+    if (run.gameOver) {
+        if (handleEndScreen(game)) restartFromEndScreen(game);
+    } else if (run.levelUpPending) {
         handleLevelUpOffer(game, game.mousePosition.x, game.mousePosition.y);
-    else if (run.paused)
-        handlePause(game);
-    else
+    } else if (run.paused) {
+        if (const std::optional<PauseChoice> choice = handlePause(game)) leaveRunFromPause(game, *choice);
+    } else {
         advanceWorld(game, game.dt);
+    }
 
     updateWeaponVisuals(game.world, game.dt);
     animateEnemies(game.world, game.dt);

@@ -7,8 +7,8 @@ struct Game;
 
 // One frame of play: dt, mouse, events, one update branch, the visuals, the drawing.
 void playFrame(Game& game);
-// A window event during play: close, F11, Escape; the arrows, Enter and Space
-// for the focus of the overlay that is up.
+// A window event during play: close, F11, Escape; the keys that play no
+// action (Tab, Enter) for the focus of the overlay that is up (navOfPlayKey).
 void handlePlayEvent(Game& game, const sf::Event& event);
 // The pad in a frame of play: going away pauses, Start pauses and resumes,
 // the east button does what Escape does while the offer or the pause is up,

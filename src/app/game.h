@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "assets/assets.h"
-#include "app/input.h"
+#include "input/input.h"
 #include "world/clock.h"
 #include "world/world.h"
 #include "hud/draw_frame.h"

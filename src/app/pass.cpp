@@ -1,7 +1,7 @@
 #include "app/pass.h"
 
 #include "app/game.h"
-#include "app/input.h"
+#include "input/input.h"
 
 void runPassHook(Game& game) {
     if (game.input.onPass) game.input.onPass();
@@ -10,6 +10,6 @@ void runPassHook(Game& game) {
 void beginPass(Game& game) {
     runPassHook(game);
     readWindowFocus(game.input, game.assets.window);
-    readPad(game.input);
+    startInputPass(game.input);
     game.mousePosition = readMousePosition(game.input, game.assets.window);
 }

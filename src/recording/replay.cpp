@@ -17,12 +17,20 @@ namespace {
 std::int64_t toMicros(double seconds) { return std::llround(seconds * 1e6); }
 double fromMicros(std::int64_t micros) { return static_cast<double>(micros) / 1e6; }
 
-// The pass in progress is done: the world after it is noted, and with a file
-// the pass is written and forgotten. The first pass that cannot be written is
-// said on the console at once; play goes on.
+// The pass in progress is done: what the input noted in it and the world
+// after it are kept, and with a file the pass is written and forgotten. The
+// first pass that cannot be written is said on the console at once; play goes on.
 void endPass(const ReplayedGame& game, Replay& replay, RecordingFile* file) {
     if (replay.passes.empty()) return;
-    replay.passes.back().worldChecksum = worldChecksum(*game.world);
+    ReplayPass& pass = replay.passes.back();
+    if (const std::optional<InputNotes>& noted = game.input->noted) {
+        pass.mouse = noted->mouse;
+        pass.leftButton = noted->leftButton;
+        pass.heldKeys = noted->heldKeys;
+        pass.events = noted->events;
+        pass.pad = noted->pad;
+    }
+    pass.worldChecksum = worldChecksum(*game.world);
     if (!file) return;
     const bool failedBefore = file->failed;
     appendPass(*file, replay.passes.back());
@@ -49,13 +57,13 @@ void recordPasses(const ReplayedGame& game, Replay& replay, RecordingFile* file)
         pass.micros = toMicros(realSteadySeconds());
         pass.calendar = realCalendarSeconds();
         driveTimeByHand(fromMicros(pass.micros), pass.calendar);
-        game.input->recording = &pass;
+        game.input->noted.emplace();
     };
 }
 
 void finishRecording(const ReplayedGame& game, Replay& replay, RecordingFile* file) {
     endPass(game, replay, file);
-    game.input->recording = nullptr;
+    game.input->noted.reset();
     game.input->onPass = nullptr;
 }
 

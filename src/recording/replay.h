@@ -14,7 +14,7 @@
 #include <cstddef>
 #include <functional>
 
-#include "app/input.h"
+#include "input/input.h"
 #include "recording/frame_profile.h"
 #include "recording/recording_file.h"
 #include "world/world.h"

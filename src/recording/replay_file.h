@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "app/gamepad.h"
+#include "input/gamepad.h"
 #include "world/world_checksum.h"
 
 struct ReplayPass {

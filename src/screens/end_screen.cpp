@@ -1,8 +1,6 @@
 // The end of a run: the run timer's victory at 300 s, the end screen and its
-// RESTART button, which polls the left mouse button.
-#include "app/run_lifecycle.h"
+// RESTART button, which polls the left mouse button; the frame restarts the run.
 #include "app/game.h"
-#include "app/sound.h"
 #include "hud/hud_text.h"
 #include "screens/overlay.h"
 #include "screens/screens.h"
@@ -24,26 +22,21 @@ void setEndTitle(Game& game, const char* title, sf::Color fill) {
 
 void advanceRunTimer(World& run, float dt) {
     run.runTime += dt;
-    // A player already dying loses: the end of the death animation ends the run.
-    if (run.runTime < victoryTime || run.player.isDead) return;
+    // Surviving the time wins, even while the death animation plays.
+    if (run.runTime < victoryTime) return;
     run.gameOver = true;
     emit(run.events, WorldEventKind::RunWon);
 }
 
-void showVictory(Game& game) {
-    stopMusic(game.assets);
-    playSound(game.assets, SoundId::LevelUp);  // at whatever pitch it was last given
-    setEndTitle(game, "ZWYCIESTWO!", green);
-}
+void showVictoryTitle(Game& game) { setEndTitle(game, "ZWYCIESTWO!", green); }
 
-void handleEndScreen(Game& game) {
+bool handleEndScreen(Game& game) {
     sf::Text& restart = game.ui->endRestart;
-    if (!pollOverlayButton(game, restart, green, 0, overlayFocus(game, {restart.getGlobalBounds()}, game.mousePosition))) return;
-
-    // RESTART: a new run inside this frame of play, from the starting-weapon screen.
-    restartRun(game);
-    setEndTitle(game, "GAME OVER", red);
-    chooseStartingWeapon(game, true);
+    const bool taken = overlayPass(game, {restart.getGlobalBounds()}, game.mousePosition).has_value();
+    setOverlayButtonLook(game, restart, green, 0);
+    return taken;
 }
+
+void showDefeatTitle(Game& game) { setEndTitle(game, "GAME OVER", red); }
 
 void drawEndScreen(Game& game) { drawOverlay(game, {&game.ui->endTitle, &game.ui->endRestart}); }

@@ -47,26 +47,53 @@ std::size_t nearestTarget(const std::vector<sf::FloatRect>& targets, std::size_t
     return best;
 }
 
-std::optional<std::size_t> focusPass(Input& input, Focus& focus, const std::vector<sf::FloatRect>& targets,
-                                     sf::Vector2f mouse, const std::vector<Nav>& navs, const SlideTarget& slide,
-                                     bool activateHidden) {
-    if (focus.lastMouse && *focus.lastMouse != mouse) {
-        input.focusShown = false;
-        for (std::size_t i = 0; i < targets.size(); ++i)
-            if (targets[i].contains(mouse)) focus.index = i;
+namespace {
+
+// The first target under the mouse, if any.
+std::optional<std::size_t> targetUnder(const std::vector<sf::FloatRect>& targets, sf::Vector2f mouse) {
+    for (std::size_t i = 0; i < targets.size(); ++i)
+        if (targets[i].contains(mouse)) return i;
+    return std::nullopt;
+}
+
+}  // namespace
+
+void followMouse(Focus& focus, const std::vector<sf::FloatRect>& targets, sf::Vector2f mouse) {
+    if (!focus.lastMouse) {
+        focus = {targetUnder(targets, mouse).value_or(0), false, mouse};
+        return;
+    }
+    if (*focus.lastMouse != mouse) {
+        focus.shown = false;
+        if (const auto under = targetUnder(targets, mouse)) focus.index = *under;
     }
     focus.lastMouse = mouse;
+}
+
+void takenByMouse(Focus& focus, std::size_t i) {
+    focus.index = i;
+    focus.shown = false;
+}
+
+std::optional<std::size_t> applyNavs(Focus& focus, const std::vector<sf::FloatRect>& targets,
+                                     const std::vector<Nav>& navs, const SlideTarget& slide) {
     if (targets.empty()) return std::nullopt;
     if (focus.index >= targets.size()) focus.index = 0;
-
+    const std::size_t count = targets.size();
     std::optional<std::size_t> activated;
     for (const Nav nav : navs) {
         if (nav == Nav::Back) continue;
-        const bool wasShown = input.focusShown;
-        input.focusShown = true;
+        if (!focus.shown) {
+            focus.shown = true;
+            continue;
+        }
         if (nav == Nav::Activate) {
-            if (!activated && (wasShown || activateHidden)) activated = focus.index;
-        } else if (wasShown && isDirection(nav)) {
+            if (!activated) activated = focus.index;
+        } else if (nav == Nav::Next) {
+            focus.index = (focus.index + 1) % count;
+        } else if (nav == Nav::Previous) {
+            focus.index = (focus.index + count - 1) % count;
+        } else if (isDirection(nav)) {
             const int step = nav == Nav::Left ? -1 : nav == Nav::Right ? 1 : 0;
             if (step != 0 && slide && slide(focus.index, step)) continue;
             focus.index = nearestTarget(targets, focus.index, nav);
@@ -75,9 +102,8 @@ std::optional<std::size_t> focusPass(Input& input, Focus& focus, const std::vect
     return activated;
 }
 
-bool showsFocus(const Input& input, const Focus& focus, std::size_t i) { return input.focusShown && focus.index == i; }
+bool showsFocus(const Focus& focus, std::size_t i) { return focus.shown && focus.index == i; }
 
-bool looksHovered(const Input& input, const Focus& focus, std::size_t i, const sf::FloatRect& bounds,
-                  sf::Vector2f mouse) {
-    return input.focusShown ? focus.index == i : bounds.contains(mouse);
+bool looksHovered(const Focus& focus, std::size_t i, const sf::FloatRect& bounds, sf::Vector2f mouse) {
+    return focus.shown ? focus.index == i : bounds.contains(mouse);
 }

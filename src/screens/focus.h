@@ -1,8 +1,11 @@
 // The keyboard and gamepad focus of a screen's buttons: one of them is
-// focused, the arrows, the left stick and the D-pad move it to the nearest one
-// in their direction, Enter, Space and the pad's south button activate it as a
-// left click would. It is shown only once a key or pad button is used, with the
-// button's hover look; the mouse moving over a button takes the focus there.
+// focused; the arrows, the left stick and the D-pad move it to the nearest one
+// in their direction, Tab to the next one; Enter and the pad's south button
+// (and Space on the menu pages) activate it as a left click would. It is
+// hidden until a key or pad button is used, and the first press while it is
+// hidden only shows it: one stray press never acts. While it is shown, the
+// hover look comes from it alone; the mouse moving hides it again, and a left
+// press takes the target under the pointer, where the focus then rests.
 #pragma once
 
 #include <SFML/Graphics/Rect.hpp>
@@ -12,11 +15,12 @@
 #include <optional>
 #include <vector>
 
-#include "app/input.h"
+#include "input/input.h"
 
-// One screen's focus, from when the screen opens.
+// One screen's focus, cleared when the screen opens.
 struct Focus {
-    std::size_t index = 0;                 // the focused target; the first when the screen opens
+    std::size_t index = 0;                 // the focused target
+    bool shown = false;                    // a key or pad button has shown it since the mouse last moved
     std::optional<sf::Vector2f> lastMouse; // the mouse at the last pass; none before the first
 };
 
@@ -30,20 +34,23 @@ std::size_t nearestTarget(const std::vector<sf::FloatRect>& targets, std::size_t
 // returns whether target i does.
 using SlideTarget = std::function<bool(std::size_t target, int direction)>;
 
-// One pass of a screen's focus over its targets, with this pass's mouse and
-// commands: the mouse that moved since the last pass hides the focus and moves
-// it to the target under it; a direction shows a hidden focus where it is, or
-// moves it (a slider takes left and right), and Activate shows it and returns
-// the focused target (the first Activate of the pass); with activateHidden
-// false, an Activate while the focus is hidden only shows it (a screen that
-// comes up in the middle of play must not take a jump on Space as a choice).
-// Back is the screen's.
-std::optional<std::size_t> focusPass(Input& input, Focus& focus, const std::vector<sf::FloatRect>& targets,
-                                     sf::Vector2f mouse, const std::vector<Nav>& navs,
-                                     const SlideTarget& slide = {}, bool activateHidden = true);
+// The start of a pass, with this pass's mouse: on the screen's first pass the
+// focus rests, hidden, on the target under the mouse if there is one, else on
+// the first; later, the mouse that moved hides it and moves it to the target
+// under it.
+void followMouse(Focus& focus, const std::vector<sf::FloatRect>& targets, sf::Vector2f mouse);
+// A left press took target i: the focus rests there, hidden, so that the pass
+// draws what it took.
+void takenByMouse(Focus& focus, std::size_t i);
+// The pass's commands, after followMouse: the first press while the focus is
+// hidden only shows it; once shown, a direction moves it (a slider takes left
+// and right), Next and Previous go round the targets in order, and Activate
+// returns the focused target (the first Activate of the pass). Back is the
+// screen's.
+std::optional<std::size_t> applyNavs(Focus& focus, const std::vector<sf::FloatRect>& targets,
+                                     const std::vector<Nav>& navs, const SlideTarget& slide = {});
 // Whether the focus is shown and on target i.
-bool showsFocus(const Input& input, const Focus& focus, std::size_t i);
+bool showsFocus(const Focus& focus, std::size_t i);
 // Whether target i has the hover look: while the focus is shown, when it is on
 // it; else when the mouse is over it.
-bool looksHovered(const Input& input, const Focus& focus, std::size_t i, const sf::FloatRect& bounds,
-                  sf::Vector2f mouse);
+bool looksHovered(const Focus& focus, std::size_t i, const sf::FloatRect& bounds, sf::Vector2f mouse);

@@ -5,7 +5,7 @@
 
 #include "world/clock.h"
 #include "app/game.h"
-#include "app/input.h"
+#include "input/input.h"
 #include "hud/hud_text.h"
 #include "items/passives.h"
 #include "items/weapon_catalogue.h"
@@ -78,23 +78,17 @@ void handleLevelUpOffer(Game& game, float mouseX, float mouseY) {
     const std::vector<OfferCard> looks = offerCards(game);
     std::vector<sf::FloatRect> frames;
     for (const OfferCard& look : looks) frames.push_back(look.frame.getGlobalBounds());
+    // The offer comes up in the middle of play: the mouse and the focus
+    // choose one card at most, and the pass draws the one it chose.
     const sf::Vector2f mouse{mouseX, mouseY};
-    // The offer comes up in the middle of play, where Space and the pad's south
-    // button jump: a press then only shows the focus, the next one chooses.
-    const std::optional<std::size_t> chosen = overlayFocus(game, frames, mouse, false);
-    const auto choose = [&](std::size_t i) {
-        applyLevelUpChoice(game.world, looks[i].card);
-        run.levelUpPending = false;
-        // The time spent choosing is not frame time.
-        restartClock(game.frameClock);
-    };
-    for (std::size_t i = 0; i < looks.size(); ++i) {
-        const sf::FloatRect& bounds = frames[i];
-        run.levelUpCards[i].outline = overlayHovered(game, i, bounds, mouse) ? hoverOutline : sf::Color::White;
-        if (bounds.contains(mouse) && takeHeldLeftClick(game.input, bounds)) choose(i);
-    }
-    // The focus chooses once the mouse has had its say, as only one card is ever chosen.
-    if (chosen && run.levelUpPending) choose(*chosen);
+    const std::optional<std::size_t> chosen = overlayPass(game, frames, mouse);
+    for (std::size_t i = 0; i < looks.size(); ++i)
+        run.levelUpCards[i].outline = overlayHovered(game, i, frames[i], mouse) ? hoverOutline : sf::Color::White;
+    if (!chosen) return;
+    applyLevelUpChoice(game.world, looks[*chosen].card);
+    run.levelUpPending = false;
+    // The time spent choosing is not frame time.
+    restartClock(game.frameClock);
 }
 
 void drawLevelUpOffer(Game& game) {

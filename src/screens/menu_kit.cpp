@@ -2,7 +2,7 @@
 
 #include "app/pass.h"
 #include "app/game.h"
-#include "app/input.h"
+#include "input/input.h"
 #include "app/sound.h"
 #include "app/window.h"
 #include "hud/hud_text.h"
@@ -72,11 +72,6 @@ bool isLeftRelease(const sf::Event& event) {
     return release && release->button == sf::Mouse::Button::Left;
 }
 
-const sf::Keyboard::Scancode* pressedKey(const sf::Event& event) {
-    const auto* key = event.getIf<sf::Event::KeyPressed>();
-    return key ? &key->scancode : nullptr;
-}
-
 void toggleDisplayMode(Game& game) { switchDisplayMode(game.assets, !game.assets.fullscreen); }
 
 bool clickIfOver(Game& game, const MenuButton& button, sf::Vector2f point) {
@@ -115,13 +110,18 @@ sf::FloatRect boundsOf(const FocusTarget& t) {
     return {low, high - low};
 }
 
+std::vector<sf::FloatRect> boundsOf(const std::vector<FocusTarget>& targets) {
+    std::vector<sf::FloatRect> bounds;
+    for (const FocusTarget& t : targets) bounds.push_back(boundsOf(t));
+    return bounds;
+}
+
 // The hover looks: from the focus while it is shown, else from the mouse.
-void setPageLooks(const Input& input, const PagePass& page, const std::vector<FocusTarget>& targets,
-                  sf::Vector2f mouse) {
-    const bool byFocus = page.focus && input.focusShown;
+void setPageLooks(const PagePass& page, const std::vector<FocusTarget>& targets, sf::Vector2f mouse) {
+    const bool byFocus = page.focus && page.focus->shown;
     for (MenuButton* button : page.buttons) setHoverLook(*button, !byFocus && isOver(*button, mouse));
     for (std::size_t i = 0; i < targets.size(); ++i) {
-        const bool focused = byFocus && showsFocus(input, *page.focus, i);
+        const bool focused = byFocus && showsFocus(*page.focus, i);
         if (targets[i].button && focused) setHoverLook(*targets[i].button, true);
         if (targets[i].slider) targets[i].slider->knob.setOutlineThickness(focused ? focusedKnobOutline : knobOutline);
     }
@@ -135,6 +135,8 @@ bool pagePass(Game& game, const PagePass& page) {
     sf::RenderWindow& window = game.assets.window;
     bool left = false;
     std::vector<Nav> navs;
+    const std::vector<FocusTarget> targets = page.focus ? focusTargetsOf(page) : std::vector<FocusTarget>{};
+    if (page.focus) followMouse(*page.focus, boundsOf(targets), mouse);
     // What a handler's answer does to the rest of the pass.
     const auto leaves = [&](bool stays) {
         if (stays) return false;
@@ -148,17 +150,21 @@ bool pagePass(Game& game, const PagePass& page) {
         bool stays = true;
         if (event->is<sf::Event::Closed>()) {
             stays = !page.onClose || page.onClose();
-        } else if (const auto* key = pressedKey(*event)) {
-            // A page with a focus takes the arrows, Enter and Space for it; the
-            // key-binding dialog has none and takes every key.
+        } else if (const auto* key = event->getIf<sf::Event::KeyPressed>()) {
+            // A page with a focus takes the arrows, Tab, Enter and Space for
+            // it; the key-binding dialog has none and takes every key.
             const std::optional<Nav> nav = page.focus ? navOfKey(*key) : std::nullopt;
             if (nav)
                 navs.push_back(*nav);
             else
-                stays = !page.onKey || page.onKey(*key);
+                stays = !page.onKey || page.onKey(key->scancode);
         } else if (isLeftRelease(*event)) {
             if (page.onLeftRelease) page.onLeftRelease();
         } else if (isLeftPress(*event)) {
+            // The press takes the target under the pointer: the focus rests there.
+            if (page.focus)
+                for (std::size_t i = 0; i < targets.size(); ++i)
+                    if (boundsOf(targets[i]).contains(mouse)) takenByMouse(*page.focus, i);
             stays = !page.onLeftPress || page.onLeftPress(mouse);
         }
         if (leaves(stays)) return false;
@@ -174,23 +180,21 @@ bool pagePass(Game& game, const PagePass& page) {
             return false;
     }
 
-    const std::vector<FocusTarget> targets = page.focus ? focusTargetsOf(page) : std::vector<FocusTarget>{};
     if (page.focus && !left && window.isOpen()) {
-        std::vector<sf::FloatRect> bounds;
-        for (const FocusTarget& t : targets) bounds.push_back(boundsOf(t));
+        const std::vector<sf::FloatRect> bounds = boundsOf(targets);
         const auto slide = [&](std::size_t i, int direction) {
             if (!targets[i].slide) return false;
             targets[i].slide(direction);
             return true;
         };
         // Activating a button is a left press at its centre, with all that follows from it.
-        if (const auto chosen = focusPass(game.input, *page.focus, bounds, mouse, navs, slide);
+        if (const auto chosen = applyNavs(*page.focus, bounds, navs, slide);
             chosen && targets[*chosen].button && page.onLeftPress &&
             leaves(page.onLeftPress(bounds[*chosen].getCenter())))
             return false;
     }
 
-    setPageLooks(game.input, page, targets, mouse);
+    setPageLooks(page, targets, mouse);
     if (drawsThisPass(game)) {
         page.draw();
         presentPage(game);

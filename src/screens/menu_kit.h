@@ -41,8 +41,6 @@ void labelSlot(ControlsPage& page, const KeyBindings& keys, KeyAction action, in
 
 bool isLeftPress(const sf::Event& event);
 bool isLeftRelease(const sf::Event& event);
-// The scancode of a key press, or nullptr for other events.
-const sf::Keyboard::Scancode* pressedKey(const sf::Event& event);
 
 // F11 on every page: the other display mode, with the custom cursor.
 void toggleDisplayMode(Game& game);
@@ -89,16 +87,18 @@ struct PagePass {
 };
 
 // One pass of a page: read the mouse once (every test of the pass uses that
-// position, also after nested pages or dialogs), handle the pending events in
-// turn, then the pad's presses (its east button as Escape) and the focus
-// (focusPass), set the buttons' hover looks (from the focus while it is
-// shown), draw and present. What a handler that
+// position, also after nested pages or dialogs) and let the focus follow it,
+// handle the pending events in turn (a left press puts the focus on the
+// target under the pointer, hidden), then the pad's presses (its east button
+// as Escape) and the focus's commands (applyNavs), set the buttons' hover
+// looks (from the focus while it is shown), draw and present. What a handler that
 // leaves the page does to the rest of the pass: see finishesPass. Returns
 // whether the page stays open.
 bool pagePass(Game& game, const PagePass& page);
 
-// A page's loop: its focus starts anew on the first button, then passes run
-// until one leaves the page or the window is no longer open.
+// A page's loop: its focus starts anew (hidden, on the button under the mouse
+// or the first), then passes run until one leaves the page or the window is
+// no longer open.
 void runPage(Game& game, Focus& focus, const std::function<bool()>& pass);
 
 void drawButton(sf::RenderWindow& window, const MenuButton& button);

@@ -1,25 +1,27 @@
 #include "screens/overlay.h"
 
 #include "app/game.h"
-#include "app/input.h"
+#include "input/input.h"
 #include "hud/screen_fit.h"
 #include "screens/focus.h"
 
-std::optional<std::size_t> overlayFocus(Game& game, const std::vector<sf::FloatRect>& targets, sf::Vector2f mouse,
-                                        bool activateHidden) {
-    return focusPass(game.input, game.runFocus, targets, mouse, game.input.runNavs, {}, activateHidden);
+std::optional<std::size_t> overlayPass(Game& game, const std::vector<sf::FloatRect>& targets, sf::Vector2f mouse) {
+    Focus& focus = game.runFocus;
+    followMouse(focus, targets, mouse);
+    for (std::size_t i = 0; i < targets.size(); ++i) {
+        if (!targets[i].contains(mouse) || !takeHeldLeftClick(game.input, targets[i])) continue;
+        takenByMouse(focus, i);
+        return i;
+    }
+    return applyNavs(focus, targets, game.input.runNavs);
 }
 
 bool overlayHovered(const Game& game, std::size_t i, const sf::FloatRect& bounds, sf::Vector2f mouse) {
-    return looksHovered(game.input, game.runFocus, i, bounds, mouse);
+    return looksHovered(game.runFocus, i, bounds, mouse);
 }
 
-bool pollOverlayButton(Game& game, sf::Text& button, sf::Color hoverFill, std::size_t target,
-                       std::optional<std::size_t> activated) {
-    const sf::FloatRect bounds = button.getGlobalBounds();
-    const bool hovered = bounds.contains(game.mousePosition);
-    button.setFillColor(overlayHovered(game, target, bounds, game.mousePosition) ? hoverFill : sf::Color::White);
-    return (hovered && takeHeldLeftClick(game.input, bounds)) || activated == target;
+void setOverlayButtonLook(const Game& game, sf::Text& button, sf::Color hoverFill, std::size_t target) {
+    button.setFillColor(overlayHovered(game, target, button.getGlobalBounds(), game.mousePosition) ? hoverFill : sf::Color::White);
 }
 
 void drawOverlay(Game& game, std::initializer_list<const sf::Drawable*> items) {

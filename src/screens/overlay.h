@@ -1,5 +1,6 @@
-// What the overlays of a run share: buttons that poll the left mouse button,
-// and the dimmed picture in screen coordinates over the world.
+// What the overlays of a run share: targets that poll the left mouse button
+// beside the keyboard and gamepad focus, and the dimmed picture in screen
+// coordinates over the world.
 #pragma once
 
 #include <SFML/Graphics.hpp>
@@ -15,20 +16,17 @@ struct Game;
 // when another one comes up.
 enum class RunScreen { Play, EndScreen, LevelUpOffer, Pause };
 
-// The focus of the overlay up in this frame, over its buttons' or cards'
-// bounds, with the frame's commands (focusPass): the target activated, if any.
-// activateHidden false: the first Activate only shows a hidden focus.
-std::optional<std::size_t> overlayFocus(Game& game, const std::vector<sf::FloatRect>& targets, sf::Vector2f mouse,
-                                        bool activateHidden = true);
+// One pass of the overlay up in this frame over its buttons' or cards' bounds,
+// with the frame's mouse: the target it takes, if any. The mouse comes first: the target under the
+// pointer while the left button is held down at this moment (polled; a press
+// that came in this frame counts as held, and the click is then taken, so the
+// next screen does not see it: takeHeldLeftClick), where the focus then
+// rests; else the target that the frame's commands activate (applyNavs).
+std::optional<std::size_t> overlayPass(Game& game, const std::vector<sf::FloatRect>& targets, sf::Vector2f mouse);
 // Whether target i of the overlay has its hover look (looksHovered).
 bool overlayHovered(const Game& game, std::size_t i, const sf::FloatRect& bounds, sf::Vector2f mouse);
-
-// The text's fill follows the pointer, or the focus while it is shown:
-// hoverFill over it, white elsewhere. True when the left button is held down
-// over it at this moment (polled; the click is then taken, and the next screen
-// does not see it: takeHeldLeftClick), or when the focus activated it (it is
-// the overlay's target `target`).
-bool pollOverlayButton(Game& game, sf::Text& button, sf::Color hoverFill, std::size_t target,
-                       std::optional<std::size_t> activated);
+// The text's fill: hoverFill while it has the hover look as target i (with the
+// frame's mouse), white otherwise.
+void setOverlayButtonLook(const Game& game, sf::Text& button, sf::Color hoverFill, std::size_t target);
 // In the screen view: the dim rectangle, then the items in order.
 void drawOverlay(Game& game, std::initializer_list<const sf::Drawable*> items);

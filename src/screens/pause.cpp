@@ -1,11 +1,10 @@
 // The pause overlay: the run's statistics and the RESTART GAME and MENU GLOWNE
-// buttons, which poll the left mouse button.
+// buttons, which poll the left mouse button; the frame acts on the choice.
 #include "screens/pause.h"
 
 #include <cstdio>
 
 #include "app/game.h"
-#include "app/sound.h"
 #include "screens/overlay.h"
 #include "screens/screens.h"
 
@@ -43,27 +42,17 @@ std::string statisticsText(int killCount, int magnetsCollected, const PlayerStat
     return s;
 }
 
-void handlePause(Game& game) {
-    World& run = game.world;
+std::optional<PauseChoice> handlePause(Game& game) {
+    const World& run = game.world;
     SharedUi& ui = *game.ui;
     ui.statistics.setString(statisticsText(run.killCount, run.magnetsCollected, run.stats));
 
     const std::optional<std::size_t> chosen =
-        overlayFocus(game, {ui.pauseRestart.getGlobalBounds(), ui.pauseMenu.getGlobalBounds()}, game.mousePosition);
-    // RESTART GAME: the run ends and the outer loop starts a fresh one (startRun).
-    if (pollOverlayButton(game, ui.pauseRestart, hoverRed, 0, chosen)) {
-        playSound(game.assets, SoundId::Click);
-        run.paused = run.runActive = false;
-        game.menuActive = false;
-        stopMusic(game.assets);
-    }
-    // MENU GLOWNE: the run ends and the outer loop shows the main menu.
-    if (pollOverlayButton(game, ui.pauseMenu, hoverRed, 1, chosen)) {
-        playSound(game.assets, SoundId::Click);
-        run.paused = run.runActive = false;
-        game.menuActive = true;
-        stopMusic(game.assets);
-    }
+        overlayPass(game, {ui.pauseRestart.getGlobalBounds(), ui.pauseMenu.getGlobalBounds()}, game.mousePosition);
+    setOverlayButtonLook(game, ui.pauseRestart, hoverRed, 0);
+    setOverlayButtonLook(game, ui.pauseMenu, hoverRed, 1);
+    if (!chosen) return std::nullopt;
+    return *chosen == 0 ? PauseChoice::RestartGame : PauseChoice::MainMenu;
 }
 
 void drawPause(Game& game) {

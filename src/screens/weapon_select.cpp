@@ -5,7 +5,7 @@
 #include "app/run_lifecycle.h"
 #include "app/pass.h"
 #include "app/game.h"
-#include "app/input.h"
+#include "input/input.h"
 #include "app/window.h"
 #include "hud/hud_text.h"
 #include "hud/draw_frame.h"
@@ -35,8 +35,18 @@ void chooseWeapon(Game& game, WeaponKind kind, bool afterRestart) {
     beginPlay(game, kind);
 }
 
-// A window event; the arrows, Enter and Space are noted in navs for the focus.
-void handleWeaponScreenEvent(Game& game, const sf::Event& event, bool afterRestart, std::vector<Nav>& navs) {
+// The cards' bounds, in catalogue order: the focus's targets.
+std::vector<sf::FloatRect> cardFrames(const Game& game) {
+    std::vector<sf::FloatRect> frames;
+    for (const WeaponCard& card : game.weaponCards) frames.push_back(card.frame.getGlobalBounds());
+    return frames;
+}
+
+// A window event. The screen comes up right after play (a fresh run, or a
+// RESTART), so the keys go to the focus as the run's overlays take them
+// (navOfPlayKey), noted in navs.
+void handleWeaponScreenEvent(Game& game, Focus& focus, const sf::Event& event, bool afterRestart,
+                             std::vector<Nav>& navs) {
     if (event.is<sf::Event::Closed>()) {
         game.assets.window.close();
     } else if (const auto* key = event.getIf<sf::Event::KeyPressed>()) {
@@ -44,13 +54,15 @@ void handleWeaponScreenEvent(Game& game, const sf::Event& event, bool afterResta
         // the focus still takes its keys, or a keyboard player could not go on.
         if (!afterRestart && key->scancode == sf::Keyboard::Scan::F11)
             switchDisplayMode(game.assets, !game.assets.fullscreen);
-        else if (const std::optional<Nav> nav = navOfKey(key->scancode))
+        else if (const std::optional<Nav> nav = navOfPlayKey(*key, game.keys))
             navs.push_back(*nav);
     } else if (const auto* press = event.getIf<sf::Event::MouseButtonPressed>()) {
         if (press->button != sf::Mouse::Button::Left) return;
-        for (std::size_t i = 0; i < game.weaponCards.size(); ++i)
-            if (game.weaponCards[i].frame.getGlobalBounds().contains(game.mousePosition))
-                chooseWeapon(game, game.weaponCards[i].kind, afterRestart);
+        for (std::size_t i = 0; i < game.weaponCards.size(); ++i) {
+            if (!game.weaponCards[i].frame.getGlobalBounds().contains(game.mousePosition)) continue;
+            takenByMouse(focus, i);
+            chooseWeapon(game, game.weaponCards[i].kind, afterRestart);
+        }
     }
 }
 
@@ -59,18 +71,16 @@ void handleWeaponScreenEvent(Game& game, const sf::Event& event, bool afterResta
 void updateCardHover(Game& game, const Focus& focus) {
     for (std::size_t i = 0; i < game.weaponCards.size(); ++i) {
         sf::RectangleShape& frame = game.weaponCards[i].frame;
-        const bool hovered = looksHovered(game.input, focus, i, frame.getGlobalBounds(), game.mousePosition);
+        const bool hovered = looksHovered(focus, i, frame.getGlobalBounds(), game.mousePosition);
         frame.setOutlineThickness(hovered ? outlineHovered : outlineNormal);
     }
 }
 
-// The cards' focus in one pass: the pass's keys and pad presses; the pad's
-// east button does nothing here, as Escape does nothing.
+// The cards' focus after the pass's events: its keys and pad presses; the
+// pad's east button does nothing here, as Escape does nothing.
 void focusCards(Game& game, Focus& focus, std::vector<Nav> navs, bool afterRestart) {
     for (const Nav nav : navOfPad(game.input.padPressed)) navs.push_back(nav);
-    std::vector<sf::FloatRect> frames;
-    for (const WeaponCard& card : game.weaponCards) frames.push_back(card.frame.getGlobalBounds());
-    if (const auto chosen = focusPass(game.input, focus, frames, game.mousePosition, navs))
+    if (const auto chosen = applyNavs(focus, cardFrames(game), navs))
         chooseWeapon(game, game.weaponCards[*chosen].kind, afterRestart);
 }
 
@@ -115,9 +125,10 @@ void chooseStartingWeapon(Game& game, bool afterRestart) {
     Focus focus;
     while (window.isOpen() && !game.world.runActive) {
         beginPass(game);
+        followMouse(focus, cardFrames(game), game.mousePosition);
         std::vector<Nav> navs;
         while (const auto event = nextEvent(game.input, window))
-            handleWeaponScreenEvent(game, *event, afterRestart, navs);
+            handleWeaponScreenEvent(game, focus, *event, afterRestart, navs);
         if (window.isOpen()) focusCards(game, focus, std::move(navs), afterRestart);
         updateCardHover(game, focus);
         if (game.headless || !window.isOpen()) continue;

@@ -21,7 +21,7 @@
 
 #include "world/clock.h"
 #include "app/game.h"
-#include "app/input.h"
+#include "input/input.h"
 #include "app/game_recording.h"
 #include "world/world_checksum.h"
 
@@ -35,9 +35,9 @@ TEST(InputRecording, NotesWhatTheRealInputReports) {
     Display* d = XOpenDisplay(nullptr);
     ASSERT_NE(d, nullptr);
     const auto keycode = static_cast<unsigned>(XKeysymToKeycode(d, XK_space));
-    ReplayPass pass;
     Input input;
-    input.recording = &pass;
+    input.noted.emplace();
+    const InputNotes& pass = *input.noted;
 
     // The pointer on the window at (40, 50), the space bar and the left button held.
     XRaiseWindow(d, window.getNativeHandle());
@@ -104,7 +104,7 @@ TEST(InputRecording, StartsFromTheRealClocksAndNotesEachPassTime) {
     EXPECT_GE(pass.calendar, calendarBefore);
     EXPECT_DOUBLE_EQ(nowSeconds(), static_cast<double>(pass.micros) / 1e6);
     EXPECT_EQ(calendarSeconds(), pass.calendar);
-    EXPECT_EQ(game->input.recording, &replay.passes[0]);
+    EXPECT_TRUE(game->input.noted);
     // Nothing of the input is noted before the game reads it.
     EXPECT_FALSE(pass.leftButton);
     EXPECT_TRUE(pass.heldKeys.empty());
@@ -112,7 +112,7 @@ TEST(InputRecording, StartsFromTheRealClocksAndNotesEachPassTime) {
 
     finishRecording(*game, replay);
     EXPECT_EQ(replay.passes[0].worldChecksum, worldChecksum(game->world));
-    EXPECT_EQ(game->input.recording, nullptr);
+    EXPECT_FALSE(game->input.noted);
     EXPECT_FALSE(game->input.onPass);
 }
 

@@ -9,7 +9,7 @@
 #include <chrono>
 #include <thread>
 
-#include "app/input.h"
+#include "input/input.h"
 #include "app/window.h"
 #include "support/shown_pixels.h"
 

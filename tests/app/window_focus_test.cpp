@@ -11,7 +11,7 @@
 #include <chrono>
 #include <thread>
 
-#include "app/input.h"
+#include "input/input.h"
 #include "app/pass.h"
 #include "recording/replay.h"
 #include "support/test_game.h"
@@ -51,7 +51,7 @@ TEST(WindowFocus, AnotherWindowsKeysAreNotHeldAndAKeyHeldWhenTheFocusReturnsIs) 
     XMapRaised(d, other);
     XSync(d, False);
     const unsigned rightKey = XKeysymToKeycode(d, XK_Right);
-    ReplayPass unfocused, focused;
+    InputNotes unfocused, focused;
 
     ASSERT_TRUE(focusAndWait(d, other, g.assets.window, false)) << "the other window never took the focus";
     beginPass(g);
@@ -62,16 +62,18 @@ TEST(WindowFocus, AnotherWindowsKeysAreNotHeldAndAKeyHeldWhenTheFocusReturnsIs) 
     stepFrames(g, 1);
     const float x = g.world.player.position.x;
     const float runTime = g.world.runTime;
-    g.input.recording = &unfocused;
+    g.input.noted.emplace();
     stepFrames(g, 30);
     EXPECT_FLOAT_EQ(g.world.player.position.x, x) << "another window's key walked the character";
     EXPECT_GT(g.world.runTime, runTime) << "the run stopped while another window had the focus";
 
     const bool back = focusAndWait(d, g.assets.window.getNativeHandle(), g.assets.window, true);
     EXPECT_TRUE(back) << "the game's window never got the focus back";
-    g.input.recording = &focused;
+    unfocused = *g.input.noted;
+    g.input.noted.emplace();
     stepFrames(g, 30);
-    g.input.recording = nullptr;
+    focused = *g.input.noted;
+    g.input.noted.reset();
     XTestFakeKeyEvent(d, rightKey, False, 0);
     XDestroyWindow(d, other);
     XSync(d, False);

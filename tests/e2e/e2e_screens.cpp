@@ -1,5 +1,7 @@
 #include "e2e_screens.h"
 
+#include <gtest/gtest.h>
+
 #include <cstdlib>
 
 #include "e2e_support.h"
@@ -88,6 +90,10 @@ bool isLevelUpOffer(const sf::Image& i) {
 bool isGameOver(const sf::Image& i) {
     return isDimmed(i) && countColour(i, {560, 380, 1360, 500}, {255, 0, 0}, 20) > 300;
 }
+// The green "ZWYCIESTWO!" over the dimmed world.
+bool isVictory(const sf::Image& i) {
+    return isDimmed(i) && countColour(i, {560, 380, 1360, 500}, {0, 255, 0}, 20) > 300;
+}
 
 bool swayUntilLevelUp(const RunningGame& g, const std::string& leftKey, const std::string& rightKey,
                       std::chrono::seconds timeout, const std::function<bool(const sf::Image&)>& offered) {
@@ -106,4 +112,12 @@ bool swayUntilLevelUp(const RunningGame& g, const std::string& leftKey, const st
 
 std::function<bool(const sf::Image&)> walkedSince(const sf::Image& before) {
     return [before](const sf::Image& i) { return isPlaying(i) && skyDifference(before, i) > 3.0; };
+}
+
+void startRun(RunningGame& g, int cardX, int cardY) {
+    g.clickAt(960, 540);  // GRAJ
+    ASSERT_TRUE(g.waitFor(isWeaponSelect, "run_weapon_select"));
+    g.clickAt(cardX, cardY);
+    ASSERT_TRUE(g.waitFor(isPlaying, "run_playing"));
+    g.park();
 }

@@ -28,7 +28,11 @@ bool isPlaying(const sf::Image& i);
 bool isPaused(const sf::Image& i);
 bool isLevelUpOffer(const sf::Image& i);
 bool isGameOver(const sf::Image& i);
+bool isVictory(const sf::Image& i);
 struct RunningGame;
+// A run from the main menu by the mouse: GRAJ, then the card at this point of
+// the starting-weapon screen; the pointer is parked once play shows.
+void startRun(RunningGame& g, int cardX, int cardY);
 // A run with "Smierdzacy zapach", an aura that kills every rat that walks into
 // it: run to the left end, walk back a little, then sway to and fro (rats
 // come in at x 80 and walk into the aura; swaying picks up the orbs they

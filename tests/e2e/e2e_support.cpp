@@ -131,7 +131,7 @@ fs::path linkedRunFolder(const std::string& name) {
     return target;
 }
 
-GameProcess launchGame(const XServer& x, const fs::path& runFolder) {
+GameProcess launchGame(const XServer& x, const fs::path& runFolder, const std::string& preload) {
     int fds[2];
     if (pipe(fds) != 0) throw std::runtime_error("pipe");
     GameProcess game;
@@ -143,6 +143,7 @@ GameProcess launchGame(const XServer& x, const fs::path& runFolder) {
         dup2(devnull, 2);
         if (chdir(runFolder.c_str()) != 0) _exit(126);
         setenv("DISPLAY", x.display.c_str(), 1);
+        if (!preload.empty()) setenv("LD_PRELOAD", preload.c_str(), 1);
         execl(BRALT_GAME_BINARY, BRALT_GAME_BINARY, static_cast<char*>(nullptr));
         _exit(127);
     }
@@ -314,8 +315,8 @@ int keycodeOfF11(const XServer& x) {
     return XKeysymToKeycode(c.d, XStringToKeysym("F11"));
 }
 
-RunningGame::RunningGame(const std::string& folder, sf::Vector2u screen)
-    : x(screen.x, screen.y), game(launchGame(x, linkedRunFolder(folder))) {
+RunningGame::RunningGame(const std::string& folder, sf::Vector2u screen, const std::string& preload)
+    : x(screen.x, screen.y), game(launchGame(x, linkedRunFolder(folder), preload)) {
     window = waitForWindow(x, 30s);
     park();
 }

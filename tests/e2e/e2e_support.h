@@ -28,7 +28,8 @@ struct GameProcess {
 // A copy of the run folder made of links to its files (cheap to alter per test).
 std::filesystem::path linkedRunFolder(const std::string& name);
 
-GameProcess launchGame(const XServer& x, const std::filesystem::path& runFolder);
+// The game started in the folder; `preload`, when given, is put in its LD_PRELOAD.
+GameProcess launchGame(const XServer& x, const std::filesystem::path& runFolder, const std::string& preload = {});
 // Wait for the process to end; collects its output. False after the timeout (the game is then killed).
 bool waitForExit(GameProcess& game, std::chrono::milliseconds timeout);
 // The game window's X id once it is mapped and shows a first frame, or 0 after the timeout.
@@ -81,7 +82,7 @@ struct RunningGame {
     XServer x;
     GameProcess game;
     unsigned long window = 0;  // 0 when no window came up
-    explicit RunningGame(const std::string& folder, sf::Vector2u screen = {1920, 1080});
+    explicit RunningGame(const std::string& folder, sf::Vector2u screen = {1920, 1080}, const std::string& preload = {});
     // The pointer where no screen has anything to hover or click.
     void park() const;
     // A click on a button or card of a screen that acts on the press event.

@@ -50,15 +50,6 @@ void switchTwice(RunningGame& g, const ScreenCheck& screen, const std::string& n
     EXPECT_TRUE(g.waitFor(screen, name + "_after_f11")) << "the screen is not shown again";
 }
 
-// A run from the main menu: GRAJ, then a card of the starting-weapon screen.
-void startRun(RunningGame& g, int cardX, int cardY) {
-    g.clickAt(960, 540);  // GRAJ
-    ASSERT_TRUE(g.waitFor(isWeaponSelect, "run_weapon_select"));
-    g.clickAt(cardX, cardY);
-    ASSERT_TRUE(g.waitFor(isPlaying, "run_playing"));
-    g.park();
-}
-
 }  // namespace
 
 TEST(Exits, ClosingASettingsPageGoesBackOnePageAndTheMainMenuEndsTheGame) {

@@ -1,6 +1,6 @@
 #include "player_test_support.h"
 
-#include "app/input.h"
+#include "input/input.h"
 #include "player/movement.h"
 
 Player& standingPlayer(Game& g) {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/game.h"
-#include "app/input.h"
+#include "input/input.h"
 #include "app/window.h"
 #include "player/movement.h"
 #include "screens/menu_kit.h"

@@ -88,6 +88,10 @@ TEST_F(FocusTest, TheArrowsAndThePadMoveTheFocusToTheNearestButtonThatWay) {
         {"graphics page", graphicsPass, {down, down}, &pages.graphicsPage.windowed},
         {"controls, the first slot", controlsPass, {down}, slot(KeyAction::ActionJump, 0)},
         {"controls, along a row", controlsPass, {down, right, right}, slot(KeyAction::ActionJump, 2)},
+        {"controls, left from the third column: the nearest, the second", controlsPass, {down, right, right, left},
+         slot(KeyAction::ActionJump, 1)},
+        {"controls, left from the second column: the first", controlsPass, {down, down, right, left},
+         slot(KeyAction::ActionLeft, 0)},
         {"controls, down a column", controlsPass, {down, right, down, down}, slot(KeyAction::ActionRun, 1)},
         {"controls, from the last row to ZRESETUJ", controlsPass, {down, down, down, down, down}, &c.reset},
         {"controls, ZRESETUJ up to the middle column", controlsPass, {down, down, down, down, down, up},
@@ -119,8 +123,11 @@ TEST_F(FocusTest, ActivatingTheFocusDoesWhatALeftClickOnItsButtonDoes) {
         {"GRAJ by Space", mainMenuPass, {down, key(Scan::Space)}, false, [](Game& game) { return !game.menuActive; }},
         {"GRAJ by the pad", mainMenuPass, {pad(PadControl::Down), south}, false,
          [](Game& game) { return !game.menuActive; }},
-        {"GRAJ by Enter at once: the focus starts on it", mainMenuPass, {enter}, false,
+        {"GRAJ by Enter twice: the first shows the focus, on the first button", mainMenuPass, {enter, enter}, false,
          [](Game& game) { return !game.menuActive; }},
+        {"GRAJ by Tab and Enter", mainMenuPass, {tab, enter}, false, [](Game& game) { return !game.menuActive; }},
+        {"WYJŚCIE by Shift+Tab from the first", mainMenuPass, {tab, shiftTab, enter}, false,
+         [](Game& game) { return !game.assets.window.isOpen(); }},
         {"WYJŚCIE of the main menu", mainMenuPass, {down, down, down, enter}, false,
          [](Game& game) { return !game.assets.window.isOpen(); }},
         {"WYJŚCIE of the hub", hubPass, {down, down, down, down, south}, false, [](Game&) { return true; }},
@@ -153,18 +160,18 @@ TEST_F(FocusTest, AFocusedSlotOpensTheDialogWhichTakesAnyKeyAndThePadsEastButton
     const std::int32_t before = jump;
     // Enter and Space are keys like any other to the dialog.
     for (const Scan k : {Scan::Enter, Scan::Space}) {
-        // The focus starts on the first slot: Enter opens its dialog at once.
-        script({[&] { give(enter); }, [&] { give(key(k)); },
+        // The focus starts on the first slot: the first Enter shows it, the next opens its dialog.
+        script({[&] { give(enter); }, [&] { give(enter); }, [&] { give(key(k)); },
                 [&] { queueKeyPress(g.input, Scan::Escape); }});
         showControlsPage(g);
-        EXPECT_EQ(passes(), 3);
+        EXPECT_EQ(passes(), 4);
         EXPECT_EQ(jump, static_cast<std::int32_t>(k));
     }
     jump = before;
-    script({[&] { give(enter); }, [&] { give(pad(PadControl::East)); },
+    script({[&] { give(enter); }, [&] { give(enter); }, [&] { give(pad(PadControl::East)); },
             [&] { letGoOfPad(); queueKeyPress(g.input, Scan::Escape); }});
     showControlsPage(g);
-    EXPECT_EQ(passes(), 3) << "the east button ends only the dialog";
+    EXPECT_EQ(passes(), 4) << "the east button ends only the dialog";
     EXPECT_EQ(jump, before);
 }
 
@@ -217,7 +224,7 @@ TEST_F(FocusTest, TheMouseMovingOverAButtonTakesTheFocusAndHidesIt) {
     EXPECT_EQ(lookingHovered(everyButton()), std::vector<const MenuButton*>{&m.play});
     pointAt(centreOf(m.exit));
     mainMenuPass(g);
-    EXPECT_FALSE(g.input.focusShown);
+    EXPECT_FALSE(pages.mainMenu.focus.shown);
     EXPECT_EQ(lookingHovered(everyButton()), std::vector<const MenuButton*>{&m.exit}) << "the mouse's hover";
     // The next key shows the focus where the mouse put it; the mouse resting
     // there no longer lights its button once the focus moves on.
@@ -225,4 +232,103 @@ TEST_F(FocusTest, TheMouseMovingOverAButtonTakesTheFocusAndHidesIt) {
     EXPECT_EQ(lookingHovered(everyButton()), std::vector<const MenuButton*>{&m.exit});
     runPasses(mainMenuPass, {up});
     EXPECT_EQ(lookingHovered(everyButton()), std::vector<const MenuButton*>{&m.settings});
+}
+
+TEST_F(FocusTest, ASettingsPageOpenedAgainStartsItsFocusOnItsFirstButton) {
+    struct Case {
+        const char* name;
+        void (*show)(Game&);
+        std::vector<const MenuButton*> buttons;  // the page's, the first one first
+    };
+    const SettingsHubPage& h = pages.settingsHub;
+    const GraphicsPage& gp = pages.graphicsPage;
+    const ControlsPage& c = pages.controlsPage;
+    std::vector<const MenuButton*> controls;  // the jump's first slot first
+    for (const auto& row : c.slots)
+        for (const MenuButton& b : row) controls.push_back(&b);
+    controls.push_back(&c.reset);
+    controls.push_back(&c.back);
+    const std::vector<Case> cases = {
+        {"the hub", showSettingsHub, {&h.graphics, &h.controls, &h.sound, &h.back}},
+        {"the graphics page", showGraphicsPage, {&gp.fullscreen, &gp.windowed, &gp.back}},
+        {"the controls page", showControlsPage, controls},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        // First visit: the focus shown and moved down twice, then Escape.
+        script({[&] { give(down); }, [&] { give(down); }, [&] { give(down); },
+                [&] { queueKeyPress(g.input, Scan::Escape); }});
+        k.show(g);
+        ASSERT_EQ(passes(), 4);
+        // Opened again: the first key shows the focus on the first button.
+        std::vector<const MenuButton*> hovered;
+        script({[&] { give(down); },
+                [&] {
+                    hovered = lookingHovered(k.buttons);
+                    queueKeyPress(g.input, Scan::Escape);
+                }});
+        k.show(g);
+        EXPECT_EQ(hovered, std::vector<const MenuButton*>{k.buttons[0]});
+    }
+}
+
+// One stray press never acts: Enter, Space or the pad's south button while
+// the focus is hidden only shows it (Space is the jump key, and a page that
+// took it at once would switch the display mode or open a key's dialog).
+TEST_F(FocusTest, AFirstEnterSpaceOrSouthOnAPageOnlyShowsTheFocus) {
+    struct Case {
+        const char* name;
+        bool (*pass)(Game&);
+        sf::Vector2i mouse;            // where the mouse rests
+        const MenuButton* focused;     // the button that then looks hovered
+    };
+    const MainMenuPage& m = pages.mainMenu;
+    const GraphicsPage& gp = pages.graphicsPage;
+    const ControlsPage& c = pages.controlsPage;
+    const std::vector<Case> cases = {
+        {"the main menu", mainMenuPass, {5, 5}, &m.play},
+        {"the hub", hubPass, {5, 5}, &pages.settingsHub.graphics},
+        {"the graphics page", graphicsPass, {5, 5}, &gp.fullscreen},
+        {"the graphics page, the mouse on TRYB OKIENKOWY", graphicsPass, centreOf(gp.windowed), &gp.windowed},
+        {"the controls page", controlsPass, {5, 5}, &c.slots[0][0]},
+        {"the controls page, the mouse on ZRESETUJ", controlsPass, centreOf(c.reset), &c.reset},
+    };
+    for (const Case& k : cases) {
+        for (const Press& p : {space, enter, south}) {
+            SCOPED_TRACE(std::string(k.name) + (p.pad ? ", south" : p.key == Scan::Space ? ", Space" : ", Enter"));
+            resetGame(g, 1);
+            SetUp();  // the pass script and the pad again
+            click().stop();
+            pointAt(k.mouse);
+            const std::int32_t jump = keySlot(g.keys, KeyAction::ActionJump, 0);
+            script({}, 3);  // a dialog that opened would fail the test by its spare passes
+            k.pass(g);  // opened: the focus hidden
+            give(p);
+            EXPECT_TRUE(k.pass(g));
+            letGoOfPad();
+            EXPECT_TRUE(k.pass(g));
+            EXPECT_EQ(passes(), 3) << "a dialog opened";
+            EXPECT_FALSE(clicked()) << "a button acted";
+            EXPECT_FALSE(g.assets.fullscreen);
+            EXPECT_EQ(keySlot(g.keys, KeyAction::ActionJump, 0), jump);
+            EXPECT_EQ(lookingHovered(everyButton()), std::vector<const MenuButton*>{k.focused});
+        }
+    }
+    resetGame(g, 1);
+}
+
+// The mouse still on a button, a key moves the highlight to another, then a
+// left press: the pass takes the button under the pointer and draws it as the
+// highlighted one.
+TEST_F(FocusTest, APressTakesTheButtonUnderThePointerAndThePassDrawsItHighlighted) {
+    const GraphicsPage& gp = pages.graphicsPage;
+    const std::vector<const MenuButton*> page{&gp.fullscreen, &gp.windowed, &gp.back};
+    pointAt(centreOf(gp.windowed));
+    runPasses(graphicsPass, {down, down});
+    EXPECT_EQ(lookingHovered(page), std::vector<const MenuButton*>{&gp.back}) << "the key's highlight";
+    click().stop();
+    press(gp.windowed);
+    EXPECT_TRUE(graphicsPagePass(g)) << "the press took WYJŚCIE";
+    EXPECT_TRUE(clicked());
+    EXPECT_EQ(lookingHovered(page), std::vector<const MenuButton*>{&gp.windowed});
 }

@@ -73,14 +73,15 @@ TEST(Victory, JustBeforeAndAtThreeHundredSeconds) {
     EXPECT_EQ(g.ui->endRestart.getFillColor(), sf::Color::White);
 }
 
-TEST(Victory, NotWhileThePlayerIsDying) {
+TEST(Victory, EvenWhileThePlayerIsDying) {
     Game& g = runNearItsEnd();
     g.world.player.isDead = true;
     advanceRunTimer(g.world, 1.0f);
+    drainWorldEvents(g);  // the frame answers the world's events
     EXPECT_EQ(g.world.runTime, 300.5f);
-    EXPECT_FALSE(g.world.gameOver);
-    EXPECT_EQ(g.ui->endTitle.getString().toAnsiString(), "GAME OVER");
-    EXPECT_EQ(g.assets.music.getStatus(), sf::SoundSource::Status::Playing);
+    EXPECT_TRUE(g.world.gameOver);
+    EXPECT_EQ(g.ui->endTitle.getString().toAnsiString(), "ZWYCIESTWO!");
+    EXPECT_EQ(g.assets.music.getStatus(), sf::SoundSource::Status::Stopped);
 }
 
 TEST(EndScreen, RestartAfterAVictoryStartsANewRunAndADefeatShowsGameOver) {

@@ -64,31 +64,32 @@ const struct Button {
     const char* name;
     Setup setUp;
     bool nextScreenInsideTheFrame;  // RESTART: the starting-weapon screen runs within the frame
+    bool (*acted)(const Game&);     // whether the button did what it does
 } buttons[] = {
     {"RESTART GAME",
      [](Game& g) {
          g.world.paused = true;
          return centreOf(g.ui->pauseRestart.getGlobalBounds());
      },
-     false},
+     false, [](const Game& g) { return !g.world.runActive && !g.menuActive; }},
     {"MENU GLOWNE",
      [](Game& g) {
          g.world.paused = true;
          return centreOf(g.ui->pauseMenu.getGlobalBounds());
      },
-     false},
+     false, [](const Game& g) { return !g.world.runActive && g.menuActive; }},
     {"RESTART",
      [](Game& g) {
          g.world.gameOver = true;
          return centreOf(g.ui->endRestart.getGlobalBounds());
      },
-     true},
+     true, [](const Game& g) { return !g.world.gameOver; }},
     {"a level-up card",
      [](Game& g) {
          buildLevelUpOffer(g.world);
          return centreOf(offerCards(g).at(0).frame.getGlobalBounds());
      },
-     false},
+     false, [](const Game& g) { return !g.world.levelUpPending; }},
 };
 
 // The frame in which the button acts, and then what the next screen's drains get:
@@ -244,4 +245,53 @@ TEST(PolledClick, AClickHandedOnBeforeDoesNotLetTheNextTakenPressThrough) {
     ASSERT_TRUE(takeHeldLeftClick(g.input, button));
     queueEvent(g.input, leftPress(on));  // reached the game while the poll waited
     EXPECT_EQ(drain(g), Strings{}) << "the taken click's press reached the next screen";
+}
+
+// A click whose press and release both come between two polls of the button
+// (a dwell-click tool, a touchpad's tap, a remote desktop, a frame longer than
+// the click) counts as the button held in that frame, and nothing of it
+// reaches the next screen; the clicks after it come through whole.
+TEST(PolledClick, AClickShorterThanAFrameIsTaken) {
+    for (const Button& b : buttons) {
+        for (const bool releasedInTime : {true, false}) {
+            SCOPED_TRACE(std::string(b.name) + (releasedInTime ? ", released before the frame"
+                                                               : ", its release still on its way at the poll"));
+            Game& g = runStarted();
+            const sf::Vector2i at = b.setUp(g);
+            g.input.mouse = at;
+            g.input.leftButton = false;
+            queueEvent(g.input, leftPress(at));
+            if (releasedInTime) queueEvent(g.input, leftRelease(at));
+            Strings next, after;
+            const auto nextScreen = [&] {
+                if (!releasedInTime) queueEvent(g.input, leftRelease(at));
+                queueEvent(g.input, keyPress(sf::Keyboard::Scan::A));
+                next = drain(g);
+                queueEvent(g.input, leftPress(at));
+                queueEvent(g.input, leftRelease(at));
+                after = drain(g);
+            };
+            if (b.nextScreenInsideTheFrame) {
+                int pass = 0;
+                g.input.onPass = [&] {
+                    if (++pass == 2) nextScreen();
+                    if (pass == 3) {
+                        g.input.mouse = centreOf(g.weaponCards.at(0).frame.getGlobalBounds());
+                        queueEvent(g.input, leftPress(g.input.mouse));
+                    }
+                    if (pass > 50) queueEvent(g.input, sf::Event::Closed{});
+                };
+                stepFrames(g, 1);
+                g.input.onPass = nullptr;
+                ASSERT_TRUE(g.assets.window.isOpen()) << "the starting-weapon screen did not end";
+            } else {
+                stepFrames(g, 1);
+                nextScreen();
+            }
+            EXPECT_TRUE(b.acted(g)) << "the short click was lost";
+            EXPECT_EQ(next, Strings{keyA}) << "the click reached the next screen";
+            const std::string x = std::to_string(at.x);
+            EXPECT_EQ(after, (Strings{"press " + x, "release " + x})) << "the next click was not handed on whole";
+        }
+    }
 }

@@ -19,30 +19,6 @@ namespace {
 
 using Scan = sf::Keyboard::Scan;
 
-// The presses one per pass, a pad control let go of in the pass after.
-std::function<void(int)> pressesPerPass(Game& g, std::vector<Press> presses) {
-    return [&g, presses, i = std::size_t{0}, rest = false](int) mutable {
-        letGoOfPad(g);
-        if (rest) {
-            rest = false;
-            return;
-        }
-        if (i < presses.size()) {
-            give(g, presses[i]);
-            rest = presses[i++].pad;
-        }
-    };
-}
-
-// Frames of play, one press in each (and a frame to let go of a pad control).
-void playPresses(Game& g, const std::vector<Press>& presses) {
-    const auto step = pressesPerPass(g, presses);
-    for (std::size_t i = 0; i < 2 * presses.size() + 1; ++i) {
-        step(0);
-        stepFrames(g, 1);
-    }
-}
-
 Game& runWithPad() {
     Game& g = testGame();
     newRun(g, WeaponKind::Scarf);
@@ -60,18 +36,25 @@ TEST(RunFocus, TheStartingWeaponCardsAreChosenByKeysAndPad) {
         std::vector<Press> presses;
         WeaponKind chosen;
     };
+    // The arrows walk, so the keys go round the cards by Tab; the pad's
+    // directions move along the rows and columns.
+    const Press padRight = pad(PadControl::Right), padLeft = pad(PadControl::Left), padUp = pad(PadControl::Up),
+                padDown = pad(PadControl::Down);
     const std::vector<Case> cases = {
-        {"Enter at once: the first card", {enter}, WeaponKind::Scarf},
-        {"the first key shows the focus, the next moves it", {right, right, enter}, WeaponKind::Beer},
-        {"along and down", {right, right, right, down, enter}, WeaponKind::SteelShards},
-        {"down the first column", {down, down, down, enter}, WeaponKind::Flask},
-        {"from the middle row down to the short last row", {right, right, right, down, down, enter},
-         WeaponKind::Lightning},
-        {"right of the last card: the nearest one up that way", {down, down, down, right, right, key(Scan::Space)},
-         WeaponKind::SteelShards},
-        {"up and left", {down, down, down, right, up, left, enter}, WeaponKind::Banana},
-        {"left of the first card stays", {left, left, enter}, WeaponKind::Scarf},
-        {"the pad", {pad(PadControl::Right), pad(PadControl::Right), south}, WeaponKind::Beer},
+        {"Enter shows the focus on the first card, Enter again takes it", {enter, enter}, WeaponKind::Scarf},
+        {"Tab shows it, Tab moves on", {tab, tab, enter}, WeaponKind::Beer},
+        {"Shift+Tab from the first goes round to the last", {tab, shiftTab, enter}, WeaponKind::Lightning},
+        {"the pad: the first press shows the focus, the next moves it", {padRight, padRight, south},
+         WeaponKind::Beer},
+        {"the pad along and down", {padRight, padRight, padRight, padDown, south}, WeaponKind::SteelShards},
+        {"the pad down the first column", {padDown, padDown, padDown, south}, WeaponKind::Flask},
+        {"the pad from the middle row down to the short last row",
+         {padRight, padRight, padRight, padDown, padDown, south}, WeaponKind::Lightning},
+        {"the pad right of the last card: the nearest one up that way",
+         {padDown, padDown, padDown, padRight, padRight, south}, WeaponKind::SteelShards},
+        {"the pad up and left", {padDown, padDown, padDown, padRight, padUp, padLeft, south}, WeaponKind::Banana},
+        {"the pad left of the first card stays", {padLeft, padLeft, south}, WeaponKind::Scarf},
+        {"south shows, south takes", {south, south}, WeaponKind::Scarf},
     };
     for (const bool afterRestart : {false, true}) {
         for (const Case& c : cases) {
@@ -83,6 +66,7 @@ TEST(RunFocus, TheStartingWeaponCardsAreChosenByKeysAndPad) {
             else
                 newRun(g, nullptr);
             g.input.mouse = {100, 900};
+            holdPad(g.input, PadControl::Connected);
             runWeaponScreen(g, afterRestart, pressesPerPass(g, c.presses));
             ASSERT_TRUE(g.world.runActive);
             ASSERT_EQ(g.world.ownedWeapons.size(), 1u);
@@ -102,7 +86,7 @@ TEST(RunFocus, OnlyTheFocusedCardLooksHovered) {
     };
     std::vector<float> expected(10, 2.f);
     std::vector<std::vector<float>> seen;
-    runWeaponScreen(g, false, [&, step = pressesPerPass(g, {right, right, down})](int pass) mutable {
+    runWeaponScreen(g, false, [&, step = pressesPerPass(g, {tab, tab, tab})](int pass) mutable {
         if (pass > 1) seen.push_back(outlines());
         if (pass == 5) queueEvent(g.input, sf::Event::Closed{});
         if (pass > 1) step(pass);
@@ -115,12 +99,12 @@ TEST(RunFocus, OnlyTheFocusedCardLooksHovered) {
     expected[1] = 4;
     EXPECT_EQ(seen[2], expected);
     expected[1] = 2;
-    expected[5] = 4;
+    expected[2] = 4;
     EXPECT_EQ(seen[3], expected);
 }
 
 TEST(RunFocus, TheLevelUpCardsAreChosenByKeysAndPad) {
-    for (const std::vector<Press>& presses : {std::vector<Press>{right, right, right, enter},
+    for (const std::vector<Press>& presses : {std::vector<Press>{tab, tab, tab, enter},
                                               std::vector<Press>{pad(PadControl::Right), pad(PadControl::Right),
                                                                  pad(PadControl::Right), south}}) {
         Game& g = runWithPad();
@@ -137,16 +121,16 @@ TEST(RunFocus, TheLevelUpCardsAreChosenByKeysAndPad) {
     }
 }
 
-TEST(RunFocus, AJumpAsTheOfferComesUpOnlyShowsTheFocus) {
-    for (const Press& jump : {key(Scan::Space), south}) {
+TEST(RunFocus, TheFirstEnterOrSouthOnTheOfferOnlyShowsTheFocus) {
+    for (const Press& activate : {enter, south}) {
         Game& g = runWithPad();
         buildLevelUpOffer(g.world);
         const LevelUpCard first = g.world.levelUpCards[0];
         const int before = ownedLevel(g.world, first);
-        playPresses(g, {jump});
+        playPresses(g, {activate});
         EXPECT_TRUE(g.world.levelUpPending) << "the first press chose a card";
         EXPECT_EQ(g.world.levelUpCards[0].outline, sf::Color::Yellow) << "the focus shows on the first card";
-        playPresses(g, {jump});
+        playPresses(g, {activate});
         EXPECT_FALSE(g.world.levelUpPending);
         EXPECT_EQ(ownedLevel(g.world, first), before + 1) << "the first card's item";
     }
@@ -159,12 +143,12 @@ TEST(RunFocus, PauseButtonsAreChosenByKeysAndPadWithTheClickSound) {
         bool menu;  // MENU GLOWNE, else RESTART GAME
     };
     const std::vector<Case> cases = {
-        {"Enter: RESTART GAME", {enter}, false},
-        {"down to MENU GLOWNE", {down, down, enter}, true},
-        {"down and up", {down, down, up, enter}, false},
+        {"Enter shows, Enter takes RESTART GAME", {enter, enter}, false},
+        {"Tab on to MENU GLOWNE", {tab, tab, enter}, true},
+        {"Tab and back", {tab, tab, shiftTab, enter}, false},
         {"the pad", {pad(PadControl::Down), pad(PadControl::Down), south}, true},
-        {"paused again: the focus starts on RESTART GAME again",
-         {down, down, key(Scan::Escape), key(Scan::Escape), enter}, false},
+        {"paused again: the focus starts hidden on RESTART GAME again",
+         {tab, tab, key(Scan::Escape), key(Scan::Escape), enter, enter}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -185,10 +169,11 @@ TEST(RunFocus, TheEndScreensRestartByKeysLeadsToTheCardsAgain) {
         Game& g = runWithPad();
         g.world.gameOver = true;
         g.world.ownedWeapons.clear();
-        // The RESTART frame runs the starting-weapon screen inside it; there
-        // the focus starts on the first card.
-        scriptPasses(g, pressesPerPass(g, {activate, activate}));
-        playFrame(g);
+        // The first press shows the focus on RESTART, the next takes it; the
+        // RESTART frame runs the starting-weapon screen inside it, where the
+        // focus starts hidden on the first card again.
+        scriptPasses(g, pressesPerPass(g, {activate, activate, activate, activate}));
+        for (int frame = 0; frame < 4 && g.world.gameOver; ++frame) playFrame(g);
         endScript(g);
         EXPECT_FALSE(g.world.gameOver);
         EXPECT_TRUE(g.world.runActive);
@@ -225,12 +210,20 @@ TEST(RunFocus, ThePadsStartEastButtonAndDisconnectionInARun) {
         EXPECT_EQ(g.world.paused, c.paused);
     }
 
-    // The pad going away pauses a run in play, not one on the end screen.
-    for (const bool over : {false, true}) {
+    // The pad going away pauses a run in play, keeps a paused one paused, and
+    // leaves the end screen as it is.
+    struct Lost {
+        const char* name;
+        std::function<void(World&)> screen;
+        bool paused;
+    };
+    for (const Lost& c : {Lost{"in play", play, true}, Lost{"already paused", paused, true},
+                          Lost{"on the end screen", ended, false}}) {
+        SCOPED_TRACE(std::string("the pad lost ") + c.name);
         Game& g = runWithPad();
-        g.world.gameOver = over;
+        c.screen(g.world);
         g.input.pad = 0;
         stepFrames(g, 2);
-        EXPECT_EQ(g.world.paused, !over);
+        EXPECT_EQ(g.world.paused, c.paused);
     }
 }

@@ -7,6 +7,7 @@
 #include "app/window.h"
 #include "screens/screens.h"
 #include "screens/weapon_card.h"
+#include "support/test_game.h"
 
 sf::Vector2i cardPoint(const Game& game, std::size_t index) {
     const sf::Vector2f c = game.weaponCards.at(index).frame.getGlobalBounds().getCenter();
@@ -55,3 +56,25 @@ sf::Image captureWindow(Game& game, const std::string& name) {
     return image;
 }
 
+
+std::function<void(int)> pressesPerPass(Game& g, std::vector<Press> presses) {
+    return [&g, presses = std::move(presses), i = std::size_t{0}, rest = false](int) mutable {
+        letGoOfPad(g);
+        if (rest) {
+            rest = false;
+            return;
+        }
+        if (i < presses.size()) {
+            give(g, presses[i]);
+            rest = presses[i++].pad;
+        }
+    };
+}
+
+void playPresses(Game& g, const std::vector<Press>& presses) {
+    const auto step = pressesPerPass(g, presses);
+    for (std::size_t i = 0; i < 2 * presses.size() + 1; ++i) {
+        step(0);
+        stepFrames(g, 1);
+    }
+}

@@ -6,8 +6,10 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "app/game.h"
+#include "support/presses.h"
 
 // A point well inside a card's frame / a text's bounds, in window pixels.
 sf::Vector2i cardPoint(const Game& game, std::size_t index);
@@ -24,3 +26,9 @@ void runWeaponScreen(Game& game, bool afterRestart, std::function<void(int pass)
 sf::Image captureWindow(Game& game, const std::string& name);
 // Open the window again (windowed) if a test closed it.
 void reopenWindow(Game& game);
+// A step for scriptPasses: the presses one per pass, a pad control let go of
+// in the pass after.
+std::function<void(int pass)> pressesPerPass(Game& game, std::vector<Press> presses);
+// Frames of play, one press in each (and a frame to let go of a pad control),
+// then one frame more.
+void playPresses(Game& game, const std::vector<Press>& presses);

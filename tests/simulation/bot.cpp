@@ -125,18 +125,24 @@ void Bot::give(Nav nav) {
     if (plan.device == BotDevice::Pad) {
         static constexpr std::array<PadControl, 6> controls{PadControl::Up,    PadControl::Down,  PadControl::Left,
                                                             PadControl::Right, PadControl::South, PadControl::Start};
-        holdPad(game.input, controls[static_cast<std::size_t>(nav)]);
+        holdPad(game.input, controls.at(static_cast<std::size_t>(nav)));
         return;
     }
-    static constexpr std::array<Scan, 6> keys{Scan::Up, Scan::Down, Scan::Left, Scan::Right, Scan::Enter, Scan::Escape};
-    queueKeyPress(game.input, keys[static_cast<std::size_t>(nav)]);
+    static constexpr std::array<Scan, 7> keys{Scan::Up,    Scan::Down,   Scan::Left, Scan::Right,
+                                              Scan::Enter, Scan::Escape, Scan::Tab};
+    queueKeyPress(game.input, keys.at(static_cast<std::size_t>(nav)));
 }
 
 std::vector<Nav> Bot::pathTo(std::size_t index, std::size_t columns) const {
-    std::vector<Nav> path;
-    if (!game.input.focusShown && index > 0) path.push_back(Nav::Right);
-    path.insert(path.end(), index / columns, Nav::Down);
-    path.insert(path.end(), index % columns, Nav::Right);
+    // Every screen opens with its focus hidden, and the first press only shows it.
+    std::vector<Nav> path{Nav::Activate};
+    if (plan.device == BotDevice::Pad) {
+        path.insert(path.end(), index / columns, Nav::Down);
+        path.insert(path.end(), index % columns, Nav::Right);
+    } else {
+        // The arrows walk: on the run's screens the keys go round by Tab.
+        path.insert(path.end(), index, Nav::Next);
+    }
     path.push_back(Nav::Activate);
     return path;
 }
@@ -180,7 +186,7 @@ void Bot::pass() {
 
 void Bot::mainMenuPass() {
     // The focus starts on GRAJ.
-    if (plan.device != BotDevice::Mouse) return follow(MainMenuScreen, [] { return std::vector<Nav>{Nav::Activate}; });
+    if (plan.device != BotDevice::Mouse) return follow(MainMenuScreen, [this] { return pathTo(0, 1); });
     game.input.mouse = centreOf(game.menus->mainMenu.play.text.getGlobalBounds());
     if (game.input.events.empty()) queueLeftPress(game.input, game.input.mouse);
 }
@@ -228,7 +234,7 @@ void Bot::noteRunEnd() {
 
 void Bot::endScreenPass() {
     noteRunEnd();
-    if (plan.device != BotDevice::Mouse) return follow(EndScreen, [] { return std::vector<Nav>{Nav::Activate}; });
+    if (plan.device != BotDevice::Mouse) return follow(EndScreen, [this] { return pathTo(0, 1); });
     // The RESTART button polls the left button: hold it over the button.
     game.input.mouse = centreOf(game.ui->endRestart.getGlobalBounds());
     game.input.leftButton = true;
@@ -271,7 +277,7 @@ void Bot::levelUpPass() {
 
 void Bot::pausePass() {
     if (plan.device != BotDevice::Mouse)  // RESTART GAME is the first button
-        return follow(PauseScreen, [this] { return std::vector<Nav>{leavingByPause_ ? Nav::Activate : Nav::Back}; });
+        return follow(PauseScreen, [this] { return leavingByPause_ ? pathTo(0, 1) : std::vector<Nav>{Nav::Back}; });
     if (!leavingByPause_) {
         queueKeyPress(game.input, Scan::Escape);
         return;

@@ -126,8 +126,10 @@ private:
     // key (Escape, the pad's Start).
     void follow(int screen, const std::function<std::vector<Nav>()>& path);
     void give(Nav nav);
-    // The focus's way from the first target to the one at (row, column) of a
-    // grid this wide: a first key only shows a hidden focus.
+    // The focus's way from the first target to the one at index of a grid
+    // this wide, and its activation: a first press only shows the focus,
+    // hidden when a screen opens; the pad goes down the rows and along, the
+    // keys (the arrows walk) go round by Tab.
     std::vector<Nav> pathTo(std::size_t index, std::size_t columns) const;
     void noteRunEnd();
     void checkInvariants();

@@ -6,12 +6,13 @@
 #include <SFML/Window/Keyboard.hpp>
 
 #include "app/game.h"
-#include "app/input.h"
+#include "input/input.h"
 
 struct Press {
     bool pad = false;
     sf::Keyboard::Scancode key = sf::Keyboard::Scan::Unknown;
     PadControl control = PadControl::Connected;
+    bool shift = false;  // the key with Shift held
 };
 
 inline Press key(sf::Keyboard::Scancode k) { return {false, k, PadControl::Connected}; }
@@ -19,7 +20,10 @@ inline Press pad(PadControl c) { return {true, sf::Keyboard::Scan::Unknown, c}; 
 
 inline const Press down = key(sf::Keyboard::Scan::Down), up = key(sf::Keyboard::Scan::Up),
                    left = key(sf::Keyboard::Scan::Left), right = key(sf::Keyboard::Scan::Right),
-                   enter = key(sf::Keyboard::Scan::Enter), south = pad(PadControl::South);
+                   enter = key(sf::Keyboard::Scan::Enter), space = key(sf::Keyboard::Scan::Space),
+                   tab = key(sf::Keyboard::Scan::Tab),
+                   shiftTab = {false, sf::Keyboard::Scan::Tab, PadControl::Connected, true},
+                   south = pad(PadControl::South);
 
 // The pad stays connected with nothing else held.
 inline void letGoOfPad(Game& game) { game.input.pad = padBit(PadControl::Connected); }
@@ -30,5 +34,5 @@ inline void give(Game& game, const Press& p) {
     if (p.pad)
         holdPad(game.input, p.control);
     else
-        queueKeyPress(game.input, p.key);
+        queueKeyPress(game.input, p.key, p.shift);
 }

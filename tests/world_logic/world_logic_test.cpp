@@ -91,17 +91,18 @@ TEST(WorldLogic, TheBossesLootIsRedAndReportsItsSound) {
     EXPECT_TRUE(sound(w.events[0], SoundId::BossDead));
 }
 
-TEST(WorldLogic, ThreeHundredSecondsWinUnlessThePlayerIsDying) {
+TEST(WorldLogic, ThreeHundredSecondsWinEvenWhileThePlayerIsDying) {
     for (const bool dying : {false, true}) {
+        SCOPED_TRACE(dying ? "dying" : "alive");
         World w = logicWorld();
         w.player.isDead = dying;
         w.runTime = 299.9f;
-        advanceRunTimer(w, 0.2f);
-        EXPECT_EQ(w.gameOver, !dying);
-        EXPECT_EQ(w.events.size(), dying ? 0u : 1u);
-        if (!dying) {
-            EXPECT_EQ(w.events[0].kind, WorldEventKind::RunWon);
-        }
+        advanceRunTimer(w, 0.05f);
+        EXPECT_FALSE(w.gameOver) << "just under 300 s";
+        advanceRunTimer(w, 0.1f);
+        EXPECT_TRUE(w.gameOver);
+        ASSERT_EQ(w.events.size(), 1u);
+        EXPECT_EQ(w.events[0].kind, WorldEventKind::RunWon);
     }
 }
 

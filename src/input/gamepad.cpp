@@ -1,4 +1,4 @@
-#include "app/gamepad.h"
+#include "input/gamepad.h"
 
 #include <SFML/Window/Joystick.hpp>
 

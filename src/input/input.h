@@ -13,14 +13,24 @@
 #include <optional>
 #include <vector>
 
-#include "app/gamepad.h"
+#include "input/gamepad.h"
 
 #include "player/movement.h"
 
-struct ReplayPass;
+// What SFML reported in one pass, noted for a recording: the mouse, the
+// left button and the keys found held when the game asked, the window's
+// events, the pad's controls.
+struct InputNotes {
+    sf::Vector2i mouse;
+    bool leftButton = false;
+    std::vector<int> heldKeys;
+    std::vector<sf::Event> events;
+    PadState pad = 0;
+};
 
-// What a key or a pad button means to the focus of a screen's buttons.
-enum class Nav { Up, Down, Left, Right, Activate, Back };
+// What a key or a pad button means to the focus of a screen's buttons: the
+// four directions, activation, back (Escape), and Tab's next and previous.
+enum class Nav { Up, Down, Left, Right, Activate, Back, Next, Previous };
 
 struct Input {
     bool scripted = false;  // false: read SFML; true: read the fields below
@@ -31,7 +41,15 @@ struct Input {
     std::deque<sf::Event> events;                   // pending window events
     std::function<void()> onPass;                   // called at the start of every loop pass
     std::function<void()> onButtonPoll;             // scripted: called when the left button is polled
-    ReplayPass* recording = nullptr;                // when set, what SFML reports is noted in it
+    // When set (a recording), what SFML reports is noted in it; noting does
+    // not change what the readers get, so the const readers note too.
+    mutable std::optional<InputNotes> noted;
+
+    // The left clicks of this pass, as nextEvent handed them out: a polled
+    // button counts a press that came in its pass as the button held, so a
+    // click shorter than a pass is not lost.
+    bool leftPressCame = false;    // a left press came in this pass
+    bool leftReleaseCame = false;  // and its release after it
     bool windowFocused = true;  // the game's window has the focus: only then are keys and the pad read
 
     // The click that a polled button acted on, kept out of the next screen's events.
@@ -40,14 +58,11 @@ struct Input {
     sf::FloatRect takenButton;     // the button that took it: where that press lies
     bool dropLeftRelease = false;  // drop that click's release when it comes
 
-    // The pad's presses come from its state, pass by pass (readPad).
+    // The pad's presses come from its state, pass by pass (startInputPass).
     PadState padBefore = 0;   // the controls held in the pass before
     PadState padPressed = 0;  // the controls held this pass and not in the one before
     bool padLost = false;     // the pad was connected in the pass before and is not now
 
-    // The focus is shown once a key or pad button moves or uses it, and hidden
-    // again when the mouse moves: a mouse player never sees it.
-    bool focusShown = false;
     std::vector<Nav> runNavs;  // a frame of play's focus commands, for the overlay up in it
 };
 
@@ -67,22 +82,34 @@ bool isActionHeld(const KeyBindings& keys, const Input& input, KeyAction action)
 bool isPadActionHeld(PadState pad, KeyAction action);
 // The movement actions held now, read in the order run, left, right, jump.
 HeldActions readHeldActions(const KeyBindings& keys, const Input& input);
+// Whether a key is one of the actions' keys, as the bindings stand now.
+bool isBoundToAction(const KeyBindings& keys, sf::Keyboard::Scancode key);
 // Whether the left mouse button is held now (polled, not an event).
 bool isLeftButtonHeld(const Input& input);
 // For a polled button (its bounds in window pixels) that acts on the click:
-// whether the left button is held now. When it is, that click's press (if it is
+// whether the left button is held now, or a left press came in this pass (a
+// click whose press and release both fell between two polls). When it is, that click's press (if it is
 // still queued, as when it reached the game while the poll waited for its
 // answer) and its release are dropped by nextEvent, so the screen that comes
-// next does not take the same click again. A press still to come lies on the
-// button and is found in the next drain of the events, or it is not coming.
+// next does not take the same click again (a click that came whole in this
+// pass has nothing left to drop). A press still to come lies on the button and
+// is found in the next drain of the events, or it is not coming.
 bool takeHeldLeftClick(Input& input, const sf::FloatRect& button);
 // At the start of every pass: the pad as it is now (read from SFML, or as
 // scripted; only whether it is connected while the game's window has not the
 // focus), which of its controls went down since the last pass, and whether
-// it went away.
-void readPad(Input& input);
-// The arrows move the focus; Enter (also the keypad's) and Space activate it.
-std::optional<Nav> navOfKey(sf::Keyboard::Scancode key);
+// it went away; no left click has come in the new pass yet.
+void startInputPass(Input& input);
+// A key on a menu page: the arrows move the focus, Tab moves to the next
+// target (with Shift the previous), Enter (also the keypad's) and Space
+// activate it.
+std::optional<Nav> navOfKey(const sf::Event::KeyPressed& key);
+// A key on a screen that comes up in the middle of play or right after it
+// (the starting-weapon screen, the level-up offer, the pause, the end
+// screen), where the action keys play: a key bound to an action means
+// nothing, whatever the bindings are; Space activates nothing; the other
+// keys as on a menu page.
+std::optional<Nav> navOfPlayKey(const sf::Event::KeyPressed& key, const KeyBindings& keys);
 // The pad's presses of this pass as focus commands: the directions, then
 // south (Activate), then east (Back).
 std::vector<Nav> navOfPad(PadState pressed);
@@ -96,7 +123,7 @@ std::optional<sf::Event> nextEvent(Input& input, sf::RenderWindow& window);
 
 // Scripting helpers for tests and replays.
 void holdKey(Input& input, sf::Keyboard::Scancode key, bool held = true);
-void queueKeyPress(Input& input, sf::Keyboard::Scancode key);
+void queueKeyPress(Input& input, sf::Keyboard::Scancode key, bool shift = false);
 void queueLeftPress(Input& input, sf::Vector2i at);
 void queueEvent(Input& input, const sf::Event& event);
 // The scripted pad holds this control, or lets it go (Connected included).

@@ -1,10 +1,9 @@
-#include "app/input.h"
+#include "input/input.h"
 
 #include <algorithm>
 #include <array>
 #include <utility>
 
-#include "recording/replay_file.h"
 #include "hud/screen_fit.h"
 
 void readWindowFocus(Input& input, const sf::Window& window) {
@@ -16,8 +15,8 @@ bool isKeyHeld(const Input& input, std::int32_t scancode) {
     if (!input.windowFocused) return false;
     if (input.scripted) return input.keys.test(static_cast<std::size_t>(scancode));
     const bool held = sf::Keyboard::isKeyPressed(static_cast<sf::Keyboard::Scancode>(scancode));
-    if (held && input.recording) {
-        std::vector<int>& keys = input.recording->heldKeys;
+    if (held && input.noted) {
+        std::vector<int>& keys = input.noted->heldKeys;
         if (std::find(keys.begin(), keys.end(), scancode) == keys.end()) keys.push_back(scancode);
     }
     return held;
@@ -48,37 +47,51 @@ HeldActions readHeldActions(const KeyBindings& keys, const Input& input) {
     return held;
 }
 
+bool isBoundToAction(const KeyBindings& keys, sf::Keyboard::Scancode key) {
+    for (const auto& slots : keys.slots)
+        for (const std::int32_t slot : slots)
+            if (slot != unboundKey && slot == static_cast<std::int32_t>(key)) return true;
+    return false;
+}
+
 bool isLeftButtonHeld(const Input& input) {
     if (input.scripted) {
         if (input.onButtonPoll) input.onButtonPoll();
         return input.leftButton;
     }
     const bool held = sf::Mouse::isButtonPressed(sf::Mouse::Button::Left);
-    if (held && input.recording) input.recording->leftButton = true;
+    if (held && input.noted) input.noted->leftButton = true;
     return held;
 }
 
-void readPad(Input& input) {
+void startInputPass(Input& input) {
+    input.leftPressCame = input.leftReleaseCame = false;
     if (!input.scripted) input.pad = padStateOf(readJoystick());
     if (!input.windowFocused) input.pad &= padBit(PadControl::Connected);
-    if (!input.scripted && input.recording) input.recording->pad = input.pad;
+    if (!input.scripted && input.noted) input.noted->pad = input.pad;
     input.padPressed = static_cast<PadState>(input.pad & ~input.padBefore);
     input.padLost = padHeld(input.padBefore, PadControl::Connected) && !padHeld(input.pad, PadControl::Connected);
     input.padBefore = input.pad;
 }
 
-std::optional<Nav> navOfKey(sf::Keyboard::Scancode key) {
+std::optional<Nav> navOfKey(const sf::Event::KeyPressed& key) {
     using Scan = sf::Keyboard::Scan;
-    switch (key) {
+    switch (key.scancode) {
         case Scan::Up: return Nav::Up;
         case Scan::Down: return Nav::Down;
         case Scan::Left: return Nav::Left;
         case Scan::Right: return Nav::Right;
+        case Scan::Tab: return key.shift ? Nav::Previous : Nav::Next;
         case Scan::Enter:
         case Scan::NumpadEnter:
         case Scan::Space: return Nav::Activate;
         default: return std::nullopt;
     }
+}
+
+std::optional<Nav> navOfPlayKey(const sf::Event::KeyPressed& key, const KeyBindings& keys) {
+    if (key.scancode == sf::Keyboard::Scan::Space || isBoundToAction(keys, key.scancode)) return std::nullopt;
+    return navOfKey(key);
 }
 
 std::vector<Nav> navOfPad(PadState pressed) {
@@ -99,15 +112,19 @@ std::vector<Nav> navOfPad(PadState pressed) {
 sf::Vector2f readMousePosition(const Input& input, const sf::Window& window) {
     const sf::Vector2i p =
         input.scripted ? input.mouse : windowToScreen(sf::Mouse::getPosition(window), window.getSize());
-    if (!input.scripted && input.recording) input.recording->mouse = p;
+    if (!input.scripted && input.noted) input.noted->mouse = p;
     return {static_cast<float>(p.x), static_cast<float>(p.y)};
 }
 
 bool takeHeldLeftClick(Input& input, const sf::FloatRect& button) {
-    if (!isLeftButtonHeld(input)) return false;
-    input.dropLeftPress = !input.leftPressSeen;
+    // The poll comes first, so that a recording notes what it answered either way.
+    const bool held = isLeftButtonHeld(input);
+    if (!held && !input.leftPressCame) return false;
     input.takenButton = button;
-    input.dropLeftRelease = true;
+    // A whole click in this pass, shorter than it: both its events are handed out already.
+    const bool shortClick = !held && input.leftReleaseCame;
+    input.dropLeftPress = !shortClick && !input.leftPressSeen;
+    input.dropLeftRelease = !shortClick;
     return true;
 }
 
@@ -138,7 +155,7 @@ std::optional<sf::Event> readEvent(Input& input, sf::RenderWindow& window) {
         if (e) mapMousePositions(*e, window.getSize());
         // Resized by the player or the window manager: fitted again before anything is drawn.
         if (e && e->is<sf::Event::Resized>()) fitScreen(window);
-        if (e && input.recording) input.recording->events.push_back(*e);
+        if (e && input.noted) input.noted->events.push_back(*e);
         return e;
     }
     if (input.events.empty()) return std::nullopt;
@@ -164,6 +181,8 @@ bool isTakenClick(Input& input, const std::optional<sf::Event>& e) {
             return true;
         }
         input.dropLeftRelease = false;  // a new click: the taken one's release was lost
+        input.leftPressCame = true;
+        input.leftReleaseCame = false;
         return false;
     }
     if (const auto* release = e->getIf<sf::Event::MouseButtonReleased>();
@@ -172,6 +191,7 @@ bool isTakenClick(Input& input, const std::optional<sf::Event>& e) {
         input.dropLeftPress = false;
         const bool taken = input.dropLeftRelease;
         input.dropLeftRelease = false;
+        if (!taken && input.leftPressCame) input.leftReleaseCame = true;
         return taken;
     }
     return false;
@@ -190,8 +210,8 @@ void holdKey(Input& input, sf::Keyboard::Scancode key, bool held) {
     input.keys.set(static_cast<std::size_t>(key), held);
 }
 
-void queueKeyPress(Input& input, sf::Keyboard::Scancode key) {
-    input.events.push_back(sf::Event::KeyPressed{sf::Keyboard::Key::Unknown, key, false, false, false, false});
+void queueKeyPress(Input& input, sf::Keyboard::Scancode key, bool shift) {
+    input.events.push_back(sf::Event::KeyPressed{sf::Keyboard::Key::Unknown, key, false, false, shift, false});
 }
 
 void queueLeftPress(Input& input, sf::Vector2i at) {

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/gamepad.h"
-#include "app/input.h"
+#include "input/gamepad.h"
+#include "input/input.h"
 #include "recording/replay.h"
 
 namespace {
@@ -105,7 +105,7 @@ TEST(Gamepad, PressesAreFoundPassByPassAndALostPadOnce) {
     };
     for (std::size_t i = 0; i < steps.size(); ++i) {
         in.pad = steps[i].held;
-        readPad(in);
+        startInputPass(in);
         EXPECT_EQ(in.padPressed, static_cast<PadState>(i == 0 ? bits({}) : steps[i].pressed)) << "pass " << i;
         EXPECT_EQ(in.padLost, steps[i].lost) << "pass " << i;
     }
