@@ -92,6 +92,31 @@ const struct Button {
      false, [](const Game& g) { return !g.world.levelUpPending; }},
 };
 
+// The frame in which the button acts, with `nextScreen` draining what the screen
+// after it gets: RESTART's starting-weapon screen runs inside that frame (its
+// second pass drains, its third takes a card); the other buttons' screens come
+// after the frame.
+void frameThenNextScreen(Game& g, const Button& b, const std::function<void()>& nextScreen) {
+    if (!b.nextScreenInsideTheFrame) {
+        stepFrames(g, 1);
+        nextScreen();
+        return;
+    }
+    int pass = 0;
+    g.input.onPass = [&] {
+        if (++pass == 2) nextScreen();
+        if (pass == 3) {
+            g.input.mouse = centreOf(g.weaponCards.at(0).frame.getGlobalBounds());
+            queueEvent(g.input, leftPress(g.input.mouse));
+        }
+        if (pass > 50) queueEvent(g.input, sf::Event::Closed{});
+    };
+    stepFrames(g, 1);
+    g.input.onPass = nullptr;
+    ASSERT_TRUE(g.assets.window.isOpen()) << "the starting-weapon screen did not end";
+    ASSERT_TRUE(g.world.runActive);
+}
+
 // The frame in which the button acts, and then what the next screen's drains get:
 // a key queued with the press stays; the click's release is dropped; the next
 // clicks, elsewhere and on the same button again, come through whole.
@@ -122,25 +147,8 @@ void expectTheClickTakenOnce(Game& g, const Button& b, PressArrives arrives) {
         queueEvent(g.input, leftRelease(at));
         fourth = drain(g);
     };
-    if (b.nextScreenInsideTheFrame) {
-        // The starting-weapon screen's first pass looks, then a card ends the screen.
-        int pass = 0;
-        g.input.onPass = [&] {
-            if (++pass == 2) nextScreen();
-            if (pass == 3) {
-                g.input.mouse = centreOf(g.weaponCards.at(0).frame.getGlobalBounds());
-                queueEvent(g.input, leftPress(g.input.mouse));
-            }
-            if (pass > 50) queueEvent(g.input, sf::Event::Closed{});
-        };
-        stepFrames(g, 1);
-        g.input.onPass = nullptr;
-        ASSERT_TRUE(g.assets.window.isOpen()) << "the starting-weapon screen did not end";
-        ASSERT_TRUE(g.world.runActive);
-    } else {
-        stepFrames(g, 1);
-        nextScreen();
-    }
+    frameThenNextScreen(g, b, nextScreen);
+    if (testing::Test::HasFatalFailure()) return;
     g.input.onButtonPoll = nullptr;
     EXPECT_EQ(first, Strings{keyA}) << "the click's press reached the next screen, or another event was lost";
     EXPECT_EQ(second, Strings{keyB}) << "the click's release reached the next screen";
@@ -271,23 +279,8 @@ TEST(PolledClick, AClickShorterThanAFrameIsTaken) {
                 queueEvent(g.input, leftRelease(at));
                 after = drain(g);
             };
-            if (b.nextScreenInsideTheFrame) {
-                int pass = 0;
-                g.input.onPass = [&] {
-                    if (++pass == 2) nextScreen();
-                    if (pass == 3) {
-                        g.input.mouse = centreOf(g.weaponCards.at(0).frame.getGlobalBounds());
-                        queueEvent(g.input, leftPress(g.input.mouse));
-                    }
-                    if (pass > 50) queueEvent(g.input, sf::Event::Closed{});
-                };
-                stepFrames(g, 1);
-                g.input.onPass = nullptr;
-                ASSERT_TRUE(g.assets.window.isOpen()) << "the starting-weapon screen did not end";
-            } else {
-                stepFrames(g, 1);
-                nextScreen();
-            }
+            frameThenNextScreen(g, b, nextScreen);
+            if (testing::Test::HasFatalFailure()) return;
             EXPECT_TRUE(b.acted(g)) << "the short click was lost";
             EXPECT_EQ(next, Strings{keyA}) << "the click reached the next screen";
             const std::string x = std::to_string(at.x);
