@@ -1,7 +1,7 @@
 #include "app/run_lifecycle.h"
 
 #include "app/game.h"
-#include "app/sound.h"
+#include "platform/sound.h"
 #include "items/passives.h"
 
 World freshWorldOn(const AssetCatalogue& assets) {

@@ -4,7 +4,7 @@
 #include "app/game.h"
 #include "assets/quiet_errors.h"
 #include "app/run_lifecycle.h"
-#include "app/window.h"
+#include "platform/window.h"
 #include "screens/menu_pages.h"
 #include "world/random.h"
 

@@ -3,8 +3,8 @@
 #include "app/pass.h"
 #include "app/game.h"
 #include "input/input.h"
-#include "app/sound.h"
-#include "app/window.h"
+#include "platform/sound.h"
+#include "platform/window.h"
 #include "hud/hud_text.h"
 
 bool isOver(const MenuButton& button, sf::Vector2f point) { return button.text.getGlobalBounds().contains(point); }

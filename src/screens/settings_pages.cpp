@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "app/game.h"
-#include "app/sound.h"
-#include "app/window.h"
+#include "platform/sound.h"
+#include "platform/window.h"
 #include "screens/menu_kit.h"
 #include "screens/menu_pages.h"
 

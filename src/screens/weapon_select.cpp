@@ -6,7 +6,7 @@
 #include "app/pass.h"
 #include "app/game.h"
 #include "input/input.h"
-#include "app/window.h"
+#include "platform/window.h"
 #include "hud/hud_text.h"
 #include "hud/draw_frame.h"
 #include "screens/focus.h"

@@ -6,7 +6,7 @@
 
 #include "world/clock.h"
 #include "app/frame.h"
-#include "app/sound.h"
+#include "platform/sound.h"
 #include "enemies/orbs.h"
 #include "enemies/spawner.h"
 #include "player/movement.h"

@@ -16,7 +16,7 @@
 #include "world/clock.h"
 #include "app/game.h"
 #include "app/startup.h"
-#include "app/window.h"
+#include "platform/window.h"
 #include "screens/menu_pages.h"
 #include "support/captured_output.h"
 #include "support/expected_sounds.h"

@@ -8,7 +8,7 @@
 
 #include "app/game.h"
 #include "input/input.h"
-#include "app/window.h"
+#include "platform/window.h"
 #include "player/movement.h"
 #include "screens/menu_kit.h"
 #include "screens/menu_pages.h"

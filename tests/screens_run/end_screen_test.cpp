@@ -3,7 +3,7 @@
 
 #include "app/frame.h"
 #include "assets/assets.h"
-#include "app/window.h"
+#include "platform/window.h"
 #include "hud/draw_frame.h"
 #include "screen_script.h"
 #include "screens/screens.h"

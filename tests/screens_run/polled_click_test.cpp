@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/run_lifecycle.h"
-#include "app/window.h"
+#include "platform/window.h"
 #include "progression/level_up.h"
 #include "screens/level_up_offer.h"
 #include "screens/screens.h"

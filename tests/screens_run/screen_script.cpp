@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "app/window.h"
+#include "platform/window.h"
 #include "screens/screens.h"
 #include "screens/weapon_card.h"
 #include "support/test_game.h"

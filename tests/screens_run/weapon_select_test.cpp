@@ -5,8 +5,8 @@
 #include <chrono>
 
 #include "app/run_lifecycle.h"
-#include "app/sound.h"
-#include "app/window.h"
+#include "platform/sound.h"
+#include "platform/window.h"
 #include "screen_script.h"
 #include "screens/screens.h"
 #include "screens/weapon_card.h"

@@ -8,7 +8,7 @@
 
 #include "world/clock.h"
 #include "app/main_loop.h"
-#include "app/window.h"
+#include "platform/window.h"
 #include "world/world_checksum.h"
 #include "screens/level_up_offer.h"
 #include "enemies/enemies.h"

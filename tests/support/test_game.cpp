@@ -11,9 +11,9 @@
 #include "world/clock.h"
 #include "app/frame.h"
 #include "app/run_lifecycle.h"
-#include "app/sound.h"
+#include "platform/sound.h"
 #include "app/startup.h"
-#include "app/window.h"
+#include "platform/window.h"
 #include "screens/menu_pages.h"
 #include "world/random.h"
 
