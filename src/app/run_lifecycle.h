@@ -19,5 +19,10 @@ bool startRun(Game& game);
 void restartRun(Game& game);
 // What happens when a weapon is chosen: owned, runActive, music, stats, health, frame clock.
 void beginPlay(Game& game, WeaponKind weapon);
+// The starting-weapon screen (chooseStartingWeapon), then play with the weapon
+// chosen there (beginPlay); nothing when the window closed first. The owned
+// weapons are emptied first unless the screen comes after a RESTART, which
+// keeps the run's list as restartWorld left it.
+void chooseWeaponAndBeginPlay(Game& game, bool afterRestart);
 // Leave a run: its lists emptied, its pictures released.
 void releaseRun(Game& game);

@@ -21,6 +21,11 @@ void startMusic(AssetCatalogue& assets) {
 
 void stopMusic(AssetCatalogue& assets) { assets.music.stop(); }
 
+void setEffectsVolume(AssetCatalogue& assets, float level) {
+    for (std::size_t i = 0; i < soundCount; ++i)
+        sound(assets, static_cast<SoundId>(i)).setVolume(level * soundFiles[i].effectsFactor);
+}
+
 #ifdef __linux__
 namespace {
 

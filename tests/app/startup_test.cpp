@@ -186,7 +186,7 @@ TEST(StartUp, WithEveryFileLeavesTheCatalogueAndThePagesReady) {
     int presented = 0;
     game->menus->beforeDisplay = [&] { ++presented; };
     queueEvent(game->input, sf::Event::Closed{});
-    EXPECT_TRUE(mainMenuPass(*game));
+    EXPECT_TRUE(mainMenuPass(screenContext(*game), *game->menus));
     EXPECT_TRUE(game->assets.window.isOpen());
     EXPECT_EQ(presented, 1);
 

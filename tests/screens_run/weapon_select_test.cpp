@@ -97,7 +97,7 @@ TEST(WeaponScreen, HoverThickensAndOnlyALeftPressOnACardChooses) {
                 EXPECT_TRUE(g.world.ownedWeapons.empty());
                 EXPECT_EQ(g.assets.music.getStatus(), sf::SoundSource::Status::Stopped);
                 // What the last pass drew: card 0 hovered (outline 4), the others 2.
-                drawWeaponScreen(g);
+                drawWeaponScreen(screenContext(g), runScene(g), g.weaponCards);
                 const sf::Image shot = captureWindow(g, "weapon_screen");
                 EXPECT_TRUE(sameColour(shot.getPixel({197, 300}), cardRows[0].colour));
                 EXPECT_TRUE(sameColour(shot.getPixel({549, 300}), cardRows[1].colour));

@@ -79,7 +79,7 @@ void resetGame(Game& game, unsigned seed) {
 
     game.world = freshWorldOn(assets);
     game.ui.emplace(assets.font);
-    buildMenuPages(game);  // also the weapon cards and the default key bindings
+    buildScreens(game);  // also the weapon cards and the default key bindings
 
     game.menuActive = true;
     game.runFocus = {};
