@@ -43,9 +43,7 @@ void beginPlay(Game& game, WeaponKind weapon) {
 void chooseWeaponAndBeginPlay(Game& game, bool afterRestart) {
     const std::optional<WeaponKind> weapon =
         chooseStartingWeapon(screenContext(game), game.weaponCards, runScene(game), afterRestart);
-    if (!weapon) return;
-    if (!afterRestart) game.world.ownedWeapons.clear();
-    beginPlay(game, *weapon);
+    if (weapon) beginPlay(game, *weapon);
 }
 
 void releaseRun(Game& game) {

@@ -145,7 +145,7 @@ TEST(WeaponScreen, F11SwitchesTheDisplayModeOnlyOnAFreshSetUp) {
     }
 }
 
-TEST(WeaponScreen, TwoPressesInOnePassChooseOneWeapon) {
+TEST(WeaponScreen, ChoicesInOnePassChooseOneWeaponTheFirst) {
     for (const bool afterRestart : {false, true}) {
         SCOPED_TRACE(afterRestart ? "after RESTART" : "fresh run");
         Game& g = freshSetUp();
@@ -154,11 +154,15 @@ TEST(WeaponScreen, TwoPressesInOnePassChooseOneWeapon) {
             restartRun(g);
             stopMusic(g.assets);
         }
+        // Two presses on the second card, then the keys that show the focus
+        // there, move it on and activate the third: the first choice counts.
         runWeaponScreen(g, afterRestart, [&](int pass) {
             if (pass != 1) return;
             g.input.mouse = cardPoint(g, 1);
             queueLeftPress(g.input, g.input.mouse);
             queueLeftPress(g.input, g.input.mouse);
+            for (const auto key : {sf::Keyboard::Scan::Tab, sf::Keyboard::Scan::Tab, sf::Keyboard::Scan::Enter})
+                queueKeyPress(g.input, key);
         });
         ASSERT_EQ(g.world.ownedWeapons.size(), 1u);
         EXPECT_EQ(g.world.ownedWeapons[0].weapon->kind, WeaponKind::Beer);
