@@ -36,12 +36,12 @@
 
 #include "app/command_line.h"
 #include "app/console.h"
-#include "app/display.h"
+#include "platform/display.h"
 #include "app/game.h"
 #include "app/main_loop.h"
 #include "app/game_recording.h"
 #include "app/run_folder.h"
-#include "app/sound.h"
+#include "platform/sound.h"
 #include "app/startup.h"
 #include "assets/quiet_errors.h"
 

@@ -109,6 +109,13 @@ std::vector<Nav> navOfPad(PadState pressed) {
     return navs;
 }
 
+sf::Vector2f beginPass(Input& input, const sf::Window& window) {
+    if (input.onPass) input.onPass();
+    readWindowFocus(input, window);
+    startInputPass(input);
+    return readMousePosition(input, window);
+}
+
 sf::Vector2f readMousePosition(const Input& input, const sf::Window& window) {
     const sf::Vector2i p =
         input.scripted ? input.mouse : windowToScreen(sf::Mouse::getPosition(window), window.getSize());

@@ -66,6 +66,11 @@ struct Input {
     std::vector<Nav> runNavs;  // a frame of play's focus commands, for the overlay up in it
 };
 
+// The start of every pass of every loop (the frame of play's and each
+// screen's): the scripted hook (tests, replays), the window's focus
+// (readWindowFocus), the pad (startInputPass); returns the pass's mouse in
+// screen space (readMousePosition), which every test of the pass then uses.
+sf::Vector2f beginPass(Input& input, const sf::Window& window);
 // At the start of every pass: whether the game's window has the focus (as
 // SFML reports it; scripted input keeps what the script set). While it has
 // not, no key and no pad control counts as held: they are another window's.

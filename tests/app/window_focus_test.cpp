@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "input/input.h"
-#include "app/pass.h"
+#include "input/input.h"
 #include "recording/replay.h"
 #include "support/test_game.h"
 
@@ -54,7 +54,7 @@ TEST(WindowFocus, AnotherWindowsKeysAreNotHeldAndAKeyHeldWhenTheFocusReturnsIs) 
     InputNotes unfocused, focused;
 
     ASSERT_TRUE(focusAndWait(d, other, g.assets.window, false)) << "the other window never took the focus";
-    beginPass(g);
+    beginPass(g.input, g.assets.window);
     EXPECT_FALSE(g.input.windowFocused) << "a screen's pass did not read the focus";
     XTestFakeKeyEvent(d, rightKey, True, 0);
     XSync(d, False);
