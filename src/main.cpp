@@ -37,6 +37,7 @@
 #include "app/command_line.h"
 #include "app/console.h"
 #include "platform/display.h"
+#include "platform/shown_text.h"
 #include "app/game.h"
 #include "app/main_loop.h"
 #include "app/game_recording.h"

@@ -55,6 +55,10 @@ bool isBoundToAction(const KeyBindings& keys, sf::Keyboard::Scancode key) {
 }
 
 bool isLeftButtonHeld(const Input& input) {
+    // The button is the whole desktop's: held while another window has the
+    // focus, it is that window's click. A click on the game's own window
+    // still comes as its press event (leftPressCame).
+    if (!input.windowFocused) return false;
     if (input.scripted) {
         if (input.onButtonPoll) input.onButtonPoll();
         return input.leftButton;

@@ -89,7 +89,8 @@ bool isPadActionHeld(PadState pad, KeyAction action);
 HeldActions readHeldActions(const KeyBindings& keys, const Input& input);
 // Whether a key is one of the actions' keys, as the bindings stand now.
 bool isBoundToAction(const KeyBindings& keys, sf::Keyboard::Scancode key);
-// Whether the left mouse button is held now (polled, not an event).
+// Whether the left mouse button is held now (polled, not an event); never
+// while the game's window has not the focus, when it is another window's.
 bool isLeftButtonHeld(const Input& input);
 // For a polled button (its bounds in window pixels) that acts on the click:
 // whether the left button is held now, or a left press came in this pass (a
