@@ -187,6 +187,9 @@ TEST_F(MenuTest, BuildingThePagesSetsTheDefaultBindingsAndTheLibrarysLabels) {
     keySlot(g.keys, KeyAction::ActionJump, 0) = static_cast<std::int32_t>(Scan::K);
     buildScreens(g);
     EXPECT_EQ(keySlot(g.keys, KeyAction::ActionJump, 0), static_cast<std::int32_t>(Scan::Up));
+    // The slot that held K is labelled from the default, not from K.
+    EXPECT_TRUE(g.menus->controlsPage.slots[static_cast<int>(KeyAction::ActionJump)][0].text.getString() ==
+                withDescription(L"SKOK", Scan::Up));
     EXPECT_TRUE(g.menus->controlsPage.slots[static_cast<int>(KeyAction::ActionLeft)][2].text.getString() ==
                 withDescription(L"LEWO", Scan::Unknown));
     EXPECT_TRUE(g.menus->controlsPage.slots[static_cast<int>(KeyAction::ActionRun)][2].text.getString() ==
