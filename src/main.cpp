@@ -36,12 +36,13 @@
 
 #include "app/command_line.h"
 #include "app/console.h"
-#include "app/display.h"
+#include "platform/display.h"
+#include "platform/shown_text.h"
 #include "app/game.h"
 #include "app/main_loop.h"
 #include "app/game_recording.h"
 #include "app/run_folder.h"
-#include "app/sound.h"
+#include "platform/sound.h"
 #include "app/startup.h"
 #include "assets/quiet_errors.h"
 

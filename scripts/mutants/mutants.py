@@ -40,6 +40,7 @@ FIRST_TESTS = {
     "app": ["test_app", "test_run_setup"],
     "world": ["test_world_logic", "test_bounds", "test_clock", "test_app"],
     "assets": ["test_assets", "test_run_setup"],
+    "platform": ["test_screen_fit", "test_app", "test_menus"],
     "screens": ["test_menus", "test_run_screens"],
     "recording": ["test_run_setup", "test_simulation", "test_recordings"],
 }

@@ -26,11 +26,6 @@ struct CommandLine {
 // The one line that says what is accepted.
 extern const char* const usageLine;
 
-// An argument (or a file's name) as one line of the console shows it: control
-// characters and the backslash written as \n, \t, \\ or \xHH, so that no
-// argument breaks the line or reaches the terminal as a command.
-std::string shownArgument(std::string_view arg);
-
 // The arguments after the program's name. A FILE may be any name but an
 // empty one or one that starts with "--" (an option given in its place).
 // Anything else is Bad, with the first thing wrong in its problem.

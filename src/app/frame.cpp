@@ -1,10 +1,9 @@
 #include "app/frame.h"
 
 #include "app/game.h"
-#include "app/pass.h"
 #include "app/run_lifecycle.h"
-#include "app/sound.h"
-#include "app/window.h"
+#include "platform/sound.h"
+#include "platform/window.h"
 #include "enemies/enemies.h"
 #include "enemies/orbs.h"
 #include "enemies/spawner.h"
@@ -12,6 +11,7 @@
 #include "player/animation.h"
 #include "player/health.h"
 #include "player/movement.h"
+#include "progression/level_up.h"
 #include "screens/level_up_offer.h"
 #include "screens/screens.h"
 #include "weapons/areas.h"
@@ -26,12 +26,13 @@ void drawPlay(Game& game) {
     const World& run = game.world;
     if (run.runActive) {
         drawFrame(runScene(game));
+        const ScreenContext screen = screenContext(game);
         if (run.levelUpPending)
-            drawLevelUpOffer(game);
+            drawLevelUpOffer(screen, run);
         else if (run.gameOver)
-            drawEndScreen(game);
+            drawEndScreen(screen);
         else if (run.paused)
-            drawPause(game);
+            drawPause(screen);
     }
     presentFrame(window);
 }
@@ -49,8 +50,16 @@ void leaveRunFromPause(Game& game, PauseChoice choice) {
 // starting-weapon screen.
 void restartFromEndScreen(Game& game) {
     restartRun(game);
-    showDefeatTitle(game);
-    chooseStartingWeapon(game, true);
+    showDefeatTitle(*game.ui);
+    chooseWeaponAndBeginPlay(game, true);
+}
+
+// The card chosen on the level-up offer: its effect, and the offer closes.
+void takeOfferCard(Game& game, const LevelUpCard& card) {
+    applyLevelUpChoice(game.world, card);
+    game.world.levelUpPending = false;
+    // The time spent choosing is not frame time.
+    restartClock(game.frameClock);
 }
 
 void togglePause(Game& game) {
@@ -114,7 +123,7 @@ void drainWorldEvents(Game& game) {
                 // level-up sound at whatever pitch it was last given, the title.
                 stopMusic(assets);
                 playSound(assets, SoundId::LevelUp);
-                showVictoryTitle(game);
+                showVictoryTitle(*game.ui);
                 break;
         }
     }
@@ -142,29 +151,29 @@ void advanceWorld(Game& game, float dt) {
 
 void playFrame(Game& game) {
     World& run = game.world;
-    runPassHook(game);
-    readWindowFocus(game.input, game.assets.window);
-    startInputPass(game.input);
+    game.mousePosition = beginPass(game.input, game.assets.window);
     game.input.runNavs.clear();
     game.dt = restartClock(game.frameClock);
-    game.mousePosition = readMousePosition(game.input, game.assets.window);
     while (const auto event = nextEvent(game.input, game.assets.window)) handlePlayEvent(game, *event);
     handlePlayPad(game);
 
     // Each overlay's focus starts on its first button when it comes up.
-    const RunScreen screen = run.gameOver         ? RunScreen::EndScreen
-                             : run.levelUpPending ? RunScreen::LevelUpOffer
-                             : run.paused         ? RunScreen::Pause
-                                                  : RunScreen::Play;
-    if (screen != game.runScreen) game.runFocus = {};
-    game.runScreen = screen;
+    const RunScreen up = run.gameOver         ? RunScreen::EndScreen
+                         : run.levelUpPending ? RunScreen::LevelUpOffer
+                         : run.paused         ? RunScreen::Pause
+                                              : RunScreen::Play;
+    if (up != game.runScreen) game.runFocus = {};
+    game.runScreen = up;
 
+    const ScreenContext screen = screenContext(game);
     if (run.gameOver) {
-        if (handleEndScreen(game)) restartFromEndScreen(game);
+        if (handleEndScreen(screen, game.runFocus)) restartFromEndScreen(game);
     } else if (run.levelUpPending) {
-        handleLevelUpOffer(game, game.mousePosition.x, game.mousePosition.y);
+        if (const std::optional<LevelUpCard> card = handleLevelUpOffer(screen, game.runFocus, run))
+            takeOfferCard(game, *card);
     } else if (run.paused) {
-        if (const std::optional<PauseChoice> choice = handlePause(game)) leaveRunFromPause(game, *choice);
+        if (const std::optional<PauseChoice> choice = handlePause(screen, game.runFocus, run))
+            leaveRunFromPause(game, *choice);
     } else {
         advanceWorld(game, game.dt);
     }

@@ -17,6 +17,7 @@
 #include "screens/focus.h"
 #include "screens/menu_pages.h"
 #include "screens/overlay.h"
+#include "screens/screen_context.h"
 #include "screens/weapon_card.h"
 
 struct Game {
@@ -40,3 +41,7 @@ struct Game {
 
 // The parts of the game that drawing a frame of play reads and dresses.
 inline RunScene runScene(Game& game) { return {game.assets, game.world, game.pictures, game.ui ? &*game.ui : nullptr}; }
+// The parts of the game that every screen works with; its passes read the mouse into the game's.
+inline ScreenContext screenContext(Game& game) {
+    return {game.assets, game.input, game.keys, game.ui ? &*game.ui : nullptr, game.mousePosition, game.headless};
+}

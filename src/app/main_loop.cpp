@@ -10,10 +10,10 @@ int runMainLoop(Game& game) {
     game.menuActive = true;
     if (!window.isOpen()) return 0;
     for (;;) {
-        while (window.isOpen() && game.menuActive) showMainMenu(game);
+        while (window.isOpen() && game.menuActive) game.menuActive = !showMainMenu(screenContext(game), *game.menus);
         if (!window.isOpen()) return 0;
         if (!startRun(game)) return -1;
-        chooseStartingWeapon(game, false);
+        chooseWeaponAndBeginPlay(game, false);
         if (window.isOpen())
             while (window.isOpen() && game.world.runActive) playFrame(game);
         releaseRun(game);

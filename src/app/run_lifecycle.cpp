@@ -1,8 +1,9 @@
 #include "app/run_lifecycle.h"
 
 #include "app/game.h"
-#include "app/sound.h"
 #include "items/passives.h"
+#include "platform/sound.h"
+#include "screens/screens.h"
 
 World freshWorldOn(const AssetCatalogue& assets) {
     return freshWorld(assets.fieldWidth, sf::Vector2f(texture(assets, TextureId::Magnet).getSize()));
@@ -37,6 +38,12 @@ void beginPlay(Game& game, WeaponKind weapon) {
     run.stats = computePlayerStats(run.ownedPassives);
     run.player.hp = static_cast<float>(run.stats.maxHp);
     restartClock(game.frameClock);
+}
+
+void chooseWeaponAndBeginPlay(Game& game, bool afterRestart) {
+    const std::optional<WeaponKind> weapon =
+        chooseStartingWeapon(screenContext(game), game.weaponCards, runScene(game), afterRestart);
+    if (weapon) beginPlay(game, *weapon);
 }
 
 void releaseRun(Game& game) {

@@ -19,5 +19,9 @@ bool startRun(Game& game);
 void restartRun(Game& game);
 // What happens when a weapon is chosen: owned, runActive, music, stats, health, frame clock.
 void beginPlay(Game& game, WeaponKind weapon);
+// After startRun or restartRun (the run's lists empty): the starting-weapon
+// screen (chooseStartingWeapon), then play with the weapon chosen there
+// (beginPlay); nothing when the window closed first.
+void chooseWeaponAndBeginPlay(Game& game, bool afterRestart);
 // Leave a run: its lists emptied, its pictures released.
 void releaseRun(Game& game);

@@ -4,8 +4,10 @@
 #include "app/game.h"
 #include "assets/quiet_errors.h"
 #include "app/run_lifecycle.h"
-#include "app/window.h"
+#include "platform/window.h"
+#include "player/movement.h"
 #include "screens/menu_pages.h"
+#include "screens/weapon_card.h"
 #include "world/random.h"
 
 namespace {
@@ -70,6 +72,12 @@ int startUp(Game& game) {
     if (!loadSounds(assets)) return -1;
 
     game.ui.emplace(assets.font);
-    buildMenuPages(game);
+    buildScreens(game);
     return 0;
+}
+
+void buildScreens(Game& game) {
+    game.weaponCards = buildWeaponCards(game.assets.font);
+    resetKeyBindings(game.keys);
+    game.menus.emplace(buildMenuPages(game.assets, game.keys));
 }

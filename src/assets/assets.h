@@ -32,6 +32,7 @@ struct AssetCatalogue {
 
 inline const sf::Texture& texture(const AssetCatalogue& a, TextureId id) { return a.textures[index(id)]; }
 inline sf::Sound& sound(AssetCatalogue& a, SoundId id) { return *a.sounds[index(id)]; }
+inline const sf::Sound& sound(const AssetCatalogue& a, SoundId id) { return *a.sounds[index(id)]; }
 
 // Load a texture and find its cover; false when it does not load.
 bool loadCoveredTexture(sf::Texture& texture, TexelCover& cover, const char* path);

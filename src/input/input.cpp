@@ -55,6 +55,10 @@ bool isBoundToAction(const KeyBindings& keys, sf::Keyboard::Scancode key) {
 }
 
 bool isLeftButtonHeld(const Input& input) {
+    // The button is the whole desktop's: held while another window has the
+    // focus, it is that window's click. A click on the game's own window
+    // still comes as its press event (leftPressCame).
+    if (!input.windowFocused) return false;
     if (input.scripted) {
         if (input.onButtonPoll) input.onButtonPoll();
         return input.leftButton;
@@ -107,6 +111,13 @@ std::vector<Nav> navOfPad(PadState pressed) {
     for (const auto& [control, nav] : meanings)
         if (padHeld(pressed, control)) navs.push_back(nav);
     return navs;
+}
+
+sf::Vector2f beginPass(Input& input, const sf::Window& window) {
+    if (input.onPass) input.onPass();
+    readWindowFocus(input, window);
+    startInputPass(input);
+    return readMousePosition(input, window);
 }
 
 sf::Vector2f readMousePosition(const Input& input, const sf::Window& window) {

@@ -66,6 +66,11 @@ struct Input {
     std::vector<Nav> runNavs;  // a frame of play's focus commands, for the overlay up in it
 };
 
+// The start of every pass of every loop (the frame of play's and each
+// screen's): the scripted hook (tests, replays), the window's focus
+// (readWindowFocus), the pad (startInputPass); returns the pass's mouse in
+// screen space (readMousePosition), which every test of the pass then uses.
+sf::Vector2f beginPass(Input& input, const sf::Window& window);
 // At the start of every pass: whether the game's window has the focus (as
 // SFML reports it; scripted input keeps what the script set). While it has
 // not, no key and no pad control counts as held: they are another window's.
@@ -84,7 +89,8 @@ bool isPadActionHeld(PadState pad, KeyAction action);
 HeldActions readHeldActions(const KeyBindings& keys, const Input& input);
 // Whether a key is one of the actions' keys, as the bindings stand now.
 bool isBoundToAction(const KeyBindings& keys, sf::Keyboard::Scancode key);
-// Whether the left mouse button is held now (polled, not an event).
+// Whether the left mouse button is held now (polled, not an event); never
+// while the game's window has not the focus, when it is another window's.
 bool isLeftButtonHeld(const Input& input);
 // For a polled button (its bounds in window pixels) that acts on the click:
 // whether the left button is held now, or a left press came in this pass (a

@@ -10,6 +10,7 @@
 
 #include "world/clock.h"
 #include "hud/screen_fit.h"
+#include "platform/shown_text.h"
 #include "world/world_checksum.h"
 
 namespace {
@@ -36,7 +37,7 @@ void endPass(const ReplayedGame& game, Replay& replay, RecordingFile* file) {
     appendPass(*file, replay.passes.back());
     replay.passes.clear();
     if (file->failed && !failedBefore)
-        std::cerr << "recording: cannot write to " << file->path << " (" << file->error << "); the file keeps its first "
+        std::cerr << "recording: cannot write to " << shownArgument(file->path) << " (" << file->error << "); the file keeps its first "
                   << file->passes << " passes, and play goes on" << std::endl;
 }
 

@@ -2,12 +2,12 @@
 // for the key of one slot.
 #include <vector>
 
-#include "app/game.h"
-#include "app/sound.h"
-#include "app/window.h"
+#include "platform/sound.h"
+#include "platform/window.h"
 #include "player/movement.h"
 #include "screens/menu_kit.h"
 #include "screens/menu_pages.h"
+#include "screens/screen_context.h"
 
 using namespace menu;
 
@@ -32,7 +32,7 @@ bool isIgnoredByDialog(Scan key) {
 
 // A key in the dialog, on the slot as the pass's earlier events left it;
 // returns whether it keeps waiting.
-bool dialogKey(Game& game, Scan key, std::int32_t& slot) {
+bool dialogKey(AssetCatalogue& assets, Scan key, std::int32_t& slot) {
     if (key == Scan::Escape) return false;
     if (key == Scan::Delete) {
         slot = unboundKey;
@@ -40,7 +40,7 @@ bool dialogKey(Game& game, Scan key, std::int32_t& slot) {
     }
     if (key == Scan::F11) {
         // The dialog shows the system cursor until the next switch elsewhere.
-        switchDisplayMode(game.assets, !game.assets.fullscreen, false);
+        switchDisplayMode(assets, !assets.fullscreen, false);
         return true;
     }
     if (isIgnoredByDialog(key)) return true;
@@ -52,17 +52,18 @@ bool dialogKey(Game& game, Scan key, std::int32_t& slot) {
 // ignored. The key or close request that ends the wait does not end the pass:
 // the dialog handles every event of it (K then L binds L; K then Escape binds
 // K and the controls page stays), draws it, and then stops.
-bool bindingDialogPass(Game& game, const sf::Sprite& shade, std::int32_t& slot) {
-    return pagePass(game, {
+bool bindingDialogPass(const ScreenContext& screen, const MenuPages& pages, const sf::Sprite& shade,
+                       std::int32_t& slot) {
+    return pagePass(screen, pages, {
         // Only the dialog closes; the window stays open.
-        .onClose = [&] { return leaveWithClick(game); },
-        .onKey = [&](Scan key) { return dialogKey(game, key, slot); },
+        .onClose = [&] { return leaveWithClick(screen); },
+        .onKey = [&](Scan key) { return dialogKey(screen.assets, key, slot); },
         .finishesPass = true,
         .draw = [&] {
-            sf::RenderWindow& window = game.assets.window;
+            sf::RenderWindow& window = screen.assets.window;
             window.clear(pageGrey);
             window.draw(shade);
-            window.draw(game.menus->controlsPage.bindingPrompt);
+            window.draw(pages.controlsPage.bindingPrompt);
         },
     });
 }
@@ -77,25 +78,25 @@ std::vector<MenuButton*> controlsButtons(ControlsPage& page) {
     return buttons;
 }
 
-void relabelAllSlots(Game& game) {
+void relabelAllSlots(ControlsPage& page, const KeyBindings& keys) {
     for (const KeyAction action : slotOrder)
-        for (int slot = 0; slot < keySlots; ++slot) labelSlot(game.menus->controlsPage, game.keys, action, slot, false);
+        for (int slot = 0; slot < keySlots; ++slot) labelSlot(page, keys, action, slot, false);
 }
 
 }  // namespace
 
-void bindKey(Game& game, KeyAction action, int slot, sf::Vector2f mouse) {
-    ControlsPage& page = game.menus->controlsPage;
+void bindKey(const ScreenContext& screen, MenuPages& pages, KeyAction action, int slot, sf::Vector2f mouse) {
+    ControlsPage& page = pages.controlsPage;
     if (!isOver(page.slots[static_cast<int>(action)][slot], mouse)) return;
-    playSound(game.assets, SoundId::Click);
+    playSound(screen.assets, SoundId::Click);
 
     // The dialog shows the page darkened behind its prompt. What the window
     // showed is not readable after it was presented, so the page is drawn
     // once more, not presented, and copied; the copy is taken once and kept
     // through a display-mode switch.
-    sf::RenderWindow& window = game.assets.window;
+    sf::RenderWindow& window = screen.assets.window;
     sf::Texture copy(window.getSize());
-    if (drawsThisPass(game)) {
+    if (drawsThisPass(screen)) {
         drawPage(window, nullptr, page.title, controlsButtons(page));
         copy.update(window);
     }
@@ -103,36 +104,36 @@ void bindKey(Game& game, KeyAction action, int slot, sf::Vector2f mouse) {
     showWindowCopy(shade, window.getSize());
     shade.setColor({50, 50, 50, 255});
 
-    std::int32_t& key = keySlot(game.keys, action, slot);
-    while (window.isOpen() && bindingDialogPass(game, shade, key)) {
+    std::int32_t& key = keySlot(screen.keys, action, slot);
+    while (window.isOpen() && bindingDialogPass(screen, pages, shade, key)) {
     }
     // Also when nothing changed: the dialog's form of the label.
-    labelSlot(page, game.keys, action, slot, true);
+    labelSlot(page, screen.keys, action, slot, true);
 }
 
-bool controlsPagePass(Game& game) {
-    ControlsPage& page = game.menus->controlsPage;
+bool controlsPagePass(const ScreenContext& screen, MenuPages& pages) {
+    ControlsPage& page = pages.controlsPage;
     const std::vector<MenuButton*> buttons = controlsButtons(page);
-    return pagePass(game, {
-        .onClose = [&] { return leaveWithClick(game); },
-        .onKey = [&](Scan key) { return settingsPageKey(game, key); },
+    return pagePass(screen, pages, {
+        .onClose = [&] { return leaveWithClick(screen); },
+        .onKey = [&](Scan key) { return settingsPageKey(screen, key); },
         // The dialogs read the mouse again on their own passes; this pass keeps its own position.
         .onLeftPress = [&](sf::Vector2f mouse) {
             for (const KeyAction action : slotOrder)
-                for (int slot = 0; slot < keySlots; ++slot) bindKey(game, action, slot, mouse);
-            if (!game.assets.window.isOpen()) return false;
-            if (clickIfOver(game, page.reset, mouse)) {
-                resetKeyBindings(game.keys);
-                relabelAllSlots(game);
+                for (int slot = 0; slot < keySlots; ++slot) bindKey(screen, pages, action, slot, mouse);
+            if (!screen.assets.window.isOpen()) return false;
+            if (clickIfOver(screen, page.reset, mouse)) {
+                resetKeyBindings(screen.keys);
+                relabelAllSlots(page, screen.keys);
             }
-            return !clickIfOver(game, page.back, mouse);
+            return !clickIfOver(screen, page.back, mouse);
         },
         .buttons = buttons,
         .focus = &page.focus,
-        .draw = [&] { drawPage(game.assets.window, nullptr, page.title, buttons); },
+        .draw = [&] { drawPage(screen.assets.window, nullptr, page.title, buttons); },
     });
 }
 
-void showControlsPage(Game& game) {
-    runPage(game, game.menus->controlsPage.focus, [&] { return controlsPagePass(game); });
+void showControlsPage(const ScreenContext& screen, MenuPages& pages) {
+    runPage(screen, pages.controlsPage.focus, [&] { return controlsPagePass(screen, pages); });
 }

@@ -1,9 +1,10 @@
 // The end of a run: the run timer's victory at 300 s, the end screen and its
 // RESTART button, which polls the left mouse button; the frame restarts the run.
-#include "app/game.h"
 #include "hud/hud_text.h"
 #include "screens/overlay.h"
+#include "screens/screen_context.h"
 #include "screens/screens.h"
+#include "world/world.h"
 
 namespace {
 
@@ -11,8 +12,8 @@ constexpr float victoryTime = 300;  // seconds of play
 const sf::Color red{255, 0, 0, 255};
 const sf::Color green{0, 255, 0, 255};
 
-void setEndTitle(Game& game, const char* title, sf::Color fill) {
-    sf::Text& text = game.ui->endTitle;
+void setEndTitle(SharedUi& ui, const char* title, sf::Color fill) {
+    sf::Text& text = ui.endTitle;
     text.setString(title);
     text.setFillColor(fill);
     centerText(text, 960, 440);
@@ -28,15 +29,15 @@ void advanceRunTimer(World& run, float dt) {
     emit(run.events, WorldEventKind::RunWon);
 }
 
-void showVictoryTitle(Game& game) { setEndTitle(game, "ZWYCIESTWO!", green); }
+void showVictoryTitle(SharedUi& ui) { setEndTitle(ui, "ZWYCIESTWO!", green); }
 
-bool handleEndScreen(Game& game) {
-    sf::Text& restart = game.ui->endRestart;
-    const bool taken = overlayPass(game, {restart.getGlobalBounds()}, game.mousePosition).has_value();
-    setOverlayButtonLook(game, restart, green, 0);
+bool handleEndScreen(const ScreenContext& screen, Focus& focus) {
+    sf::Text& restart = screen.ui->endRestart;
+    const bool taken = overlayPass(screen, focus, {restart.getGlobalBounds()}).has_value();
+    setOverlayButtonLook(screen, focus, restart, green, 0);
     return taken;
 }
 
-void showDefeatTitle(Game& game) { setEndTitle(game, "GAME OVER", red); }
+void showDefeatTitle(SharedUi& ui) { setEndTitle(ui, "GAME OVER", red); }
 
-void drawEndScreen(Game& game) { drawOverlay(game, {&game.ui->endTitle, &game.ui->endRestart}); }
+void drawEndScreen(const ScreenContext& screen) { drawOverlay(screen, {&screen.ui->endTitle, &screen.ui->endRestart}); }

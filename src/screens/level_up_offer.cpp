@@ -3,14 +3,14 @@
 #include <optional>
 #include <string>
 
-#include "world/clock.h"
-#include "app/game.h"
-#include "input/input.h"
 #include "hud/hud_text.h"
+#include "hud/shared_ui.h"
 #include "items/passives.h"
 #include "items/weapon_catalogue.h"
 #include "progression/level_up.h"
 #include "screens/overlay.h"
+#include "screens/screen_context.h"
+#include "world/world.h"
 
 namespace {
 
@@ -26,9 +26,8 @@ std::string tagLine(int ownedLevel) {
     return ownedLevel > 0 ? "Ulepsz do poz. " + std::to_string(ownedLevel + 1) : "Nowy Przedmiot!";
 }
 
-OfferCard lookOf(const Game& game, const LevelUpCard& c, float x) {
-    const sf::Font& font = game.assets.font;
-    const int level = ownedLevel(game.world, c);
+OfferCard lookOf(const sf::Font& font, const World& run, const LevelUpCard& c, float x) {
+    const int level = ownedLevel(run, c);
     std::string name, detail;
     if (c.kind == ItemKind::Weapon) {
         const WeaponDef& def = weaponCatalogue[c.index];
@@ -66,43 +65,40 @@ float cardLeft(std::size_t n, std::size_t i) {
 
 }  // namespace
 
-std::vector<OfferCard> offerCards(const Game& game) {
-    const std::vector<LevelUpCard>& cards = game.world.levelUpCards;
+std::vector<OfferCard> offerCards(const sf::Font& font, const World& run) {
+    const std::vector<LevelUpCard>& cards = run.levelUpCards;
     std::vector<OfferCard> out;
-    for (std::size_t i = 0; i < cards.size(); ++i) out.push_back(lookOf(game, cards[i], cardLeft(cards.size(), i)));
+    for (std::size_t i = 0; i < cards.size(); ++i)
+        out.push_back(lookOf(font, run, cards[i], cardLeft(cards.size(), i)));
     return out;
 }
 
-void handleLevelUpOffer(Game& game, float mouseX, float mouseY) {
-    World& run = game.world;
-    const std::vector<OfferCard> looks = offerCards(game);
+std::optional<LevelUpCard> handleLevelUpOffer(const ScreenContext& screen, Focus& focus, World& run) {
+    const std::vector<OfferCard> looks = offerCards(screen.assets.font, run);
     std::vector<sf::FloatRect> frames;
     for (const OfferCard& look : looks) frames.push_back(look.frame.getGlobalBounds());
     // The offer comes up in the middle of play: the mouse and the focus
     // choose one card at most, and the pass draws the one it chose.
-    const sf::Vector2f mouse{mouseX, mouseY};
-    const std::optional<std::size_t> chosen = overlayPass(game, frames, mouse);
+    const std::optional<std::size_t> chosen = overlayPass(screen, focus, frames);
     for (std::size_t i = 0; i < looks.size(); ++i)
-        run.levelUpCards[i].outline = overlayHovered(game, i, frames[i], mouse) ? hoverOutline : sf::Color::White;
-    if (!chosen) return;
-    applyLevelUpChoice(game.world, looks[*chosen].card);
-    run.levelUpPending = false;
-    // The time spent choosing is not frame time.
-    restartClock(game.frameClock);
+        run.levelUpCards[i].outline = looksHovered(focus, i, frames[i], screen.mouse) ? hoverOutline : sf::Color::White;
+    if (!chosen) return std::nullopt;
+    return looks[*chosen].card;
 }
 
-void drawLevelUpOffer(Game& game) {
-    sf::RenderWindow& window = game.assets.window;
+void drawLevelUpOffer(const ScreenContext& screen, const World& run) {
+    sf::RenderWindow& window = screen.assets.window;
+    const sf::Font& font = screen.assets.font;
     // Made once; made again only if the game's font object were ever another one.
     static std::optional<sf::Text> heading;
-    if (!heading || &heading->getFont() != &game.assets.font) {
-        heading.emplace(game.assets.font, "LEVEL UP!", 60);
+    if (!heading || &heading->getFont() != &font) {
+        heading.emplace(font, "LEVEL UP!", 60);
         heading->setFillColor(hoverOutline);
         centerText(*heading, 960, 150);
     }
-    if (game.ui) window.draw(game.ui->dim);
+    if (screen.ui) window.draw(screen.ui->dim);
     window.draw(*heading);
-    for (const OfferCard& card : offerCards(game)) {
+    for (const OfferCard& card : offerCards(font, run)) {
         window.draw(card.frame);
         window.draw(card.title);
         window.draw(card.body);

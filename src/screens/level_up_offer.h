@@ -4,11 +4,14 @@
 
 #include <SFML/Graphics.hpp>
 
+#include <optional>
 #include <vector>
 
+#include "screens/focus.h"
 #include "world/level_up_card.h"
 
-struct Game;
+struct ScreenContext;
+struct World;
 
 // One card as the overlay shows it.
 struct OfferCard {
@@ -18,9 +21,11 @@ struct OfferCard {
     LevelUpCard card;
 };
 
-// The run's cards laid out left to right, centred on the screen 50 apart.
-std::vector<OfferCard> offerCards(const Game& game);
-// Hover outline and the polled left button; a choice closes the offer.
-void handleLevelUpOffer(Game& game, float mouseX, float mouseY);
+// The run's cards laid out left to right, centred on the screen 50 apart, their texts in the font.
+std::vector<OfferCard> offerCards(const sf::Font& font, const World& run);
+// One pass of the offer: each card's outline (the hover look, kept in the
+// run's card) and the polled left button and the focus; the card chosen in
+// this pass, if any, which the frame applies.
+std::optional<LevelUpCard> handleLevelUpOffer(const ScreenContext& screen, Focus& focus, World& run);
 // The dim, the "LEVEL UP!" heading and the cards.
-void drawLevelUpOffer(Game& game);
+void drawLevelUpOffer(const ScreenContext& screen, const World& run);

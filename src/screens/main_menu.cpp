@@ -1,32 +1,29 @@
 // The main menu and the settings hub.
 #include <vector>
 
-#include "app/game.h"
 #include "screens/menu_kit.h"
 #include "screens/menu_pages.h"
+#include "screens/screen_context.h"
 #include "screens/screens.h"
 
 using namespace menu;
 
-bool mainMenuPass(Game& game) {
-    sf::RenderWindow& window = game.assets.window;
-    MainMenuPage& page = game.menus->mainMenu;
+bool mainMenuPass(const ScreenContext& screen, MenuPages& pages) {
+    sf::RenderWindow& window = screen.assets.window;
+    MainMenuPage& page = pages.mainMenu;
     const std::vector<MenuButton*> buttons{&page.play, &page.settings, &page.exit};
-    return pagePass(game, {
+    return pagePass(screen, pages, {
         // Closing the window ends the game; the pass ends with it.
         .onClose = [&] { window.close(); return true; },
         .onKey = [&](sf::Keyboard::Scancode key) {
-            if (key == sf::Keyboard::Scan::F11) toggleDisplayMode(game);
+            if (key == sf::Keyboard::Scan::F11) toggleDisplayMode(screen);
             return true;
         },
         .onLeftPress = [&](sf::Vector2f mouse) {
-            if (clickIfOver(game, page.play, mouse)) {
-                game.menuActive = false;
-                return false;
-            }
-            if (clickIfOver(game, page.settings, mouse)) {
-                showSettingsHub(game);
-            } else if (clickIfOver(game, page.exit, mouse)) {
+            if (clickIfOver(screen, page.play, mouse)) return false;
+            if (clickIfOver(screen, page.settings, mouse)) {
+                showSettingsHub(screen, pages);
+            } else if (clickIfOver(screen, page.exit, mouse)) {
                 sf::sleep(sf::milliseconds(150));  // so that the click is heard
                 window.close();
             }
@@ -38,38 +35,40 @@ bool mainMenuPass(Game& game) {
         .buttons = buttons,
         .focus = &page.focus,
         // The background picture covers the window, so it is not cleared first.
-        .draw = [&] { drawPage(window, &game.assets.menuBackground, page.title, buttons); },
+        .draw = [&] { drawPage(window, &screen.assets.menuBackground, page.title, buttons); },
     });
 }
 
-void showMainMenu(Game& game) {
-    runPage(game, game.menus->mainMenu.focus, [&] { return mainMenuPass(game); });
+// The page is left only by GRAJ, or by the window closing (closed, or WYJŚCIE).
+bool showMainMenu(const ScreenContext& screen, MenuPages& pages) {
+    runPage(screen, pages.mainMenu.focus, [&] { return mainMenuPass(screen, pages); });
+    return screen.assets.window.isOpen();
 }
 
-bool settingsHubPass(Game& game) {
-    SettingsHubPage& page = game.menus->settingsHub;
+bool settingsHubPass(const ScreenContext& screen, MenuPages& pages) {
+    SettingsHubPage& page = pages.settingsHub;
     const std::vector<MenuButton*> buttons{&page.graphics, &page.controls, &page.sound, &page.back};
-    return pagePass(game, {
-        .onClose = [&] { return leaveWithClick(game); },
-        .onKey = [&](sf::Keyboard::Scancode key) { return settingsPageKey(game, key); },
+    return pagePass(screen, pages, {
+        .onClose = [&] { return leaveWithClick(screen); },
+        .onKey = [&](sf::Keyboard::Scancode key) { return settingsPageKey(screen, key); },
         .onLeftPress = [&](sf::Vector2f mouse) {
-            if (clickIfOver(game, page.controls, mouse)) {
-                showControlsPage(game);
-            } else if (clickIfOver(game, page.sound, mouse)) {
-                showSoundPage(game);
-            } else if (clickIfOver(game, page.graphics, mouse)) {
-                showGraphicsPage(game);
-            } else if (clickIfOver(game, page.back, mouse)) {
+            if (clickIfOver(screen, page.controls, mouse)) {
+                showControlsPage(screen, pages);
+            } else if (clickIfOver(screen, page.sound, mouse)) {
+                showSoundPage(screen, pages);
+            } else if (clickIfOver(screen, page.graphics, mouse)) {
+                showGraphicsPage(screen, pages);
+            } else if (clickIfOver(screen, page.back, mouse)) {
                 return false;
             }
             return true;
         },
         .buttons = buttons,
         .focus = &page.focus,
-        .draw = [&] { drawPage(game.assets.window, nullptr, page.title, buttons); },
+        .draw = [&] { drawPage(screen.assets.window, nullptr, page.title, buttons); },
     });
 }
 
-void showSettingsHub(Game& game) {
-    runPage(game, game.menus->settingsHub.focus, [&] { return settingsHubPass(game); });
+void showSettingsHub(const ScreenContext& screen, MenuPages& pages) {
+    runPage(screen, pages.settingsHub.focus, [&] { return settingsHubPass(screen, pages); });
 }

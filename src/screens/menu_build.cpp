@@ -1,10 +1,8 @@
 // Building the menu pages once at start-up, after the assets have loaded.
-#include "app/game.h"
+#include "assets/assets.h"
 #include "hud/hud_text.h"
-#include "player/movement.h"
 #include "screens/menu_kit.h"
 #include "screens/menu_pages.h"
-#include "screens/weapon_card.h"
 
 namespace {
 
@@ -84,25 +82,20 @@ Slider makeSlider(float barY, float knobX) {
 
 float knobXForVolume(float volume) { return sliderLeft + volume / 100.0f * (sliderRight - sliderLeft); }
 
-MenuButton slotButton(const Game& game, KeyAction action, int slot) {
-    const sf::Font& font = game.assets.font;
-    return fillButton(font, slotLabel(action, keySlot(game.keys, action, slot), false), olive, green,
+MenuButton slotButton(const sf::Font& font, const KeyBindings& keys, KeyAction action, int slot) {
+    return fillButton(font, slotLabel(action, keySlot(keys, action, slot), false), olive, green,
                       slotCentre(action, slot));
 }
 
-std::array<MenuButton, keySlots> slotRow(const Game& game, KeyAction action) {
-    return {slotButton(game, action, 0), slotButton(game, action, 1), slotButton(game, action, 2)};
+std::array<MenuButton, keySlots> slotRow(const sf::Font& font, const KeyBindings& keys, KeyAction action) {
+    return {slotButton(font, keys, action, 0), slotButton(font, keys, action, 1), slotButton(font, keys, action, 2)};
 }
 
 }  // namespace
 
-void buildMenuPages(Game& game) {
-    buildWeaponCards(game);
-    resetKeyBindings(game.keys);
-
-    AssetCatalogue& assets = game.assets;
+MenuPages buildMenuPages(const AssetCatalogue& assets, const KeyBindings& keys) {
     const sf::Font& font = assets.font;
-    game.menus.emplace(MenuPages{
+    return {
         .mainMenu =
             {
                 .title = makeText(font, " Bralt Vuzaduzu", 80, red, white, 2.0f, {960, 340}),
@@ -147,13 +140,13 @@ void buildMenuPages(Game& game) {
         .controlsPage =
             {
                 .title = pageTitle(font, "STEROWANIE", {960, 140}),
-                .slots = {slotRow(game, KeyAction::ActionJump), slotRow(game, KeyAction::ActionLeft),
-                          slotRow(game, KeyAction::ActionRun), slotRow(game, KeyAction::ActionRight)},
+                .slots = {slotRow(font, keys, KeyAction::ActionJump), slotRow(font, keys, KeyAction::ActionLeft),
+                          slotRow(font, keys, KeyAction::ActionRun), slotRow(font, keys, KeyAction::ActionRight)},
                 .reset = fillButton(font, "ZRESETUJ", olive, green, {960, 690}),
                 .back = fillButton(font, L"WYJŚCIE", teal, blue, {960, 790}),
                 .bindingPrompt = makeText(font, bindingPromptText(), 50, white, black, 2.0f, {960, 140}),
                 .focus = {},
             },
         .beforeDisplay = {},
-    });
+    };
 }

@@ -1,11 +1,10 @@
 #include "screens/menu_kit.h"
 
-#include "app/pass.h"
-#include "app/game.h"
-#include "input/input.h"
-#include "app/sound.h"
-#include "app/window.h"
 #include "hud/hud_text.h"
+#include "input/input.h"
+#include "platform/sound.h"
+#include "platform/window.h"
+#include "screens/screen_context.h"
 
 bool isOver(const MenuButton& button, sf::Vector2f point) { return button.text.getGlobalBounds().contains(point); }
 
@@ -72,22 +71,22 @@ bool isLeftRelease(const sf::Event& event) {
     return release && release->button == sf::Mouse::Button::Left;
 }
 
-void toggleDisplayMode(Game& game) { switchDisplayMode(game.assets, !game.assets.fullscreen); }
+void toggleDisplayMode(const ScreenContext& screen) { switchDisplayMode(screen.assets, !screen.assets.fullscreen); }
 
-bool clickIfOver(Game& game, const MenuButton& button, sf::Vector2f point) {
+bool clickIfOver(const ScreenContext& screen, const MenuButton& button, sf::Vector2f point) {
     if (!isOver(button, point)) return false;
-    playSound(game.assets, SoundId::Click);
+    playSound(screen.assets, SoundId::Click);
     return true;
 }
 
-bool leaveWithClick(Game& game) {
-    playSound(game.assets, SoundId::Click);
+bool leaveWithClick(const ScreenContext& screen) {
+    playSound(screen.assets, SoundId::Click);
     return false;
 }
 
-bool settingsPageKey(Game& game, sf::Keyboard::Scancode key) {
+bool settingsPageKey(const ScreenContext& screen, sf::Keyboard::Scancode key) {
     if (key == sf::Keyboard::Scan::Escape) return false;
-    if (key == sf::Keyboard::Scan::F11) toggleDisplayMode(game);
+    if (key == sf::Keyboard::Scan::F11) toggleDisplayMode(screen);
     return true;
 }
 
@@ -129,10 +128,10 @@ void setPageLooks(const PagePass& page, const std::vector<FocusTarget>& targets,
 
 }  // namespace
 
-bool pagePass(Game& game, const PagePass& page) {
-    beginPass(game);
-    const sf::Vector2f mouse = game.mousePosition;
-    sf::RenderWindow& window = game.assets.window;
+bool pagePass(const ScreenContext& screen, const MenuPages& pages, const PagePass& page) {
+    startScreenPass(screen);
+    const sf::Vector2f mouse = screen.mouse;
+    sf::RenderWindow& window = screen.assets.window;
     bool left = false;
     std::vector<Nav> navs;
     const std::vector<FocusTarget> targets = page.focus ? focusTargetsOf(page) : std::vector<FocusTarget>{};
@@ -145,7 +144,7 @@ bool pagePass(Game& game, const PagePass& page) {
     };
 
     while (window.isOpen()) {
-        const auto event = nextEvent(game.input, window);
+        const auto event = nextEvent(screen.input, window);
         if (!event) break;
         bool stays = true;
         if (event->is<sf::Event::Closed>()) {
@@ -172,7 +171,7 @@ bool pagePass(Game& game, const PagePass& page) {
     }
 
     // The pad: its east button does what Escape does on the page, the rest moves the focus.
-    for (const Nav nav : navOfPad(game.input.padPressed)) {
+    for (const Nav nav : navOfPad(screen.input.padPressed)) {
         if (left || !window.isOpen()) break;
         if (nav != Nav::Back)
             navs.push_back(nav);
@@ -195,16 +194,16 @@ bool pagePass(Game& game, const PagePass& page) {
     }
 
     setPageLooks(page, targets, mouse);
-    if (drawsThisPass(game)) {
+    if (drawsThisPass(screen)) {
         page.draw();
-        presentPage(game);
+        presentPage(screen, pages);
     }
     return window.isOpen() && !left;
 }
 
-void runPage(Game& game, Focus& focus, const std::function<bool()>& pass) {
+void runPage(const ScreenContext& screen, Focus& focus, const std::function<bool()>& pass) {
     focus = {};
-    while (game.assets.window.isOpen() && pass()) {
+    while (screen.assets.window.isOpen() && pass()) {
     }
 }
 
@@ -220,11 +219,9 @@ void drawPage(sf::RenderWindow& window, const sf::Sprite* background, const sf::
     for (const MenuButton* button : buttons) drawButton(window, *button);
 }
 
-void presentPage(Game& game) {
-    if (game.menus->beforeDisplay) game.menus->beforeDisplay();
-    presentFrame(game.assets.window);
+void presentPage(const ScreenContext& screen, const MenuPages& pages) {
+    if (pages.beforeDisplay) pages.beforeDisplay();
+    presentFrame(screen.assets.window);
 }
-
-bool drawsThisPass(const Game& game) { return !game.headless && game.assets.window.isOpen(); }
 
 }  // namespace menu

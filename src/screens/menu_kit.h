@@ -10,7 +10,7 @@
 
 #include "screens/menu_pages.h"
 
-struct Game;
+struct ScreenContext;
 
 namespace menu {
 
@@ -43,15 +43,15 @@ bool isLeftPress(const sf::Event& event);
 bool isLeftRelease(const sf::Event& event);
 
 // F11 on every page: the other display mode, with the custom cursor.
-void toggleDisplayMode(Game& game);
+void toggleDisplayMode(const ScreenContext& screen);
 
 // A press on a menu button: when the point is over it, plays the click sound
 // and returns true.
-bool clickIfOver(Game& game, const MenuButton& button, sf::Vector2f point);
+bool clickIfOver(const ScreenContext& screen, const MenuButton& button, sf::Vector2f point);
 // A settings page's close request: the click sound, and the page is left (false).
-bool leaveWithClick(Game& game);
+bool leaveWithClick(const ScreenContext& screen);
 // A key on a settings page: Escape leaves it (false), F11 switches the display mode.
-bool settingsPageKey(Game& game, sf::Keyboard::Scancode key);
+bool settingsPageKey(const ScreenContext& screen, sf::Keyboard::Scancode key);
 
 // A place the focus of a page moves to: a button, activated as a left press
 // at its centre, or a slider, which left and right step by one level.
@@ -86,20 +86,20 @@ struct PagePass {
     std::function<void()> draw{};        // the page's picture, not presented
 };
 
-// One pass of a page: read the mouse once (every test of the pass uses that
-// position, also after nested pages or dialogs) and let the focus follow it,
+// One pass of a page: read the mouse once (startScreenPass: every test of the
+// pass uses that position, also after nested pages or dialogs) and let the focus follow it,
 // handle the pending events in turn (a left press puts the focus on the
 // target under the pointer, hidden), then the pad's presses (its east button
 // as Escape) and the focus's commands (applyNavs), set the buttons' hover
-// looks (from the focus while it is shown), draw and present. What a handler that
-// leaves the page does to the rest of the pass: see finishesPass. Returns
-// whether the page stays open.
-bool pagePass(Game& game, const PagePass& page);
+// looks (from the focus while it is shown), draw and present (presentPage).
+// What a handler that leaves the page does to the rest of the pass: see
+// finishesPass. Returns whether the page stays open.
+bool pagePass(const ScreenContext& screen, const MenuPages& pages, const PagePass& page);
 
 // A page's loop: its focus starts anew (hidden, on the button under the mouse
 // or the first), then passes run until one leaves the page or the window is
 // no longer open.
-void runPage(Game& game, Focus& focus, const std::function<bool()>& pass);
+void runPage(const ScreenContext& screen, Focus& focus, const std::function<bool()>& pass);
 
 void drawButton(sf::RenderWindow& window, const MenuButton& button);
 // A page of a title and buttons, not presented: the background picture, which
@@ -107,9 +107,7 @@ void drawButton(sf::RenderWindow& window, const MenuButton& button);
 // and the buttons in order.
 void drawPage(sf::RenderWindow& window, const sf::Sprite* background, const sf::Text& title,
               const std::vector<MenuButton*>& buttons);
-// After a page is drawn: the screenshot hook, then present the frame.
-void presentPage(Game& game);
-// Whether this pass draws: not in headless simulations, not after the window closed.
-bool drawsThisPass(const Game& game);
+// After a page is drawn: the pages' screenshot hook, then present the frame.
+void presentPage(const ScreenContext& screen, const MenuPages& pages);
 
 }  // namespace menu

@@ -12,7 +12,8 @@
 #include "player/key_bindings.h"
 #include "screens/focus.h"
 
-struct Game;
+struct AssetCatalogue;
+struct ScreenContext;
 
 // A text used as a button. The point is over it when it lies inside the text's
 // global bounds (left/top edges inside, right/bottom outside). The hover look
@@ -112,26 +113,26 @@ struct MenuPages {
     std::function<void()> beforeDisplay;
 };
 
-// Build every menu page and the weapon cards (start-up step 13); sets the default key bindings.
-void buildMenuPages(Game& game);
+// Every menu page, its texts in the loaded font over the loaded pictures; the
+// slot buttons labelled from the bindings.
+MenuPages buildMenuPages(const AssetCatalogue& assets, const KeyBindings& keys);
 
 // The settings pages; each returns when it is left or the window is no longer open.
-void showSettingsHub(Game& game);
-void showGraphicsPage(Game& game);
-void showSoundPage(Game& game);
-void showControlsPage(Game& game);
+void showSettingsHub(const ScreenContext& screen, MenuPages& pages);
+void showGraphicsPage(const ScreenContext& screen, MenuPages& pages);
+void showSoundPage(const ScreenContext& screen, MenuPages& pages);
+void showControlsPage(const ScreenContext& screen, MenuPages& pages);
 
-// One pass of each page. Each returns whether the page stays open.
-bool mainMenuPass(Game& game);
-bool settingsHubPass(Game& game);
-bool graphicsPagePass(Game& game);
-bool soundPagePass(Game& game, SoundPageState& state);
-bool controlsPagePass(Game& game);
+// One pass of each page. Each returns whether the page stays open; the main
+// menu is left when GRAJ is chosen.
+bool mainMenuPass(const ScreenContext& screen, MenuPages& pages);
+bool settingsHubPass(const ScreenContext& screen, MenuPages& pages);
+bool graphicsPagePass(const ScreenContext& screen, MenuPages& pages);
+bool soundPagePass(const ScreenContext& screen, MenuPages& pages, SoundPageState& state);
+bool controlsPagePass(const ScreenContext& screen, MenuPages& pages);
 
-// Every effect sound's volume = level (0..100) x its factor; above 100 passes as it is.
-void setEffectsVolume(Game& game, float level);
 // The knobs' positions on entry of the sound page.
-SoundPageState enterSoundPage(const Game& game);
+SoundPageState enterSoundPage(const SoundPage& page);
 
 // "SKOK", "LEWO", "BIEG", "PRAWO".
 const wchar_t* actionName(KeyAction action);
@@ -141,4 +142,4 @@ const wchar_t* actionName(KeyAction action);
 sf::String slotLabel(KeyAction action, std::int32_t key, bool unboundAsUnknown);
 // The key-binding dialog of one slot button: does nothing unless the point is
 // over the button; else waits modally for a key and relabels the button.
-void bindKey(Game& game, KeyAction action, int slot, sf::Vector2f mouse);
+void bindKey(const ScreenContext& screen, MenuPages& pages, KeyAction action, int slot, sf::Vector2f mouse);

@@ -10,23 +10,25 @@
 #include <optional>
 #include <vector>
 
-struct Game;
+#include "screens/focus.h"
+
+struct ScreenContext;
 
 // Which of a run's screens a frame of play handles: its focus starts anew
 // when another one comes up.
 enum class RunScreen { Play, EndScreen, LevelUpOffer, Pause };
 
 // One pass of the overlay up in this frame over its buttons' or cards' bounds,
-// with the frame's mouse: the target it takes, if any. The mouse comes first: the target under the
+// with the pass's mouse: the target it takes, if any. The mouse comes first: the target under the
 // pointer while the left button is held down at this moment (polled; a press
 // that came in this frame counts as held, and the click is then taken, so the
 // next screen does not see it: takeHeldLeftClick), where the focus then
-// rests; else the target that the frame's commands activate (applyNavs).
-std::optional<std::size_t> overlayPass(Game& game, const std::vector<sf::FloatRect>& targets, sf::Vector2f mouse);
-// Whether target i of the overlay has its hover look (looksHovered).
-bool overlayHovered(const Game& game, std::size_t i, const sf::FloatRect& bounds, sf::Vector2f mouse);
-// The text's fill: hoverFill while it has the hover look as target i (with the
-// frame's mouse), white otherwise.
-void setOverlayButtonLook(const Game& game, sf::Text& button, sf::Color hoverFill, std::size_t target);
+// rests; else the target that the frame's commands (Input::runNavs) activate (applyNavs).
+std::optional<std::size_t> overlayPass(const ScreenContext& screen, Focus& focus,
+                                       const std::vector<sf::FloatRect>& targets);
+// The text's fill: hoverFill while it has the hover look as target i
+// (looksHovered, with the pass's mouse), white otherwise.
+void setOverlayButtonLook(const ScreenContext& screen, const Focus& focus, sf::Text& button, sf::Color hoverFill,
+                          std::size_t target);
 // In the screen view: the dim rectangle, then the items in order.
-void drawOverlay(Game& game, std::initializer_list<const sf::Drawable*> items);
+void drawOverlay(const ScreenContext& screen, std::initializer_list<const sf::Drawable*> items);

@@ -4,9 +4,10 @@
 
 #include <cstdio>
 
-#include "app/game.h"
 #include "screens/overlay.h"
+#include "screens/screen_context.h"
 #include "screens/screens.h"
+#include "world/world.h"
 
 namespace {
 
@@ -42,20 +43,19 @@ std::string statisticsText(int killCount, int magnetsCollected, const PlayerStat
     return s;
 }
 
-std::optional<PauseChoice> handlePause(Game& game) {
-    const World& run = game.world;
-    SharedUi& ui = *game.ui;
+std::optional<PauseChoice> handlePause(const ScreenContext& screen, Focus& focus, const World& run) {
+    SharedUi& ui = *screen.ui;
     ui.statistics.setString(statisticsText(run.killCount, run.magnetsCollected, run.stats));
 
     const std::optional<std::size_t> chosen =
-        overlayPass(game, {ui.pauseRestart.getGlobalBounds(), ui.pauseMenu.getGlobalBounds()}, game.mousePosition);
-    setOverlayButtonLook(game, ui.pauseRestart, hoverRed, 0);
-    setOverlayButtonLook(game, ui.pauseMenu, hoverRed, 1);
+        overlayPass(screen, focus, {ui.pauseRestart.getGlobalBounds(), ui.pauseMenu.getGlobalBounds()});
+    setOverlayButtonLook(screen, focus, ui.pauseRestart, hoverRed, 0);
+    setOverlayButtonLook(screen, focus, ui.pauseMenu, hoverRed, 1);
     if (!chosen) return std::nullopt;
     return *chosen == 0 ? PauseChoice::RestartGame : PauseChoice::MainMenu;
 }
 
-void drawPause(Game& game) {
-    const SharedUi& ui = *game.ui;
-    drawOverlay(game, {&ui.statistics, &ui.pauseTitle, &ui.pauseHint, &ui.pauseRestart, &ui.pauseMenu});
+void drawPause(const ScreenContext& screen) {
+    const SharedUi& ui = *screen.ui;
+    drawOverlay(screen, {&ui.statistics, &ui.pauseTitle, &ui.pauseHint, &ui.pauseRestart, &ui.pauseMenu});
 }

@@ -6,7 +6,7 @@
 
 #include "world/clock.h"
 #include "app/frame.h"
-#include "app/sound.h"
+#include "platform/sound.h"
 #include "enemies/orbs.h"
 #include "enemies/spawner.h"
 #include "player/movement.h"
@@ -51,7 +51,8 @@ TEST(Frame, EscapeDoesNothingOnTheEndScreen) {
 // Each of these restarts the frame clock, so that the time before it is not the
 // next frame's step. A frame reads its step before it handles its events and
 // its branch, at the same hand-driven instant, so the restart is seen by calling
-// the frame's own handler after time has moved on between two frames.
+// the frame's own handler after time has moved on between two frames, or by
+// moving time on inside the frame, where the offer polls the left button.
 TEST(FrameClock, RestartsOnResumeAfterF11AndAfterALevelUpChoice) {
     struct Case {
         const char* name;
@@ -75,9 +76,12 @@ TEST(FrameClock, RestartsOnResumeAfterF11AndAfterALevelUpChoice) {
              ASSERT_TRUE(g.world.levelUpPending);
          },
          [](Game& g) {
-             const sf::Vector2f c = offerCards(g).at(0).frame.getGlobalBounds().getCenter();
+             const sf::Vector2f c = offerCards(g.assets.font, g.world).at(0).frame.getGlobalBounds().getCenter();
+             g.input.mouse = sf::Vector2i(c);
              g.input.leftButton = true;
-             handleLevelUpOffer(g, c.x, c.y);
+             g.input.onButtonPoll = [] { advanceTime(5); };
+             playFrame(g);
+             g.input.onButtonPoll = nullptr;
              g.input.leftButton = false;
          }},
     };
@@ -248,7 +252,7 @@ TEST(Frame, OneUpdateBranchRunsByPrecedence) {
         buildLevelUpOffer(g.world);
         ASSERT_EQ(r.levelUpCards.size(), 3u);
         const sf::Vector2f at = g.ui->endRestart.getGlobalBounds().getCenter();
-        ASSERT_TRUE(offerCards(g)[1].frame.getGlobalBounds().contains(at));
+        ASSERT_TRUE(offerCards(g.assets.font, g.world)[1].frame.getGlobalBounds().contains(at));
         g.input.mouse = {static_cast<int>(at.x), static_cast<int>(at.y)};
         r.gameOver = c.gameOver;
         r.levelUpPending = c.offer;
@@ -257,7 +261,7 @@ TEST(Frame, OneUpdateBranchRunsByPrecedence) {
         stepFrames(g, 1);
         const std::string ran = c.ran;
         EXPECT_EQ(g.ui->endRestart.getFillColor() == green, ran == "end");
-        EXPECT_EQ(offerCards(g)[1].frame.getOutlineColor() == yellow, ran == "offer");
+        EXPECT_EQ(offerCards(g.assets.font, g.world)[1].frame.getOutlineColor() == yellow, ran == "offer");
         EXPECT_EQ(!g.ui->statistics.getString().isEmpty(), ran == "pause");
         EXPECT_EQ(r.runTime > 0, ran == "world");
     }

@@ -111,9 +111,10 @@ TEST(RecordingFile, AFailedSyncEndsTheWritingWithItsReason) {
 // A disk that fills up in the middle of a recording (here a limit on the file's
 // size, which the system enforces as it would a full disk, with a pass written
 // in part): the pass that fails is said on the console at once and play goes
-// on; the file keeps its whole passes and nothing after them.
+// on; the file keeps its whole passes and nothing after them. The file's name
+// has a tab in it, which the line shows as \t, as every line that names a file.
 TEST(RecordingFile, AFullDiskIsSaidAtOnceAndTheFileKeepsItsWholePasses) {
-    const std::string path = tempPath("full-disk");
+    const std::string path = tempPath("full\tdisk");
     auto game = std::make_unique<Game>();
     RecordingFile file;
     ASSERT_TRUE(openRecordingFile(file, path));
@@ -146,7 +147,7 @@ TEST(RecordingFile, AFullDiskIsSaidAtOnceAndTheFileKeepsItsWholePasses) {
     EXPECT_FALSE(closeRecordingFile(file));
 
     EXPECT_GT(firstSaid, 0);
-    EXPECT_EQ(said, "recording: cannot write to " + path + " (File too large); the file keeps its first " +
+    EXPECT_EQ(said, "recording: cannot write to " + tempPath("full\\tdisk") + " (File too large); the file keeps its first " +
                         std::to_string(file.passes) + " passes, and play goes on\n");
     EXPECT_EQ(std::filesystem::file_size(path), file.wholeBytes);
     const std::optional<Replay> written = loadReplay(path);

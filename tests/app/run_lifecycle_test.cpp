@@ -13,7 +13,7 @@
 
 #include "world/clock.h"
 #include "app/main_loop.h"
-#include "app/sound.h"
+#include "platform/sound.h"
 #include "enemies/orbs.h"
 #include "enemies/spawner.h"
 #include "items/passives.h"

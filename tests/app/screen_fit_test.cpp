@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "input/input.h"
-#include "app/window.h"
+#include "platform/window.h"
 #include "support/shown_pixels.h"
 
 namespace {

@@ -16,7 +16,7 @@
 #include "world/clock.h"
 #include "app/game.h"
 #include "app/startup.h"
-#include "app/window.h"
+#include "platform/window.h"
 #include "screens/menu_pages.h"
 #include "support/captured_output.h"
 #include "support/expected_sounds.h"
@@ -186,7 +186,7 @@ TEST(StartUp, WithEveryFileLeavesTheCatalogueAndThePagesReady) {
     int presented = 0;
     game->menus->beforeDisplay = [&] { ++presented; };
     queueEvent(game->input, sf::Event::Closed{});
-    EXPECT_TRUE(mainMenuPass(*game));
+    EXPECT_TRUE(mainMenuPass(screenContext(*game), *game->menus));
     EXPECT_TRUE(game->assets.window.isOpen());
     EXPECT_EQ(presented, 1);
 

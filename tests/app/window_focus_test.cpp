@@ -11,8 +11,8 @@
 #include <chrono>
 #include <thread>
 
+#include "app/run_lifecycle.h"
 #include "input/input.h"
-#include "app/pass.h"
 #include "recording/replay.h"
 #include "support/test_game.h"
 
@@ -54,7 +54,7 @@ TEST(WindowFocus, AnotherWindowsKeysAreNotHeldAndAKeyHeldWhenTheFocusReturnsIs) 
     InputNotes unfocused, focused;
 
     ASSERT_TRUE(focusAndWait(d, other, g.assets.window, false)) << "the other window never took the focus";
-    beginPass(g);
+    beginPass(g.input, g.assets.window);
     EXPECT_FALSE(g.input.windowFocused) << "a screen's pass did not read the focus";
     XTestFakeKeyEvent(d, rightKey, True, 0);
     XSync(d, False);
@@ -84,6 +84,36 @@ TEST(WindowFocus, AnotherWindowsKeysAreNotHeldAndAKeyHeldWhenTheFocusReturnsIs) 
         EXPECT_EQ(focused.heldKeys, std::vector<int>{static_cast<int>(sf::Keyboard::Scan::Right)});
     }
     EXPECT_TRUE(unfocused.heldKeys.empty());
+}
+
+// The polled buttons of the run's overlays: the left button held while another
+// window has the focus is that window's click, even with the pointer over
+// MENU GLOWNE; a press that comes to the game's own window (its event) is the
+// player's, focus or not, and so is the button held once the focus is back.
+TEST(WindowFocus, TheButtonHeldForAnotherWindowTakesNoButtonOfThePause) {
+    Game& g = testGame();
+    const auto pausedRun = [&g] {
+        newRun(g, WeaponKind::Scarf);
+        g.world.paused = true;
+        stepFrames(g, 1);
+        g.input.mouse = sf::Vector2i(g.ui->pauseMenu.getGlobalBounds().getCenter());
+        g.input.windowFocused = false;
+    };
+
+    pausedRun();
+    queueLeftPress(g.input, g.input.mouse);
+    stepFrames(g, 1);
+    EXPECT_FALSE(g.world.runActive) << "a click on the game's own window";
+    releaseRun(g);
+
+    pausedRun();
+    g.input.leftButton = true;
+    stepFrames(g, 10);
+    EXPECT_TRUE(g.world.runActive && g.world.paused) << "another window's click left the run";
+    g.input.windowFocused = true;
+    stepFrames(g, 1);
+    EXPECT_FALSE(g.world.runActive) << "the button held with the focus back";
+    releaseRun(g);
 }
 
 // Through the frame of play: while the game's window has not the focus, Right

@@ -6,7 +6,7 @@
 #include <thread>
 
 #include "assets/assets.h"
-#include "app/window.h"
+#include "platform/window.h"
 #include "e2e_support.h"
 
 using namespace std::chrono_literals;

@@ -14,7 +14,7 @@ out=$PWD/build/fuzz
 mkdir -p "$out"
 flags=(-std=c++20 -Wall -Wextra -Werror -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -Isrc)
 clang++ "${flags[@]}" tests/fuzz/replay_reader_fuzz.cpp src/recording/replay_file.cpp -o "$out/replay_reader"
-clang++ "${flags[@]}" tests/fuzz/command_line_fuzz.cpp src/app/command_line.cpp -o "$out/command_line"
+clang++ "${flags[@]}" tests/fuzz/command_line_fuzz.cpp src/app/command_line.cpp src/platform/shown_text.cpp -o "$out/command_line"
 for target in replay_reader:replay-seeds command_line:command-line-seeds; do
   name=${target%%:*}
   corpus=$out/$name-corpus

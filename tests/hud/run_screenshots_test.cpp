@@ -26,11 +26,11 @@ sf::Image drawnRun(Game& g) {
     window.clear({20, 20, 20, 255});
     drawFrame(runScene(g));
     if (g.world.levelUpPending)
-        drawLevelUpOffer(g);
+        drawLevelUpOffer(screenContext(g), g.world);
     else if (g.world.gameOver)
-        drawEndScreen(g);
+        drawEndScreen(screenContext(g));
     else if (g.world.paused)
-        drawPause(g);
+        drawPause(screenContext(g));
     sf::Texture shot(window.getSize());
     shot.update(window);
     window.display();
@@ -59,7 +59,7 @@ TEST(RunScreenshots, TheStartingWeaponScreenThePlayAndThePauseOverlay) {
     g.input.mouse = {400, 300};  // over the first card
     g.mousePosition = {400, 300};
     sf::RenderWindow& window = g.assets.window;
-    drawWeaponScreen(g);
+    drawWeaponScreen(screenContext(g), runScene(g), g.weaponCards);
     sf::Texture shot(window.getSize());
     shot.update(window);
     window.display();

@@ -12,15 +12,11 @@ set -uo pipefail
 project=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 source "$project/scripts/buildroot.sh"
 source "$project/tests/package/bare_system.sh"
+source "$project/tests/package/test_steps.sh"
 set +e
 [ "$(id -u)" -eq 0 ] || { echo "package_test: skipped (the bare systems need root)"; exit 0; }
 set -m  # every background job in a process group of its own, ended as a whole
 
-failed=0
-fail() { printf '\033[1;31mFAIL:\033[0m %s\n' "$*" >&2; failed=1; }
-ok() { printf '  ok: %s\n' "$*"; }
-
-version=$(sed -n 's/^project(BraltSurvival VERSION \([0-9][0-9.]*\).*/\1/p' "$project/CMakeLists.txt")
 tarball=$project/dist/bralt-survival-$version-linux-x86_64.tar.xz
 deb=$project/dist/bralt-survival_${version}_amd64.deb
 started=$(date +%s)
@@ -36,20 +32,9 @@ with_gl=$(bare_system libgl1,libglx-mesa0,libgl1-mesa-dri) || { fail "could not 
 # One with ALSA but no sound server (and, in the sandbox, no sound card).
 with_alsa=$(bare_system libasound2) || { fail "could not make the bare Debian 12 with ALSA"; exit 1; }
 # The probe, built beside the packed game (the game's library is already built there).
-bralt_run bash -c 'cmake -S . -B build/package -DBRALT_TESTS=ON >/dev/null && cmake --build build/package --target bralt_package_probe >/dev/null' \
-  || { fail "could not build the probe"; exit 1; }
+build_probe
 
-work=$(mktemp -d /tmp/bralt-package-test.XXXXXX)
-shots=$project/build/package-test
-rm -rf "$shots"; mkdir -p "$shots"
-jobs_to_end=()
-cleanup() {
-  local j
-  for j in "${jobs_to_end[@]}"; do kill -- "-$j" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+start_work package-test
 
 # The X server: Xvfb from the build root, its socket in a folder shared with the bare
 # systems. Every sandbox has a network of its own, so no client reaches another

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/frame.h"
-#include "app/sound.h"
+#include "platform/sound.h"
 #include "player/animation.h"
 #include "player/health.h"
 #include "player/movement.h"

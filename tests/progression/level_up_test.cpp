@@ -86,7 +86,7 @@ TEST(LevelUpOffer, AStartingWeaponAloneOffersEverythingElseAndItsUpgrade) {
     for (int i = 0; i < 60 && !(sawNewWeapon && sawNewPassive && sawUpgrade); ++i) {
         advanceTime(1.0);
         buildLevelUpOffer(g.world);
-        for (const OfferCard& c : offerCards(g)) {
+        for (const OfferCard& c : offerCards(g.assets.font, g.world)) {
             if (Item{c.card.kind, c.card.index} == weaponItem(WeaponKind::Beer)) {
                 sawNewWeapon = true;
                 EXPECT_EQ(str(c.title), "Piwo Bralt-owskie");
@@ -123,7 +123,7 @@ TEST(LevelUpOffer, CardsAreCentredForThreeTwoAndOneCandidates) {
     ASSERT_EQ(g.world.levelUpCards.size(), 3u);
     const float xs[] = {460, 810, 1160};
     for (std::size_t i = 0; i < 3; ++i) {
-        const OfferCard c = offerCards(g)[i];
+        const OfferCard c = offerCards(g.assets.font, g.world)[i];
         EXPECT_EQ(c.frame.getPosition(), sf::Vector2f(xs[i], 300));
         EXPECT_EQ(c.frame.getSize(), sf::Vector2f(300, 400));
         EXPECT_EQ(c.frame.getFillColor(), sf::Color(40, 40, 40, 255));
@@ -144,9 +144,9 @@ TEST(LevelUpOffer, CardsAreCentredForThreeTwoAndOneCandidates) {
               {{PassiveKind::VitalityHeart, 5}, {PassiveKind::EnergyDrink, 5}, {PassiveKind::Duplicator, 1}});
     buildLevelUpOffer(g.world);
     ASSERT_EQ(g.world.levelUpCards.size(), 2u);
-    EXPECT_EQ(offerCards(g)[0].frame.getPosition(), sf::Vector2f(635, 300));
-    EXPECT_EQ(offerCards(g)[1].frame.getPosition(), sf::Vector2f(985, 300));
-    for (const OfferCard& c : offerCards(g)) {
+    EXPECT_EQ(offerCards(g.assets.font, g.world)[0].frame.getPosition(), sf::Vector2f(635, 300));
+    EXPECT_EQ(offerCards(g.assets.font, g.world)[1].frame.getPosition(), sf::Vector2f(985, 300));
+    for (const OfferCard& c : offerCards(g.assets.font, g.world)) {
         if (c.card.kind == ItemKind::Passive)
             EXPECT_EQ(str(c.body), "Ulepsz do poz. 2\n\nIlosc pociskow (+1)");
         else
@@ -157,7 +157,7 @@ TEST(LevelUpOffer, CardsAreCentredForThreeTwoAndOneCandidates) {
     g.world.ownedPassives.back().level = 2;
     buildLevelUpOffer(g.world);
     ASSERT_EQ(g.world.levelUpCards.size(), 1u);
-    const OfferCard only = offerCards(g)[0];
+    const OfferCard only = offerCards(g.assets.font, g.world)[0];
     EXPECT_EQ(offered(g), std::vector<Item>{weaponItem(WeaponKind::Banana)});
     EXPECT_EQ(only.frame.getPosition(), sf::Vector2f(810, 300));
     EXPECT_EQ(str(only.title), "Banan");
@@ -267,9 +267,9 @@ TEST(LevelUpOffer, TwoLevelUpsInOneFrameLeaveOneOfferChosenByTheHeldButton) {
     // Hover the middle card: yellow outline there, white on the others; nothing moves.
     g.input.mouse = {960, 500};
     stepFrames(g, 3);
-    EXPECT_EQ(offerCards(g)[0].frame.getOutlineColor(), sf::Color::White);
-    EXPECT_EQ(offerCards(g)[1].frame.getOutlineColor(), sf::Color::Yellow);
-    EXPECT_EQ(offerCards(g)[2].frame.getOutlineColor(), sf::Color::White);
+    EXPECT_EQ(offerCards(g.assets.font, g.world)[0].frame.getOutlineColor(), sf::Color::White);
+    EXPECT_EQ(offerCards(g.assets.font, g.world)[1].frame.getOutlineColor(), sf::Color::Yellow);
+    EXPECT_EQ(offerCards(g.assets.font, g.world)[2].frame.getOutlineColor(), sf::Color::White);
     EXPECT_EQ(g.world.orbs[0].position, frozen);
     EXPECT_TRUE(g.world.levelUpPending);
 
@@ -294,11 +294,14 @@ TEST(LevelUpOffer, TimeSpentChoosingIsNotFrameTime) {
     newRun(g, WeaponKind::Scarf);
     buildLevelUpOffer(g.world);
     ASSERT_TRUE(g.world.levelUpPending);
-    stepFrames(g, 1);  // the offer is up; this frame's clock read is done
+    stepFrames(g, 1);  // the offer is up
     const float runTime = g.world.runTime;
-    advanceTime(20);   // a long think
+    // A long think while the frame that takes the card polls the button.
+    g.input.mouse = {960, 500};
     g.input.leftButton = true;
-    handleLevelUpOffer(g, 960, 500);
+    g.input.onButtonPoll = [] { advanceTime(20); };
+    playFrame(g);
+    g.input.onButtonPoll = nullptr;
     ASSERT_FALSE(g.world.levelUpPending);
     EXPECT_EQ(elapsedSeconds(g.frameClock), 0);
 
@@ -315,7 +318,7 @@ TEST(LevelUpOffer, DrawsTheDimTheHeadingAndTheCards) {
     sf::RenderWindow& window = g.assets.window;
     window.setView(window.getDefaultView());
     window.clear({100, 100, 100, 255});
-    drawLevelUpOffer(g);
+    drawLevelUpOffer(screenContext(g), g.world);
     sf::Texture shot(window.getSize());
     shot.update(window);
     const sf::Image img = shot.copyToImage();
@@ -324,8 +327,8 @@ TEST(LevelUpOffer, DrawsTheDimTheHeadingAndTheCards) {
     const sf::Color dimmed = img.getPixel({100, 900});
     EXPECT_NEAR(dimmed.r, 100 * 55 / 255.0, 1.5);
     EXPECT_EQ(img.getPixel({480, 680}), sf::Color(40, 40, 40, 255));
-    EXPECT_EQ(img.getPixel({459, 500}), offerCards(g)[0].frame.getOutlineColor());
-    EXPECT_EQ(img.getPixel({1460, 500}), offerCards(g)[2].frame.getOutlineColor());
+    EXPECT_EQ(img.getPixel({459, 500}), offerCards(g.assets.font, g.world)[0].frame.getOutlineColor());
+    EXPECT_EQ(img.getPixel({1460, 500}), offerCards(g.assets.font, g.world)[2].frame.getOutlineColor());
     int yellow = 0;
     for (unsigned y = 110; y < 190; ++y)
         for (unsigned x = 760; x < 1160; ++x)
@@ -349,7 +352,7 @@ TEST(LevelUpOffer, DrawsTheDimTheHeadingAndTheCards) {
     EXPECT_NEAR(right - left, hb.size.x, 1.5);
 
     // Each card's title in its item's colour and its body in white, inside their bounds.
-    for (const OfferCard& c : offerCards(g)) {
+    for (const OfferCard& c : offerCards(g.assets.font, g.world)) {
         SCOPED_TRACE(str(c.title));
         const auto count = [&](const sf::Text& t) {
             const sf::FloatRect b = t.getGlobalBounds();

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "app/run_lifecycle.h"
+#include "app/startup.h"
 #include "menu_fixture.h"
 #include "support/text_checks.h"
 
@@ -36,7 +37,7 @@ protected:
             });
         script(steps);
         press(button(a, s));
-        EXPECT_TRUE(controlsPagePass(g));
+        EXPECT_TRUE(controlsPagePass(screenContext(g), *g.menus));
         return passes() - 1;
     }
 };
@@ -102,7 +103,7 @@ TEST_F(ControlsTest, ResetRestoresAllTwelveDefaultsAndTheirLabels) {
     click().stop();
     script({});
     press(page.reset);
-    EXPECT_TRUE(controlsPagePass(g));
+    EXPECT_TRUE(controlsPagePass(screenContext(g), *g.menus));
     EXPECT_TRUE(clicked());
     const std::array<std::array<Scan, 3>, 4> defaults{{
         {Scan::Up, Scan::W, Scan::Space},
@@ -147,7 +148,7 @@ TEST_F(ControlsTest, RightButtonOnASlotOpensNoDialog) {
     pointAt(at);
     queueEvent(g.input, sf::Event::MouseButtonPressed{sf::Mouse::Button::Right, at});
     script({nullptr});
-    EXPECT_TRUE(controlsPagePass(g));
+    EXPECT_TRUE(controlsPagePass(screenContext(g), *g.menus));
     EXPECT_EQ(passes(), 1);
     EXPECT_FALSE(clicked());
 }
@@ -169,7 +170,7 @@ TEST_F(ControlsTest, DialogShowsTheDarkenedPageNotTheStaleBackBuffer) {
                 queueKeyPress(g.input, Scan::Escape);
             }});
     press(button(KeyAction::ActionRun, 0));
-    EXPECT_TRUE(controlsPagePass(g));
+    EXPECT_TRUE(controlsPagePass(screenContext(g), *g.menus));
     ASSERT_EQ(shown.getSize(), g.assets.window.getSize());
     // Grey 128 tinted by 50/255.
     const sf::Color corner = shown.getPixel({5, 5});
@@ -184,8 +185,11 @@ TEST_F(ControlsTest, DialogShowsTheDarkenedPageNotTheStaleBackBuffer) {
 
 TEST_F(MenuTest, BuildingThePagesSetsTheDefaultBindingsAndTheLibrarysLabels) {
     keySlot(g.keys, KeyAction::ActionJump, 0) = static_cast<std::int32_t>(Scan::K);
-    buildMenuPages(g);
+    buildScreens(g);
     EXPECT_EQ(keySlot(g.keys, KeyAction::ActionJump, 0), static_cast<std::int32_t>(Scan::Up));
+    // The slot that held K is labelled from the default, not from K.
+    EXPECT_TRUE(g.menus->controlsPage.slots[static_cast<int>(KeyAction::ActionJump)][0].text.getString() ==
+                withDescription(L"SKOK", Scan::Up));
     EXPECT_TRUE(g.menus->controlsPage.slots[static_cast<int>(KeyAction::ActionLeft)][2].text.getString() ==
                 withDescription(L"LEWO", Scan::Unknown));
     EXPECT_TRUE(g.menus->controlsPage.slots[static_cast<int>(KeyAction::ActionRun)][2].text.getString() ==

@@ -8,7 +8,7 @@
 
 #include "app/game.h"
 #include "input/input.h"
-#include "app/window.h"
+#include "platform/window.h"
 #include "player/movement.h"
 #include "screens/menu_kit.h"
 #include "screens/menu_pages.h"
@@ -85,7 +85,7 @@ TEST_F(EventPassTest, TheDialogHandlesEveryEventOfItsLastPass) {
         g.input.mouse = centreOf(leftThird);
         queueEvent(g.input, leftPressAt(g.input.mouse));
 
-        EXPECT_TRUE(controlsPagePass(g));  // the controls page stays open
+        EXPECT_TRUE(controlsPagePass(screenContext(g), *g.menus));  // the controls page stays open
         EXPECT_EQ(passes, 2);              // its own pass and one of the dialog
         EXPECT_EQ(presented, 2);           // the dialog's last pass is drawn too
         EXPECT_EQ(keySlot(g.keys, KeyAction::ActionLeft, 2), c.bound);
@@ -114,15 +114,13 @@ TEST_F(EventPassTest, TheMainMenuHandlesEveryEventOfThePassInWhichPlayIsChosen) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        g.menuActive = true;
         passes = presented = 0;
         secondPass.clear();
         g.input.mouse = play;
         queueEvent(g.input, leftPressAt(play));
         for (const sf::Event& e : c.after) queueEvent(g.input, e);
 
-        EXPECT_FALSE(mainMenuPass(g));
-        EXPECT_FALSE(g.menuActive);
+        EXPECT_FALSE(mainMenuPass(screenContext(g), *g.menus));  // left: GRAJ taken
         EXPECT_EQ(passes, 1);  // no settings hub was opened
         EXPECT_EQ(presented, c.windowOpen ? 1 : 0);
         EXPECT_TRUE(g.input.events.empty());

@@ -24,15 +24,15 @@ protected:
 
     // Every press in its own pass of the page (a pad control is let go of in
     // a pass of its own), then one pass more.
-    void runPasses(bool (*pass)(Game&), const std::vector<Press>& presses) {
+    void runPasses(bool (*pass)(const ScreenContext&, MenuPages&), const std::vector<Press>& presses) {
         for (const Press& p : presses) {
             give(p);
-            pass(g);
+            pass(screenContext(g), *g.menus);
             if (!p.pad) continue;
             letGoOfPad();
-            pass(g);
+            pass(screenContext(g), *g.menus);
         }
-        pass(g);
+        pass(screenContext(g), *g.menus);
     }
 
     // The buttons that show the hover look (fill and outline under the mouse).
@@ -60,16 +60,12 @@ protected:
     }
 };
 
-bool hubPass(Game& game) { return settingsHubPass(game); }
-bool graphicsPass(Game& game) { return graphicsPagePass(game); }
-bool controlsPass(Game& game) { return controlsPagePass(game); }
-
 }  // namespace
 
 TEST_F(FocusTest, TheArrowsAndThePadMoveTheFocusToTheNearestButtonThatWay) {
     struct Case {
         const char* name;
-        bool (*pass)(Game&);
+        bool (*pass)(const ScreenContext&, MenuPages&);
         std::vector<Press> presses;
         const MenuButton* focused;  // the one button that looks hovered; nullptr: none
     };
@@ -84,19 +80,19 @@ TEST_F(FocusTest, TheArrowsAndThePadMoveTheFocusToTheNearestButtonThatWay) {
         {"main menu, down and up", mainMenuPass, {down, down, down, up}, &m.settings},
         {"main menu, left and right lead nowhere", mainMenuPass, {down, left, right}, &m.play},
         {"main menu, the pad", mainMenuPass, {pad(PadControl::Down), pad(PadControl::Down)}, &m.settings},
-        {"hub", hubPass, {down, down, down}, &pages.settingsHub.sound},
-        {"graphics page", graphicsPass, {down, down}, &pages.graphicsPage.windowed},
-        {"controls, the first slot", controlsPass, {down}, slot(KeyAction::ActionJump, 0)},
-        {"controls, along a row", controlsPass, {down, right, right}, slot(KeyAction::ActionJump, 2)},
-        {"controls, left from the third column: the nearest, the second", controlsPass, {down, right, right, left},
+        {"hub", settingsHubPass, {down, down, down}, &pages.settingsHub.sound},
+        {"graphics page", graphicsPagePass, {down, down}, &pages.graphicsPage.windowed},
+        {"controls, the first slot", controlsPagePass, {down}, slot(KeyAction::ActionJump, 0)},
+        {"controls, along a row", controlsPagePass, {down, right, right}, slot(KeyAction::ActionJump, 2)},
+        {"controls, left from the third column: the nearest, the second", controlsPagePass, {down, right, right, left},
          slot(KeyAction::ActionJump, 1)},
-        {"controls, left from the second column: the first", controlsPass, {down, down, right, left},
+        {"controls, left from the second column: the first", controlsPagePass, {down, down, right, left},
          slot(KeyAction::ActionLeft, 0)},
-        {"controls, down a column", controlsPass, {down, right, down, down}, slot(KeyAction::ActionRun, 1)},
-        {"controls, from the last row to ZRESETUJ", controlsPass, {down, down, down, down, down}, &c.reset},
-        {"controls, ZRESETUJ up to the middle column", controlsPass, {down, down, down, down, down, up},
+        {"controls, down a column", controlsPagePass, {down, right, down, down}, slot(KeyAction::ActionRun, 1)},
+        {"controls, from the last row to ZRESETUJ", controlsPagePass, {down, down, down, down, down}, &c.reset},
+        {"controls, ZRESETUJ up to the middle column", controlsPagePass, {down, down, down, down, down, up},
          slot(KeyAction::ActionRight, 1)},
-        {"controls, on to WYJŚCIE", controlsPass, {down, down, down, down, down, down}, &c.back},
+        {"controls, on to WYJŚCIE", controlsPagePass, {down, down, down, down, down, down}, &c.back},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -113,26 +109,28 @@ TEST_F(FocusTest, TheArrowsAndThePadMoveTheFocusToTheNearestButtonThatWay) {
 TEST_F(FocusTest, ActivatingTheFocusDoesWhatALeftClickOnItsButtonDoes) {
     struct Case {
         const char* name;
-        bool (*pass)(Game&);
+        bool (*pass)(const ScreenContext&, MenuPages&);
         std::vector<Press> presses;  // the last one activates
         bool staysOpen;
         std::function<bool(Game&)> done;  // what the click on that button does
     };
+    // The main menu is left only by GRAJ or by the window closing.
+    const auto playChosen = [](Game& game) { return game.assets.window.isOpen(); };
     const std::vector<Case> cases = {
-        {"GRAJ by Enter", mainMenuPass, {down, enter}, false, [](Game& game) { return !game.menuActive; }},
-        {"GRAJ by Space", mainMenuPass, {down, key(Scan::Space)}, false, [](Game& game) { return !game.menuActive; }},
+        {"GRAJ by Enter", mainMenuPass, {down, enter}, false, playChosen},
+        {"GRAJ by Space", mainMenuPass, {down, key(Scan::Space)}, false, playChosen},
         {"GRAJ by the pad", mainMenuPass, {pad(PadControl::Down), south}, false,
-         [](Game& game) { return !game.menuActive; }},
+         playChosen},
         {"GRAJ by Enter twice: the first shows the focus, on the first button", mainMenuPass, {enter, enter}, false,
-         [](Game& game) { return !game.menuActive; }},
-        {"GRAJ by Tab and Enter", mainMenuPass, {tab, enter}, false, [](Game& game) { return !game.menuActive; }},
+         playChosen},
+        {"GRAJ by Tab and Enter", mainMenuPass, {tab, enter}, false, playChosen},
         {"WYJŚCIE by Shift+Tab from the first", mainMenuPass, {tab, shiftTab, enter}, false,
          [](Game& game) { return !game.assets.window.isOpen(); }},
         {"WYJŚCIE of the main menu", mainMenuPass, {down, down, down, enter}, false,
          [](Game& game) { return !game.assets.window.isOpen(); }},
-        {"WYJŚCIE of the hub", hubPass, {down, down, down, down, south}, false, [](Game&) { return true; }},
-        {"PEŁNY EKRAN", graphicsPass, {down, enter}, true, [](Game& game) { return game.assets.fullscreen; }},
-        {"TRYB OKIENKOWY in a window only clicks", graphicsPass, {down, down, enter}, true,
+        {"WYJŚCIE of the hub", settingsHubPass, {down, down, down, down, south}, false, [](Game&) { return true; }},
+        {"PEŁNY EKRAN", graphicsPagePass, {down, enter}, true, [](Game& game) { return game.assets.fullscreen; }},
+        {"TRYB OKIENKOWY in a window only clicks", graphicsPagePass, {down, down, enter}, true,
          [](Game& game) { return !game.assets.fullscreen; }},
     };
     for (const Case& k : cases) {
@@ -144,7 +142,7 @@ TEST_F(FocusTest, ActivatingTheFocusDoesWhatALeftClickOnItsButtonDoes) {
         bool open = true;
         for (const Press& p : k.presses) {
             give(p);
-            open = k.pass(g);
+            open = k.pass(screenContext(g), *g.menus);
             letGoOfPad();
         }
         EXPECT_EQ(open && g.assets.window.isOpen(), k.staysOpen);
@@ -163,14 +161,14 @@ TEST_F(FocusTest, AFocusedSlotOpensTheDialogWhichTakesAnyKeyAndThePadsEastButton
         // The focus starts on the first slot: the first Enter shows it, the next opens its dialog.
         script({[&] { give(enter); }, [&] { give(enter); }, [&] { give(key(k)); },
                 [&] { queueKeyPress(g.input, Scan::Escape); }});
-        showControlsPage(g);
+        showControlsPage(screenContext(g), *g.menus);
         EXPECT_EQ(passes(), 4);
         EXPECT_EQ(jump, static_cast<std::int32_t>(k));
     }
     jump = before;
     script({[&] { give(enter); }, [&] { give(enter); }, [&] { give(pad(PadControl::East)); },
             [&] { letGoOfPad(); queueKeyPress(g.input, Scan::Escape); }});
-    showControlsPage(g);
+    showControlsPage(screenContext(g), *g.menus);
     EXPECT_EQ(passes(), 4) << "the east button ends only the dialog";
     EXPECT_EQ(jump, before);
 }
@@ -179,12 +177,12 @@ TEST_F(FocusTest, AFocusedSliderStepsOneLevelPerPressAndTheOtherKeysMoveOn) {
     SoundPage& s = pages.soundPage;
     const float music = g.assets.music.getVolume();
     const float knob = s.music.knob.getPosition().x;
-    SoundPageState state = enterSoundPage(g);
+    SoundPageState state = enterSoundPage(g.menus->soundPage);
     const auto passWith = [&](const Press& p) {
         give(p);
-        soundPagePass(g, state);
+        soundPagePass(screenContext(g), *g.menus, state);
         letGoOfPad();
-        soundPagePass(g, state);
+        soundPagePass(screenContext(g), *g.menus, state);
     };
     passWith(down);  // shows the focus on the music slider
     EXPECT_FLOAT_EQ(s.music.knob.getOutlineThickness(), 3.f);
@@ -209,12 +207,12 @@ TEST_F(FocusTest, AFocusedSliderStepsOneLevelPerPressAndTheOtherKeysMoveOn) {
 
 TEST_F(FocusTest, ThePadsEastButtonDoesWhatEscapeDoes) {
     holdPad(g.input, PadControl::East);
-    EXPECT_TRUE(mainMenuPass(g)) << "Escape does nothing on the main menu";
+    EXPECT_TRUE(mainMenuPass(screenContext(g), *g.menus)) << "Escape does nothing on the main menu";
     letGoOfPad();
-    mainMenuPass(g);  // let go, so that the next hold is a new press
+    mainMenuPass(screenContext(g), *g.menus);  // let go, so that the next hold is a new press
     click().stop();
     holdPad(g.input, PadControl::East);
-    EXPECT_FALSE(settingsHubPass(g));
+    EXPECT_FALSE(settingsHubPass(screenContext(g), *g.menus));
     EXPECT_FALSE(clicked()) << "Escape leaves the hub without a sound";
 }
 
@@ -223,7 +221,7 @@ TEST_F(FocusTest, TheMouseMovingOverAButtonTakesTheFocusAndHidesIt) {
     runPasses(mainMenuPass, {down});
     EXPECT_EQ(lookingHovered(everyButton()), std::vector<const MenuButton*>{&m.play});
     pointAt(centreOf(m.exit));
-    mainMenuPass(g);
+    mainMenuPass(screenContext(g), *g.menus);
     EXPECT_FALSE(pages.mainMenu.focus.shown);
     EXPECT_EQ(lookingHovered(everyButton()), std::vector<const MenuButton*>{&m.exit}) << "the mouse's hover";
     // The next key shows the focus where the mouse put it; the mouse resting
@@ -237,7 +235,7 @@ TEST_F(FocusTest, TheMouseMovingOverAButtonTakesTheFocusAndHidesIt) {
 TEST_F(FocusTest, ASettingsPageOpenedAgainStartsItsFocusOnItsFirstButton) {
     struct Case {
         const char* name;
-        void (*show)(Game&);
+        void (*show)(const ScreenContext&, MenuPages&);
         std::vector<const MenuButton*> buttons;  // the page's, the first one first
     };
     const SettingsHubPage& h = pages.settingsHub;
@@ -258,7 +256,7 @@ TEST_F(FocusTest, ASettingsPageOpenedAgainStartsItsFocusOnItsFirstButton) {
         // First visit: the focus shown and moved down twice, then Escape.
         script({[&] { give(down); }, [&] { give(down); }, [&] { give(down); },
                 [&] { queueKeyPress(g.input, Scan::Escape); }});
-        k.show(g);
+        k.show(screenContext(g), *g.menus);
         ASSERT_EQ(passes(), 4);
         // Opened again: the first key shows the focus on the first button.
         std::vector<const MenuButton*> hovered;
@@ -267,7 +265,7 @@ TEST_F(FocusTest, ASettingsPageOpenedAgainStartsItsFocusOnItsFirstButton) {
                     hovered = lookingHovered(k.buttons);
                     queueKeyPress(g.input, Scan::Escape);
                 }});
-        k.show(g);
+        k.show(screenContext(g), *g.menus);
         EXPECT_EQ(hovered, std::vector<const MenuButton*>{k.buttons[0]});
     }
 }
@@ -278,7 +276,7 @@ TEST_F(FocusTest, ASettingsPageOpenedAgainStartsItsFocusOnItsFirstButton) {
 TEST_F(FocusTest, AFirstEnterSpaceOrSouthOnAPageOnlyShowsTheFocus) {
     struct Case {
         const char* name;
-        bool (*pass)(Game&);
+        bool (*pass)(const ScreenContext&, MenuPages&);
         sf::Vector2i mouse;            // where the mouse rests
         const MenuButton* focused;     // the button that then looks hovered
     };
@@ -287,11 +285,11 @@ TEST_F(FocusTest, AFirstEnterSpaceOrSouthOnAPageOnlyShowsTheFocus) {
     const ControlsPage& c = pages.controlsPage;
     const std::vector<Case> cases = {
         {"the main menu", mainMenuPass, {5, 5}, &m.play},
-        {"the hub", hubPass, {5, 5}, &pages.settingsHub.graphics},
-        {"the graphics page", graphicsPass, {5, 5}, &gp.fullscreen},
-        {"the graphics page, the mouse on TRYB OKIENKOWY", graphicsPass, centreOf(gp.windowed), &gp.windowed},
-        {"the controls page", controlsPass, {5, 5}, &c.slots[0][0]},
-        {"the controls page, the mouse on ZRESETUJ", controlsPass, centreOf(c.reset), &c.reset},
+        {"the hub", settingsHubPass, {5, 5}, &pages.settingsHub.graphics},
+        {"the graphics page", graphicsPagePass, {5, 5}, &gp.fullscreen},
+        {"the graphics page, the mouse on TRYB OKIENKOWY", graphicsPagePass, centreOf(gp.windowed), &gp.windowed},
+        {"the controls page", controlsPagePass, {5, 5}, &c.slots[0][0]},
+        {"the controls page, the mouse on ZRESETUJ", controlsPagePass, centreOf(c.reset), &c.reset},
     };
     for (const Case& k : cases) {
         for (const Press& p : {space, enter, south}) {
@@ -302,11 +300,11 @@ TEST_F(FocusTest, AFirstEnterSpaceOrSouthOnAPageOnlyShowsTheFocus) {
             pointAt(k.mouse);
             const std::int32_t jump = keySlot(g.keys, KeyAction::ActionJump, 0);
             script({}, 3);  // a dialog that opened would fail the test by its spare passes
-            k.pass(g);  // opened: the focus hidden
+            k.pass(screenContext(g), *g.menus);  // opened: the focus hidden
             give(p);
-            EXPECT_TRUE(k.pass(g));
+            EXPECT_TRUE(k.pass(screenContext(g), *g.menus));
             letGoOfPad();
-            EXPECT_TRUE(k.pass(g));
+            EXPECT_TRUE(k.pass(screenContext(g), *g.menus));
             EXPECT_EQ(passes(), 3) << "a dialog opened";
             EXPECT_FALSE(clicked()) << "a button acted";
             EXPECT_FALSE(g.assets.fullscreen);
@@ -324,11 +322,11 @@ TEST_F(FocusTest, APressTakesTheButtonUnderThePointerAndThePassDrawsItHighlighte
     const GraphicsPage& gp = pages.graphicsPage;
     const std::vector<const MenuButton*> page{&gp.fullscreen, &gp.windowed, &gp.back};
     pointAt(centreOf(gp.windowed));
-    runPasses(graphicsPass, {down, down});
+    runPasses(graphicsPagePass, {down, down});
     EXPECT_EQ(lookingHovered(page), std::vector<const MenuButton*>{&gp.back}) << "the key's highlight";
     click().stop();
     press(gp.windowed);
-    EXPECT_TRUE(graphicsPagePass(g)) << "the press took WYJŚCIE";
+    EXPECT_TRUE(graphicsPagePass(screenContext(g), *g.menus)) << "the press took WYJŚCIE";
     EXPECT_TRUE(clicked());
     EXPECT_EQ(lookingHovered(page), std::vector<const MenuButton*>{&gp.windowed});
 }

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/sound.h"
-#include "app/window.h"
+#include "platform/sound.h"
+#include "platform/window.h"
 #include "player/movement.h"
 #include "screens/menu_kit.h"
 #include "screens/menu_pages.h"

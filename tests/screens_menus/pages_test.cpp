@@ -21,7 +21,7 @@ const WayOut waysOut[] = {{Way::Close, true}, {Way::Escape, false}, {Way::BackBu
 
 struct SettingsPage {
     const char* name;
-    void (*show)(Game&);
+    void (*show)(const ScreenContext&, MenuPages&);
     MenuButton& (*back)(MenuPages&);
 };
 
@@ -51,7 +51,7 @@ TEST_F(MenuTest, EverySettingsPageIsLeftOnePageBackByCloseEscapeOrItsButton) {
                 if (out.way == Way::Escape) queueKeyPress(g.input, sf::Keyboard::Scan::Escape);
                 if (out.way == Way::BackButton) press(page.back(pages));
             }});
-            page.show(g);
+            page.show(screenContext(g), *g.menus);
             EXPECT_EQ(passes(), 1);
             EXPECT_TRUE(g.assets.window.isOpen());
             EXPECT_EQ(clicked(), out.clicks);
@@ -65,16 +65,15 @@ TEST_F(MenuTest, EverySettingsPageIsLeftOnePageBackByCloseEscapeOrItsButton) {
 
 TEST_F(MenuTest, MainMenuCloseEndsTheGameSilently) {
     script({[&] { closeRequest(); }});
-    showMainMenu(g);
+    EXPECT_FALSE(showMainMenu(screenContext(g), *g.menus)) << "play was chosen";
     EXPECT_FALSE(g.assets.window.isOpen());
     EXPECT_FALSE(clicked());
-    EXPECT_TRUE(g.menuActive);
 }
 
 TEST_F(MenuTest, MainMenuExitClicksWaitsAndClosesTheWindow) {
     script({[&] { press(pages.mainMenu.exit); }});
     const auto start = std::chrono::steady_clock::now();
-    showMainMenu(g);
+    showMainMenu(screenContext(g), *g.menus);
     const auto waited = std::chrono::steady_clock::now() - start;
     EXPECT_FALSE(g.assets.window.isOpen());
     EXPECT_TRUE(clicked());
@@ -91,14 +90,13 @@ TEST_F(MenuTest, MainMenuIgnoresEscapeAndTheRightButtonThenPlayLeavesIt) {
             queueEvent(g.input, sf::Event::MouseButtonPressed{sf::Mouse::Button::Right, at});
         },
         [&] {
-            stillOpen = g.menuActive && g.assets.window.isOpen() && !clicked();
+            stillOpen = g.assets.window.isOpen() && !clicked();
             press(pages.mainMenu.play);
         },
     });
-    showMainMenu(g);
+    EXPECT_TRUE(showMainMenu(screenContext(g), *g.menus)) << "play was not chosen";
     EXPECT_TRUE(stillOpen);
     EXPECT_EQ(passes(), 2);
-    EXPECT_FALSE(g.menuActive);
     EXPECT_TRUE(g.assets.window.isOpen());
     EXPECT_TRUE(clicked());
 }
@@ -125,13 +123,12 @@ TEST_F(MenuTest, HubButtonsOpenTheirPagesAndReturnToTheHub) {
         [&] { press(pages.settingsHub.back); },
         [&] { press(pages.mainMenu.play); },
     });
-    showMainMenu(g);
+    EXPECT_TRUE(showMainMenu(screenContext(g), *g.menus)) << "play was not chosen";
     EXPECT_EQ(passes(), 13);
     EXPECT_TRUE(musicPlayed);
     EXPECT_EQ(g.assets.music.getStatus(), sf::SoundSource::Status::Stopped);
     EXPECT_TRUE(g.assets.fullscreen);
     EXPECT_EQ(keySlot(g.keys, KeyAction::ActionRun, 2), static_cast<std::int32_t>(sf::Keyboard::Scan::K));
-    EXPECT_FALSE(g.menuActive);
     EXPECT_TRUE(g.assets.window.isOpen());
 }
 
@@ -140,31 +137,31 @@ TEST_F(MenuTest, GraphicsButtonsSwitchOnlyToTheOtherModeAndF11TogglesOnEveryPage
     ASSERT_FALSE(g.assets.fullscreen);
     press(page.windowed);
     const auto windowHandle = g.assets.window.getNativeHandle();
-    EXPECT_TRUE(graphicsPagePass(g));
+    EXPECT_TRUE(graphicsPagePass(screenContext(g), *g.menus));
     EXPECT_TRUE(clicked());
     EXPECT_EQ(g.assets.window.getNativeHandle(), windowHandle);  // not re-created
 
     press(page.fullscreen);
-    EXPECT_TRUE(graphicsPagePass(g));
+    EXPECT_TRUE(graphicsPagePass(screenContext(g), *g.menus));
     EXPECT_TRUE(g.assets.fullscreen);
     const auto fullHandle = g.assets.window.getNativeHandle();
     click().stop();
     press(page.fullscreen);
-    EXPECT_TRUE(graphicsPagePass(g));
+    EXPECT_TRUE(graphicsPagePass(screenContext(g), *g.menus));
     EXPECT_TRUE(clicked());
     EXPECT_TRUE(g.assets.fullscreen);
     EXPECT_EQ(g.assets.window.getNativeHandle(), fullHandle);
 
     press(page.windowed);
-    EXPECT_TRUE(graphicsPagePass(g));
+    EXPECT_TRUE(graphicsPagePass(screenContext(g), *g.menus));
     EXPECT_FALSE(g.assets.fullscreen);
 
     // F11 twice on a page: back in the window, and the page goes on.
     queueKeyPress(g.input, sf::Keyboard::Scan::F11);
-    EXPECT_TRUE(settingsHubPass(g));
+    EXPECT_TRUE(settingsHubPass(screenContext(g), *g.menus));
     EXPECT_TRUE(g.assets.fullscreen);
     queueKeyPress(g.input, sf::Keyboard::Scan::F11);
-    EXPECT_TRUE(mainMenuPass(g));
+    EXPECT_TRUE(mainMenuPass(screenContext(g), *g.menus));
     EXPECT_FALSE(g.assets.fullscreen);
     EXPECT_TRUE(g.assets.window.isOpen());
 }
@@ -173,7 +170,7 @@ namespace {
 
 struct HoverCase {
     const char* name;
-    bool (*pass)(Game&);
+    bool (*pass)(const ScreenContext&, MenuPages&);
     MenuButton& (*button)(MenuPages&);
     sf::Color fill, hoverFill;
     float outline, hoverOutline;
@@ -186,9 +183,9 @@ const sf::Color lavender{147, 112, 219, 255}, purple{128, 0, 128, 255};
 const sf::Color olive{107, 142, 35, 255}, green{0, 128, 0, 255};
 const sf::Color white{255, 255, 255, 255}, grey{128, 128, 128, 255};
 
-bool soundPass(Game& g) {
-    SoundPageState state = enterSoundPage(g);
-    return soundPagePass(g, state);
+bool soundPass(const ScreenContext& screen, MenuPages& pages) {
+    SoundPageState state = enterSoundPage(pages.soundPage);
+    return soundPagePass(screen, pages, state);
 }
 
 const HoverCase hoverCases[] = {
@@ -225,14 +222,14 @@ TEST_F(MenuTest, HoverLookFollowsTheMouseEveryPassWithoutEvents) {
         SCOPED_TRACE(c.name);
         const sf::Text& text = c.button(pages).text;
         pointAt(centreOf(text));
-        EXPECT_TRUE(c.pass(g));
+        EXPECT_TRUE(c.pass(screenContext(g), *g.menus));
         EXPECT_EQ(text.getFillColor(), c.hoverFill);
         EXPECT_FLOAT_EQ(text.getOutlineThickness(), c.hoverOutline);
 
         // Just outside the right edge of the bounds is no longer over it.
         const sf::FloatRect b = text.getGlobalBounds();
         g.input.mouse = {static_cast<int>(std::ceil(b.position.x + b.size.x)), centreOf(text).y};
-        EXPECT_TRUE(c.pass(g));
+        EXPECT_TRUE(c.pass(screenContext(g), *g.menus));
         EXPECT_EQ(text.getFillColor(), c.fill);
         EXPECT_FLOAT_EQ(text.getOutlineThickness(), c.outline);
     }
@@ -243,7 +240,7 @@ TEST_F(MenuTest, HoverLookFollowsTheMouseEveryPassWithoutEvents) {
 TEST_F(MenuTest, LeavingAPageEndsThePassItIsLeftIn) {
     struct Case {
         const char* name;
-        bool (*pass)(Game&);
+        bool (*pass)(const ScreenContext&, MenuPages&);
         MenuButton& (*leave)(MenuPages&);
         int drawn;
     };
@@ -257,10 +254,9 @@ TEST_F(MenuTest, LeavingAPageEndsThePassItIsLeftIn) {
         SCOPED_TRACE(c.name);
         int drawn = 0;
         pages.beforeDisplay = [&] { ++drawn; };
-        g.menuActive = true;
         press(c.leave(pages));
         queueKeyPress(g.input, sf::Keyboard::Scan::F11);
-        EXPECT_FALSE(c.pass(g));
+        EXPECT_FALSE(c.pass(screenContext(g), *g.menus));
         EXPECT_EQ(drawn, c.drawn);
         EXPECT_EQ(g.input.events.size(), 1u);  // the F11 is still waiting
         EXPECT_FALSE(g.assets.fullscreen);
@@ -291,7 +287,7 @@ TEST_F(MenuTest, ScreenshotsOfEveryPage) {
 
     struct Shot {
         const char* name;
-        bool (*pass)(Game&);
+        bool (*pass)(const ScreenContext&, MenuPages&);
         const MenuButton& hovered;
         sf::Color hoverFill;
         const MenuButton& other;
@@ -310,7 +306,7 @@ TEST_F(MenuTest, ScreenshotsOfEveryPage) {
         name = c.name;
         pointAt(centreOf(c.hovered));
         g.assets.window.clear(sf::Color::Red);  // whatever the window held before the page
-        c.pass(g);
+        c.pass(screenContext(g), *g.menus);
         ASSERT_TRUE(shots.count(c.name));
         const sf::Image& image = shots[c.name];
         EXPECT_GT(pixelsOf(image, c.hovered.text.getGlobalBounds(), c.hoverFill), 100);
@@ -333,7 +329,7 @@ TEST_F(MenuTest, ScreenshotsOfEveryPage) {
                 queueKeyPress(g.input, sf::Keyboard::Scan::Escape);
             }});
     press(pages.controlsPage.slots[static_cast<int>(KeyAction::ActionJump)][0]);
-    controlsPagePass(g);
+    controlsPagePass(screenContext(g), *g.menus);
     ASSERT_TRUE(shots.count("binding_dialog"));
     const sf::Image& dialog = shots["binding_dialog"];
     const sf::Color dark = dialog.getPixel({3, 1076});
@@ -380,9 +376,9 @@ TEST_F(MenuTest, APassShowsItsPageAfterTheHookHasSeenIt) {
     bool hubInHook = true;
     pages.beforeDisplay = [&] { hubInHook = showsHub(shownPixels(w, [] {})); };
     pointAt(centreOf(pages.settingsHub.sound));
-    EXPECT_TRUE(settingsHubPass(g));
+    EXPECT_TRUE(settingsHubPass(screenContext(g), *g.menus));
     EXPECT_FALSE(hubInHook);
 
     pages.beforeDisplay = {};
-    EXPECT_TRUE(shownSoon(w, [&] { settingsHubPass(g); }, showsHub));
+    EXPECT_TRUE(shownSoon(w, [&] { settingsHubPass(screenContext(g), *g.menus); }, showsHub));
 }

@@ -1,5 +1,6 @@
 // The sound page: sliders, volumes, previews and "ZRESETUJ".
 #include "menu_fixture.h"
+#include "app/startup.h"
 #include "support/expected_sounds.h"
 
 namespace {
@@ -20,9 +21,9 @@ void expectEffectsLevel(Game& g, float level) {
 class SoundPageTest : public MenuTest {
 protected:
     SoundPage& page = pages.soundPage;
-    SoundPageState state = enterSoundPage(g);
+    SoundPageState state = enterSoundPage(g.menus->soundPage);
 
-    bool pass() { return soundPagePass(g, state); }
+    bool pass() { return soundPagePass(screenContext(g), *g.menus, state); }
     float musicKnobX() const { return page.music.knob.getPosition().x; }
     float effectsKnobX() const { return page.effects.knob.getPosition().x; }
     // Press on the knob, move to the point and release there, a pass for each.
@@ -144,8 +145,8 @@ TEST_F(SoundPageTest, PreviewsPlayOneAtATime) {
 
 TEST_F(MenuTest, SoundPageKnobsStartWhereTheVolumesAreWhenBuilt) {
     g.assets.music.setVolume(30);
-    setEffectsVolume(g, 50);
-    buildMenuPages(g);
+    setEffectsVolume(g.assets, 50);
+    buildScreens(g);
     EXPECT_NEAR(g.menus->soundPage.music.knob.getPosition().x, 880, 1e-3);
     EXPECT_NEAR(g.menus->soundPage.effects.knob.getPosition().x, 960, 1e-3);
 }

@@ -3,7 +3,7 @@
 
 #include "app/frame.h"
 #include "assets/assets.h"
-#include "app/window.h"
+#include "platform/window.h"
 #include "hud/draw_frame.h"
 #include "screen_script.h"
 #include "screens/screens.h"
@@ -26,7 +26,7 @@ void drawEndScreenShot(Game& g, const std::string& name) {
     sf::RenderWindow& window = g.assets.window;
     window.clear({20, 20, 20, 255});
     drawFrame(runScene(g));
-    drawEndScreen(g);
+    drawEndScreen(screenContext(g));
     captureWindow(g, name);
     window.display();
 }
@@ -114,7 +114,7 @@ TEST(EndScreen, RestartAfterAVictoryStartsANewRunAndADefeatShowsGameOver) {
         EXPECT_EQ(g.ui->endTitle.getString().toAnsiString(), "GAME OVER");
         EXPECT_EQ(g.ui->endTitle.getFillColor(), red);
         EXPECT_EQ(titleCentre(g.ui->endTitle), sf::Vector2f(960, 440));
-        drawWeaponScreen(g);
+        drawWeaponScreen(screenContext(g), runScene(g), g.weaponCards);
         captureWindow(g, "weapon_screen_after_restart");
         g.input.mouse = cardPoint(g, 2);
         queueLeftPress(g.input, g.input.mouse);

@@ -13,11 +13,11 @@ namespace {
 const sf::Color white{255, 255, 255, 255}, red{255, 0, 0, 255}, green{0, 255, 0, 255};
 const sf::Color yellow{255, 255, 0, 255}, cyan{0, 255, 255, 255};
 
-sf::Image drawn(Game& g, void (*overlay)(Game&)) {
+sf::Image drawn(Game& g, void (*overlay)(const ScreenContext&)) {
     sf::RenderWindow& window = g.assets.window;
     window.clear({20, 20, 20, 255});
     drawFrame(runScene(g));
-    overlay(g);
+    overlay(screenContext(g));
     sf::Texture shot(window.getSize());
     shot.update(window);
     window.display();
@@ -60,7 +60,7 @@ TEST(OverlayTexts, PauseIsDrawnOverTheDimmedRun) {
     EXPECT_GT(pixelsOf(image, ui.pauseMenu.getGlobalBounds(), white), 100);
     EXPECT_GT(pixelsOf(image, ui.statistics.getGlobalBounds(), cyan), 200);
     // The world beneath is dimmed: the ground strip's grass, far from every text.
-    const sf::Image plain = drawn(g, [](Game&) {});
+    const sf::Image plain = drawn(g, [](const ScreenContext&) {});
     const sf::Color lit = plain.getPixel({100, 1050}), dim = image.getPixel({100, 1050});
     EXPECT_LT(dim.r + dim.g + dim.b, (lit.r + lit.g + lit.b) / 3 + 3);
 }
@@ -95,11 +95,11 @@ TEST(OverlayTexts, OverlaysAreDrawnInScreenCoordinates) {
     newRun(g, WeaponKind::Scarf);
     sf::RenderWindow& window = g.assets.window;
     const SharedUi& ui = *g.ui;
-    for (void (*overlay)(Game&) : {drawPause, drawEndScreen}) {
+    for (void (*overlay)(const ScreenContext&) : {drawPause, drawEndScreen}) {
         window.setView(window.getDefaultView());
         window.clear(white);
         window.setView(sf::View(sf::FloatRect({1000, 0}, {1920, 1080})));
-        overlay(g);
+        overlay(screenContext(g));
         sf::Texture shot(window.getSize());
         shot.update(window);
         window.display();

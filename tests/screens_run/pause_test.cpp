@@ -124,7 +124,7 @@ TEST(Pause, OverlayShowsTheRunsStatistics) {
     sf::RenderWindow& window = g.assets.window;
     window.clear({20, 20, 20, 255});
     drawFrame(runScene(g));
-    drawPause(g);
+    drawPause(screenContext(g));
     captureWindow(g, "pause_overlay");
     window.display();
 }

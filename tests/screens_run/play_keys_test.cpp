@@ -129,13 +129,13 @@ const Screen screens[] = {
     {"the end screen after a victory", 1, 0,
      [](Game& g) {
          g.world.gameOver = true;
-         showVictoryTitle(g);
+         showVictoryTitle(*g.ui);
      },
      [](Game& g, std::size_t) { return pointIn(g.ui->endRestart.getGlobalBounds()); }, playEndScreen},
     {"the end screen after a defeat", 1, 0, [](Game& g) { g.world.gameOver = true; },
      [](Game& g, std::size_t) { return pointIn(g.ui->endRestart.getGlobalBounds()); }, playEndScreen},
     {"the level-up offer", 3, 1, [](Game& g) { buildLevelUpOffer(g.world); },
-     [](Game& g, std::size_t i) { return pointIn(offerCards(g).at(i).frame.getGlobalBounds()); }, playOffer},
+     [](Game& g, std::size_t i) { return pointIn(offerCards(g.assets.font, g.world).at(i).frame.getGlobalBounds()); }, playOffer},
     {"the starting-weapon screen after RESTART", 10, 5, [](Game& g) { restartRun(g); },
      [](Game& g, std::size_t i) { return cardPoint(g, i); }, playWeaponScreen},
 };
@@ -298,7 +298,7 @@ TEST(PlayKeys, TheNextScreenStartsWithItsFocusHidden) {
             }
             if (pass == 4) queueEvent(g.input, sf::Event::Closed{});
         });
-        showMainMenu(g);
+        showMainMenu(screenContext(g), *g.menus);
         endScript(g);
         EXPECT_EQ(passes, 4) << "Space took a button";
         EXPECT_EQ(fills, (std::vector<sf::Color>{m.play.fill, m.settings.fill, m.exit.hoverFill}))
@@ -348,7 +348,7 @@ TEST(PlayKeys, WhatAPassTakesIsWhatItDrawsHighlighted) {
         buildLevelUpOffer(g.world);
         const LevelUpCard middle = g.world.levelUpCards.at(1);
         const int before = ownedLevel(g.world, middle);
-        g.input.mouse = pointIn(offerCards(g).at(1).frame.getGlobalBounds());
+        g.input.mouse = pointIn(offerCards(g.assets.font, g.world).at(1).frame.getGlobalBounds());
         playPresses(g, {tab, tab});
         const sf::Color white = sf::Color::White, yellow = sf::Color::Yellow;
         EXPECT_EQ(offerOutlines(g), (std::vector<sf::Color>{white, white, yellow}));

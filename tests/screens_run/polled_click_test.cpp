@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/run_lifecycle.h"
-#include "app/window.h"
+#include "platform/window.h"
 #include "progression/level_up.h"
 #include "screens/level_up_offer.h"
 #include "screens/screens.h"
@@ -87,7 +87,7 @@ const struct Button {
     {"a level-up card",
      [](Game& g) {
          buildLevelUpOffer(g.world);
-         return centreOf(offerCards(g).at(0).frame.getGlobalBounds());
+         return centreOf(offerCards(g.assets.font, g.world).at(0).frame.getGlobalBounds());
      },
      false, [](const Game& g) { return !g.world.levelUpPending; }},
 };
@@ -204,12 +204,12 @@ TEST(PolledClick, MenuGlowneWithItsPressArrivingAfterThePollShowsTheMainMenu) {
         }
         if (pass > 50) queueEvent(g.input, sf::Event::Closed{});
     };
-    showMainMenu(g);
+    const bool play = showMainMenu(screenContext(g), *g.menus);
     g.input.onPass = nullptr;
     const bool open = g.assets.window.isOpen();
     if (!open) switchDisplayMode(g.assets, false);  // for the tests that follow
     EXPECT_TRUE(open) << "the main menu took the click on MENU GLOWNE as one on its exit button";
-    EXPECT_FALSE(g.menuActive) << "GRAJ was not taken";
+    EXPECT_TRUE(play) << "GRAJ was not taken";
     EXPECT_EQ(pass, 5);
 }
 

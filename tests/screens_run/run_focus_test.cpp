@@ -7,7 +7,7 @@
 
 #include "app/frame.h"
 #include "app/run_lifecycle.h"
-#include "app/sound.h"
+#include "platform/sound.h"
 #include "progression/level_up.h"
 #include "screen_script.h"
 #include "screens/level_up_offer.h"

@@ -4,7 +4,8 @@
 
 #include <filesystem>
 
-#include "app/window.h"
+#include "app/run_lifecycle.h"
+#include "platform/window.h"
 #include "screens/screens.h"
 #include "screens/weapon_card.h"
 #include "support/test_game.h"
@@ -42,7 +43,7 @@ void endScript(Game& game) {
 
 void runWeaponScreen(Game& game, bool afterRestart, std::function<void(int pass)> step) {
     scriptPasses(game, std::move(step));
-    chooseStartingWeapon(game, afterRestart);
+    chooseWeaponAndBeginPlay(game, afterRestart);
     endScript(game);
 }
 

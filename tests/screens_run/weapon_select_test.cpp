@@ -5,8 +5,8 @@
 #include <chrono>
 
 #include "app/run_lifecycle.h"
-#include "app/sound.h"
-#include "app/window.h"
+#include "platform/sound.h"
+#include "platform/window.h"
 #include "screen_script.h"
 #include "screens/screens.h"
 #include "screens/weapon_card.h"
@@ -97,7 +97,7 @@ TEST(WeaponScreen, HoverThickensAndOnlyALeftPressOnACardChooses) {
                 EXPECT_TRUE(g.world.ownedWeapons.empty());
                 EXPECT_EQ(g.assets.music.getStatus(), sf::SoundSource::Status::Stopped);
                 // What the last pass drew: card 0 hovered (outline 4), the others 2.
-                drawWeaponScreen(g);
+                drawWeaponScreen(screenContext(g), runScene(g), g.weaponCards);
                 const sf::Image shot = captureWindow(g, "weapon_screen");
                 EXPECT_TRUE(sameColour(shot.getPixel({197, 300}), cardRows[0].colour));
                 EXPECT_TRUE(sameColour(shot.getPixel({549, 300}), cardRows[1].colour));
@@ -145,7 +145,7 @@ TEST(WeaponScreen, F11SwitchesTheDisplayModeOnlyOnAFreshSetUp) {
     }
 }
 
-TEST(WeaponScreen, TwoPressesInOnePassChooseOneWeapon) {
+TEST(WeaponScreen, ChoicesInOnePassChooseOneWeaponTheFirst) {
     for (const bool afterRestart : {false, true}) {
         SCOPED_TRACE(afterRestart ? "after RESTART" : "fresh run");
         Game& g = freshSetUp();
@@ -154,11 +154,15 @@ TEST(WeaponScreen, TwoPressesInOnePassChooseOneWeapon) {
             restartRun(g);
             stopMusic(g.assets);
         }
+        // Two presses on the second card, then the keys that show the focus
+        // there, move it on and activate the third: the first choice counts.
         runWeaponScreen(g, afterRestart, [&](int pass) {
             if (pass != 1) return;
             g.input.mouse = cardPoint(g, 1);
             queueLeftPress(g.input, g.input.mouse);
             queueLeftPress(g.input, g.input.mouse);
+            for (const auto key : {sf::Keyboard::Scan::Tab, sf::Keyboard::Scan::Tab, sf::Keyboard::Scan::Enter})
+                queueKeyPress(g.input, key);
         });
         ASSERT_EQ(g.world.ownedWeapons.size(), 1u);
         EXPECT_EQ(g.world.ownedWeapons[0].weapon->kind, WeaponKind::Beer);

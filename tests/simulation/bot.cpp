@@ -8,7 +8,7 @@
 
 #include "world/clock.h"
 #include "app/main_loop.h"
-#include "app/window.h"
+#include "platform/window.h"
 #include "world/world_checksum.h"
 #include "screens/level_up_offer.h"
 #include "enemies/enemies.h"
@@ -271,7 +271,7 @@ void Bot::levelUpPass() {
     }
     if (cards.empty()) return;
     if (plan.device != BotDevice::Mouse) return follow(OfferScreen, [this, best] { return pathTo(best, 3); });
-    game.input.mouse = centreOf(offerCards(game).at(best).frame.getGlobalBounds());
+    game.input.mouse = centreOf(offerCards(game.assets.font, game.world).at(best).frame.getGlobalBounds());
     game.input.leftButton = true;
 }
 

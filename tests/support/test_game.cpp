@@ -11,9 +11,9 @@
 #include "world/clock.h"
 #include "app/frame.h"
 #include "app/run_lifecycle.h"
-#include "app/sound.h"
+#include "platform/sound.h"
 #include "app/startup.h"
-#include "app/window.h"
+#include "platform/window.h"
 #include "screens/menu_pages.h"
 #include "world/random.h"
 
@@ -79,7 +79,7 @@ void resetGame(Game& game, unsigned seed) {
 
     game.world = freshWorldOn(assets);
     game.ui.emplace(assets.font);
-    buildMenuPages(game);  // also the weapon cards and the default key bindings
+    buildScreens(game);  // also the weapon cards and the default key bindings
 
     game.menuActive = true;
     game.runFocus = {};

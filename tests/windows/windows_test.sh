@@ -11,15 +11,11 @@ project=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 source "$project/scripts/buildroot.sh"
 source "$project/scripts/crossroot.sh"
 source "$project/tests/windows/wine_sandbox.sh"
+source "$project/tests/package/test_steps.sh"
 set +e
 [ "$(id -u)" -eq 0 ] || { echo "windows_test: skipped (the cross root needs root)"; exit 0; }
 set -m  # every background job in a process group of its own, ended as a whole
 
-failed=0
-fail() { printf '\033[1;31mFAIL:\033[0m %s\n' "$*" >&2; failed=1; }
-ok() { printf '  ok: %s\n' "$*"; }
-
-version=$(sed -n 's/^project(BraltSurvival VERSION \([0-9][0-9.]*\).*/\1/p' "$project/CMakeLists.txt")
 name=bralt-survival-$version-windows-x86_64
 zip=$project/dist/$name.zip
 started=$(date +%s)
@@ -35,20 +31,9 @@ ensure_wine_prefix
 exec {prefix_fd}>"$(root_lock "$BRALT_WINE_PREFIX")"
 flock -s "$prefix_fd"
 # The probe, built beside the native build whose run folder the zip carries.
-bralt_run bash -c 'cmake -S . -B build/package -DBRALT_TESTS=ON >/dev/null && cmake --build build/package --target bralt_package_probe >/dev/null' \
-  || { fail "could not build the probe"; exit 1; }
+build_probe
 
-work=$(mktemp -d /tmp/bralt-windows-test.XXXXXX)
-shots=$project/build/windows-test
-rm -rf "$shots"; mkdir -p "$shots"
-jobs_to_end=()
-cleanup() {
-  local j
-  for j in "${jobs_to_end[@]}"; do kill -- "-$j" 2>/dev/null; done
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+start_work windows-test
 
 # --- what the zip holds ----------------------------------------------------------------
 home=$work/home

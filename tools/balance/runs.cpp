@@ -87,9 +87,9 @@ void playJob(Game& game, const RunJob& job, Slot& slot) {
     bot.attach();
     seedWorldRand(job.seed);
     game.menuActive = true;
-    while (window.isOpen() && game.menuActive) showMainMenu(game);
+    while (window.isOpen() && game.menuActive) game.menuActive = !showMainMenu(screenContext(game), *game.menus);
     const bool started = window.isOpen() && startRun(game);
-    if (started) chooseStartingWeapon(game, false);
+    if (started) chooseWeaponAndBeginPlay(game, false);
     while (window.isOpen() && game.world.runActive && !game.world.gameOver) playFrame(game);
     const bool ended = started && window.isOpen() && game.world.gameOver;
     const World& run = game.world;

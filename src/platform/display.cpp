@@ -1,4 +1,4 @@
-#include "app/display.h"
+#include "platform/display.h"
 
 #ifdef _WIN32
 

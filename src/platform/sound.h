@@ -13,6 +13,8 @@ void playSoundAt(AssetCatalogue& assets, SoundId id, float pitch);
 // Start the music from the beginning (also when it plays already).
 void startMusic(AssetCatalogue& assets);
 void stopMusic(AssetCatalogue& assets);
+// Every effect sound's volume = level (0..100) x its factor; above 100 passes as it is.
+void setEffectsVolume(AssetCatalogue& assets, float level);
 
 // ALSA, which the audio library opens at run time where no sound server
 // answers, reports every failed lookup of its configuration on the console

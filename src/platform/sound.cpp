@@ -1,4 +1,4 @@
-#include "app/sound.h"
+#include "platform/sound.h"
 
 #include "assets/assets.h"
 
@@ -20,6 +20,11 @@ void startMusic(AssetCatalogue& assets) {
 }
 
 void stopMusic(AssetCatalogue& assets) { assets.music.stop(); }
+
+void setEffectsVolume(AssetCatalogue& assets, float level) {
+    for (std::size_t i = 0; i < soundCount; ++i)
+        sound(assets, static_cast<SoundId>(i)).setVolume(level * soundFiles[i].effectsFactor);
+}
 
 #ifdef __linux__
 namespace {
