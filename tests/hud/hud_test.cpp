@@ -225,6 +225,12 @@ TEST(Hud, TheCharacterIsDrawnOverTheSlashesAndThePortals) {
     window.clear();
     drawWorldBehindCards(runScene(g));
     EXPECT_GT(playerShownOnTop(g, capture(window)), 0.98);
+
+    // In play there too: the world goes through the camera, which at this end
+    // of the field is far from the screen's own view that the cards left.
+    window.clear();
+    drawFrame(runScene(g));
+    EXPECT_GT(playerShownOnTop(g, capture(window)), 0.98);
 }
 
 // The frame's draw statistics: the world's calls once they are made (the
