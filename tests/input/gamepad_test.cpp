@@ -147,11 +147,7 @@ TEST(Gamepad, APassesPadWordGoesThroughTheFileAndOldFilesStillRead) {
         {"a pad word", "1000001 1 0 0 0 0 k e p3\n", true},
         {"a pad word without its number", "1000001 1 0 0 0 0 k e p\n", false},
         {"a pad word with junk", "1000001 1 0 0 0 0 k e p3z\n", false},
-        {"a pad control past the last", "1000001 1 0 0 0 0 k e p" + [] {
-             char hex[16];
-             std::snprintf(hex, sizeof hex, "%x", 1u << padControlCount);
-             return std::string(hex);
-         }() + "\n", false},
+        {"a pad control past the last of the ten", "1000001 1 0 0 0 0 k e p400\n", false},
         {"a tenth word", "1000001 1 0 0 0 0 k e p3 p3\n", false},
     };
     for (const auto& l : lines) {
